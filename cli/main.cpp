@@ -1,0 +1,29 @@
+// aptiquiz: export questions, replay draws, run scripted sessions, serve the
+// web app. Bad arguments get one line on stderr and exit status 2.
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "command_error.h"
+#include "questions_command.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"aptiquiz: an arithmetic and aptitude quiz"};
+    app.require_subcommand(1);
+    int exitCode = 0;
+    aptiquiz::cli::AddQuestionsCommand(app, exitCode);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::CallForAllHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::string message = error.what();
+        if (message.empty()) message = "bad arguments (see --help)";
+        std::cerr << "aptiquiz: " << message << "\n";
+        return aptiquiz::cli::kUsageError;
+    }
+    return exitCode;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The question state that every generator reads and writes: the seeds, the
+// term list, the answer, the display flags and the question's text slots.
+// The quiz screen owns one and copies its text slots to the screen.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/random.h"
+#include "platform/services.h"
+
+namespace aptiquiz {
+
+struct QuestionState {
+    int32_t len = 0;
+    int32_t answer = 0;
+    int32_t FirstValue = 0;
+    int32_t ScoundValue = 0;
+    int32_t ThirdValue = 0;
+    int32_t FourthValue = 0;
+    int32_t FifthValue = 0;
+    int32_t SixthValue = 0;
+    int32_t a = 0;
+    int32_t b = 0;
+    int32_t count = 0;
+    std::vector<int32_t> number;
+    int32_t previous = 0;
+    int32_t before = 0;
+    bool patternABC = false;
+    bool patternABC_value = false;
+    bool father_son = false;
+
+    std::string textIf;
+    std::string textThen;
+    std::string textquestion;
+    std::string textInput;
+    std::string solveText;
+    std::string solveText1;
+};
+
+// A generator: fills the state from its draws, writes its log lines.
+using GeneratorFn = void (*)(QuestionState& q, Random& random, DebugLog& log);
+
+}  // namespace aptiquiz

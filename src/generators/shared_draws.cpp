@@ -1,0 +1,63 @@
+#include "generators/shared_draws.h"
+
+#include <limits>
+
+namespace aptiquiz {
+
+int32_t EvenDraw(Random& random, int32_t hi) {
+    const int32_t drawn = random.Range(2, hi);
+    return drawn + drawn % 2;
+}
+
+std::optional<int32_t> CommonMultipleSearch(int32_t start, std::initializer_list<int32_t> counts) {
+    int64_t product = 1;
+    for (int32_t count : counts) {
+        if (count <= 0) return std::nullopt;
+        product *= count;
+        if (product > std::numeric_limits<int32_t>::max()) {
+            product = std::numeric_limits<int32_t>::max();
+        }
+    }
+    for (int64_t i = start; i <= product; ++i) {
+        bool allDivide = true;
+        for (int32_t count : counts) allDivide = allDivide && i % count == 0;
+        if (allDivide) return static_cast<int32_t>(i);
+    }
+    return std::nullopt;
+}
+
+void GiveUp(QuestionState& q) {
+    q.answer = 0;
+    q.number.clear();
+}
+
+std::optional<int32_t> CheckedAdd(int32_t x, int32_t y) {
+    int32_t out = 0;
+    if (__builtin_add_overflow(x, y, &out)) return std::nullopt;
+    return out;
+}
+
+std::optional<int32_t> CheckedSub(int32_t x, int32_t y) {
+    int32_t out = 0;
+    if (__builtin_sub_overflow(x, y, &out)) return std::nullopt;
+    return out;
+}
+
+std::optional<int32_t> CheckedMul(int32_t x, int32_t y) {
+    int32_t out = 0;
+    if (__builtin_mul_overflow(x, y, &out)) return std::nullopt;
+    return out;
+}
+
+std::optional<int32_t> CheckedDiv(int32_t x, int32_t y) {
+    if (y == 0 || (x == std::numeric_limits<int32_t>::min() && y == -1)) return std::nullopt;
+    return x / y;
+}
+
+std::optional<int32_t> ExactDiv(int32_t x, int32_t y) {
+    const std::optional<int32_t> quotient = CheckedDiv(x, y);
+    if (!quotient || x % y != 0) return std::nullopt;
+    return quotient;
+}
+
+}  // namespace aptiquiz

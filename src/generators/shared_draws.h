@@ -1,0 +1,36 @@
+#pragma once
+// Routines several generator families share, and the give-up rule: a
+// generator that cannot state a correct, whole, positive answer for its draws
+// stops at once and leaves `answer` at 0 (and, for patterns, no terms), so the
+// presentation replaces the question.
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+
+#include "generators/question_state.h"
+
+namespace aptiquiz {
+
+// A value drawn in [2, hi) and made even by adding its remainder modulo 2.
+int32_t EvenDraw(Random& random, int32_t hi);
+
+// The least common multiple of the counts, found by testing every integer
+// from `start` upward until all counts divide it, up to the product of the
+// counts. Nothing when a count is not positive or no multiple is found in
+// 32 bits.
+std::optional<int32_t> CommonMultipleSearch(int32_t start, std::initializer_list<int32_t> counts);
+
+// Marks the question as not askable: answer 0 and no terms.
+void GiveUp(QuestionState& q);
+
+// Checked 32-bit arithmetic: nothing on overflow (and on division by zero or
+// a remainder, for ExactDiv).
+std::optional<int32_t> CheckedAdd(int32_t x, int32_t y);
+std::optional<int32_t> CheckedSub(int32_t x, int32_t y);
+std::optional<int32_t> CheckedMul(int32_t x, int32_t y);
+std::optional<int32_t> ExactDiv(int32_t x, int32_t y);
+// Truncating division: nothing on division by zero or INT32_MIN / -1.
+std::optional<int32_t> CheckedDiv(int32_t x, int32_t y);
+
+}  // namespace aptiquiz

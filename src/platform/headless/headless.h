@@ -1,0 +1,263 @@
+#pragma once
+// The in-process platform with no UI: every service records what the game
+// asked of it, so tests, the scenario runner and the soak run can drive the
+// game and look at the result.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/layout.h"
+#include "platform/services.h"
+
+namespace aptiquiz::headless {
+
+// One recorded element; it is every kind of element at once, so a layout
+// field can be asked for as whatever kind the controller needs.
+class RecordedElement final : public Label,
+                              public Image,
+                              public Button,
+                              public Toggle,
+                              public OpacityGroup,
+                              public ParticleTemplate,
+                              public Transform {
+public:
+    void SetActive(bool active) override { active_ = active; }
+    bool IsActive() const override { return active_; }
+    void SetText(const std::string& text) override { text_ = text; }
+    std::string Text() const override { return text_; }
+    void SetColor(Color color) override { color_ = color; colorSet_ = true; }
+    Color GetColor() const override { return color_; }
+    bool ColorWasSet() const { return colorSet_; }
+    void SetFill(float amount) override { fill_ = amount; }
+    float Fill() const override { return fill_; }
+    void SetPicture(const std::string& path) override { picture_ = path; }
+    std::string Picture() const override { return picture_; }
+    void SetInteractable(bool interactable) override { interactable_ = interactable; }
+    bool IsInteractable() const override { return interactable_; }
+    void SetOn(bool on) override;
+    void SetOnSilently(bool on) override { on_ = on; }
+    bool IsOn() const override { return on_; }
+    void OnChanged(std::function<void(bool)> listener) override;
+    void SetAlpha(float alpha) override { alpha_ = alpha; }
+    float Alpha() const override { return alpha_; }
+    void Spawn() override { ++spawned_; }
+    int Spawned() const override { return spawned_; }
+    void SetRotation(float degrees) override { rotation_ = degrees; }
+    float Rotation() const override { return rotation_; }
+
+private:
+    bool active_ = true;
+    std::string text_;
+    Color color_ = kWhite;
+    bool colorSet_ = false;
+    float fill_ = 1.0f;
+    std::string picture_;
+    bool interactable_ = true;
+    bool on_ = false;
+    std::vector<std::function<void(bool)>> listeners_;
+    float alpha_ = 1.0f;
+    int spawned_ = 0;
+    float rotation_ = 0.0f;
+};
+
+// Elements are created on first use; a list field not defined beforehand
+// gets kDefaultListSize entries.
+class HeadlessLayout final : public Layout {
+public:
+    static constexpr int kDefaultListSize = 10;
+
+    bool Has(std::string_view, FieldKind) const override { return true; }
+    int ListSize(std::string_view name) const override;
+
+    Element& element(std::string_view name) override { return Get(name); }
+    Label& label(std::string_view name) override { return Get(name); }
+    Image& image(std::string_view name) override { return Get(name); }
+    Button& button(std::string_view name) override { return Get(name); }
+    Toggle& toggle(std::string_view name) override { return Get(name); }
+    OpacityGroup& group(std::string_view name) override { return Get(name); }
+    ParticleTemplate& particles(std::string_view name) override { return Get(name); }
+    Transform& transform(std::string_view name) override { return Get(name); }
+    std::vector<Image*> images(std::string_view name) override;
+    std::optional<std::string> Setting(std::string_view name) const override;
+
+    void DefineList(std::string_view name, int size);
+    void SetSetting(std::string_view name, const std::string& value);
+    // Element by name, or an entry of a list written "stageIcons[9]".
+    RecordedElement& Get(std::string_view name);
+    const std::map<std::string, std::unique_ptr<RecordedElement>, std::less<>>& Elements() const {
+        return elements_;
+    }
+
+private:
+    std::map<std::string, std::unique_ptr<RecordedElement>, std::less<>> elements_;
+    std::map<std::string, int, std::less<>> lists_;
+    std::map<std::string, std::string, std::less<>> settings_;
+};
+
+class MemoryStore final : public SettingsStore {
+public:
+    std::optional<std::string> Get(std::string_view key) const override;
+    void Set(std::string_view key, const std::string& value) override;
+    void DeleteAll() override { values_.clear(); }
+    const std::map<std::string, std::string, std::less<>>& Values() const { return values_; }
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+// A clock that moves only when told to.
+class ManualClock final : public LocalClock {
+public:
+    int64_t NowUtc() const override { return utc_; }
+    int64_t UtcOffset(int64_t) const override { return offset_; }
+    void SetUtc(int64_t utc) { utc_ = utc; }
+    void SetLocal(int64_t local) { utc_ = local - offset_; }
+    void SetOffsetMinutes(int64_t minutes) { offset_ = minutes * kTicksPerMinute; }
+    void AdvanceSeconds(double seconds) {
+        utc_ += static_cast<int64_t>(seconds * static_cast<double>(kTicksPerSecond));
+    }
+
+private:
+    // 2026-01-01T00:00:00 UTC.
+    int64_t utc_ = 134116992000000000;
+    int64_t offset_ = 0;
+};
+
+// Readiness per placement is set by the caller; a shown ad waits until the
+// caller finishes it with an outcome.
+class FakeAdService final : public AdService {
+public:
+    bool IsReady(std::string_view placement) override;
+    void Show(std::string_view placement, std::function<void(AdResult)> done) override;
+
+    void SetReady(std::string_view placement, bool ready);
+    // Ends the ad being shown; false when none is.
+    bool Finish(AdResult result);
+    bool Showing() const { return pending_ != nullptr; }
+    const std::vector<std::string>& Shown() const { return shown_; }
+
+private:
+    std::map<std::string, bool, std::less<>> ready_;
+    std::function<void(AdResult)> pending_;
+    std::vector<std::string> shown_;
+};
+
+class CapturingAudio final : public AudioOutput {
+public:
+    void Play(SoundEffect effect) override;
+    void Loop(SoundEffect effect, bool on) override;
+    void Vibrate() override { events_.push_back("vibrate"); }
+    // "buttonclick", "tick", "gift", "vibrate", "loop tick on"...
+    const std::vector<std::string>& Events() const { return events_; }
+
+private:
+    std::vector<std::string> events_;
+};
+
+std::string_view SoundEffectName(SoundEffect effect);
+
+class CapturingToasts final : public ToastService {
+public:
+    struct Toast {
+        std::string text;
+        double seconds;
+    };
+    void Show(const std::string& text, double seconds) override { toasts_.push_back({text, seconds}); }
+    const std::vector<Toast>& Toasts() const { return toasts_; }
+
+private:
+    std::vector<Toast> toasts_;
+};
+
+class CapturingShare final : public ShareService {
+public:
+    std::string PersistentDataPath() const override { return dataPath_; }
+    void CaptureScreenshot(const std::string& path) override { screenshots_.push_back(path); }
+    void Share(const ShareRequest& request) override { shares_.push_back(request); }
+    void OpenStorePage(const std::string& url) override { storePages_.push_back(url); }
+
+    void SetPersistentDataPath(std::string path) { dataPath_ = std::move(path); }
+    const std::vector<std::string>& Screenshots() const { return screenshots_; }
+    const std::vector<ShareRequest>& Shares() const { return shares_; }
+    const std::vector<std::string>& StorePages() const { return storePages_; }
+
+private:
+    std::string dataPath_ = "/data/aptiquiz/";
+    std::vector<std::string> screenshots_;
+    std::vector<ShareRequest> shares_;
+    std::vector<std::string> storePages_;
+};
+
+class CapturingLog final : public DebugLog {
+public:
+    void Write(const std::string& line) override;
+    const std::vector<std::string>& Lines() const { return lines_; }
+    void Clear() { lines_.clear(); }
+    // Also pass every line on (to stderr, say).
+    void SetEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
+
+private:
+    std::vector<std::string> lines_;
+    std::function<void(const std::string&)> echo_;
+};
+
+class RecordingNavigator final : public Navigator {
+public:
+    void SwitchScreen(const std::string& name) override { switches_.push_back(name); }
+    void Quit() override { quit_ = true; }
+    const std::vector<std::string>& Switches() const { return switches_; }
+    bool QuitRequested() const { return quit_; }
+
+private:
+    std::vector<std::string> switches_;
+    bool quit_ = false;
+};
+
+// Input for the next frame, set by the caller and consumed by EndFrame.
+class ScriptedInput final : public InputState {
+public:
+    bool BackReleasedThisFrame() const override { return back_; }
+    const std::vector<PointerSample>& PointerThisFrame() const override { return pointer_; }
+
+    void PressBack() { back_ = true; }
+    void AddPointer(PointerSample sample) { pointer_.push_back(sample); }
+    void EndFrame() {
+        back_ = false;
+        pointer_.clear();
+    }
+
+private:
+    bool back_ = false;
+    std::vector<PointerSample> pointer_;
+};
+
+// Every headless service in one place. Random draws take queued values first
+// (ScriptedRandom) and fall back to a seeded generator.
+class HeadlessPlatform {
+public:
+    explicit HeadlessPlatform(uint32_t seed = 1);
+
+    Services services(Navigator& navigator);
+    void Reseed(uint32_t seed);
+
+    MemoryStore store;
+    ManualClock clock;
+    FakeAdService ads;
+    CapturingAudio audio;
+    CapturingToasts toasts;
+    CapturingShare share;
+    CapturingLog log;
+    ScriptedInput input;
+    ScriptedRandom random;
+
+private:
+    std::unique_ptr<MersenneRandom> fallback_;
+};
+
+}  // namespace aptiquiz::headless

@@ -1,0 +1,106 @@
+#pragma once
+// The platform services a screen reaches besides its layout. Each is a small
+// interface; Services bundles references to one front end's implementations.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/settings_store.h"
+
+namespace aptiquiz {
+
+class DebugLog {
+public:
+    virtual ~DebugLog() = default;
+    virtual void Write(const std::string& line) = 0;
+};
+
+enum class AdResult { kFailed, kSkipped, kFinished };
+
+// Placements "video" (interstitial) and "rewardedVideo" (rewarded).
+class AdService {
+public:
+    virtual ~AdService() = default;
+    virtual bool IsReady(std::string_view placement) = 0;
+    // Shows the ad; `done` is called once, later, with the outcome.
+    virtual void Show(std::string_view placement, std::function<void(AdResult)> done) = 0;
+};
+
+enum class SoundEffect { kButtonClick, kTick, kGift };
+
+// Raw audio and haptics; the stored switches are honoured by the
+// sound-effect service above this.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual void Play(SoundEffect effect) = 0;
+    // Starts (true) or stops a looping sound, such as the offer's ticking.
+    virtual void Loop(SoundEffect effect, bool on) = 0;
+    virtual void Vibrate() = 0;
+};
+
+class ToastService {
+public:
+    virtual ~ToastService() = default;
+    virtual void Show(const std::string& text, double seconds) = 0;
+};
+
+struct ShareRequest {
+    std::string file;      // "file://" + path
+    std::string mimeType;  // "image/png"
+    std::string text;
+    std::string chooserTitle;
+};
+
+class ShareService {
+public:
+    virtual ~ShareService() = default;
+    // The app's persistent data folder, ending in a separator.
+    virtual std::string PersistentDataPath() const = 0;
+    // Captures the current screen to a PNG at `path` (replacing it).
+    virtual void CaptureScreenshot(const std::string& path) = 0;
+    virtual void Share(const ShareRequest& request) = 0;
+    virtual void OpenStorePage(const std::string& url) = 0;
+};
+
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+    // Takes effect at the end of the current frame or event.
+    virtual void SwitchScreen(const std::string& name) = 0;
+    virtual void Quit() = 0;
+};
+
+// What the player did this frame, read by per-frame checks.
+struct PointerSample {
+    enum class Phase { kBegan, kMoved, kEnded };
+    Phase phase;
+    float x;  // pad units: 0..1 across the rough-work pad, left to right
+    float y;  // pad units: 0..1, bottom to top
+};
+
+class InputState {
+public:
+    virtual ~InputState() = default;
+    virtual bool BackReleasedThisFrame() const = 0;
+    virtual const std::vector<PointerSample>& PointerThisFrame() const = 0;
+};
+
+struct Services {
+    SettingsStore& store;
+    Random& random;
+    LocalClock& clock;
+    AdService& ads;
+    AudioOutput& audio;
+    ToastService& toast;
+    ShareService& share;
+    DebugLog& log;
+    Navigator& navigator;
+    InputState& input;
+};
+
+}  // namespace aptiquiz

@@ -1,0 +1,82 @@
+#pragma once
+// The layout elements a screen's controllers drive. A front end implements
+// them (the browser over the DOM, the headless platform as recorded state).
+// Every element can be shown and hidden; the kinds add what they carry.
+
+#include <functional>
+#include <string>
+
+namespace aptiquiz {
+
+class Element {
+public:
+    virtual ~Element() = default;
+    virtual void SetActive(bool active) = 0;
+    virtual bool IsActive() const = 0;
+};
+
+class Label : public virtual Element {
+public:
+    virtual void SetText(const std::string& text) = 0;
+    virtual std::string Text() const = 0;
+};
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+inline constexpr Color kPureRed{1, 0, 0, 1};
+inline constexpr Color kPureGreen{0, 1, 0, 1};
+inline constexpr Color kWhite{1, 1, 1, 1};
+
+class Image : public virtual Element {
+public:
+    virtual void SetColor(Color color) = 0;
+    virtual Color GetColor() const = 0;
+    // 0..1, for bars that shrink.
+    virtual void SetFill(float amount) = 0;
+    virtual float Fill() const = 0;
+    // A picture by resource path ("Images/lock", "Images/unlock").
+    virtual void SetPicture(const std::string& path) = 0;
+    virtual std::string Picture() const = 0;
+};
+
+class Button : public virtual Element {
+public:
+    virtual void SetInteractable(bool interactable) = 0;
+    virtual bool IsInteractable() const = 0;
+};
+
+// An on/off switch. SetOn from code notifies the listeners as a tap does,
+// as engine switches do; SetOnSilently does not.
+class Toggle : public virtual Element {
+public:
+    virtual void SetOn(bool on) = 0;
+    virtual void SetOnSilently(bool on) = 0;
+    virtual bool IsOn() const = 0;
+    virtual void OnChanged(std::function<void(bool)> listener) = 0;
+};
+
+// Opacity of a group of elements, 0..1. Fades are driven by portable code
+// (see fade.h) through SetAlpha.
+class OpacityGroup : public virtual Element {
+public:
+    virtual void SetAlpha(float alpha) = 0;
+    virtual float Alpha() const = 0;
+};
+
+// A particle effect template; Spawn creates one playing instance.
+class ParticleTemplate : public virtual Element {
+public:
+    virtual void Spawn() = 0;
+    virtual int Spawned() const = 0;
+};
+
+// Something that can be turned (the result screen's sunburst), in degrees.
+class Transform : public virtual Element {
+public:
+    virtual void SetRotation(float degrees) = 0;
+    virtual float Rotation() const = 0;
+};
+
+}  // namespace aptiquiz

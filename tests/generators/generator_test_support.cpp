@@ -1,0 +1,67 @@
+#include "generator_test_support.h"
+
+#include "generators/question_preparation.h"
+#include "platform/headless/headless.h"
+
+namespace aptiquiz::gentest {
+
+QuestionState ContractState(int32_t a, int32_t b, int32_t len) {
+    QuestionState q;
+    ResetQuestionSlots(q);
+    q.len = len;
+    q.a = a;
+    q.b = b;
+    q.number = {a, b};
+    return q;
+}
+
+namespace {
+GeneratorRun Finish(QuestionState q, headless::CapturingLog& log, ScriptedRandom& random) {
+    GeneratorRun run;
+    run.shown = Settle(q);
+    run.q = std::move(q);
+    run.log = log.Lines();
+    run.drawError = random.error();
+    run.unusedDraws = random.remaining();
+    return run;
+}
+}  // namespace
+
+GeneratorRun RunWithDraws(GeneratorFn generator, QuestionState start, std::vector<int32_t> draws) {
+    ScriptedRandom random(std::move(draws));
+    headless::CapturingLog log;
+    generator(start, random, log);
+    return Finish(std::move(start), log, random);
+}
+
+GeneratorRun PrepareWithDraws(GeneratorFn generator, std::vector<int32_t> draws) {
+    ScriptedRandom random(std::move(draws));
+    headless::CapturingLog log;
+    QuestionState q;
+    PrepareQuestionWith(q, random, log, 0, generator);
+    return Finish(std::move(q), log, random);
+}
+
+SoakResult Soak(GeneratorFn generator, int questions, uint32_t seed) {
+    SoakResult result;
+    MersenneRandom random(seed);
+    headless::CapturingLog log;
+    QuestionState q;
+    for (int i = 0; i < questions; ++i) {
+        log.Clear();
+        PrepareQuestionWith(q, random, log, 0, generator);
+        const Presentation shown = Settle(q);
+        ++result.questions;
+        if (shown.answer == 0) {
+            ++result.replaced;
+            continue;
+        }
+        if (!result.firstFault && shown.answer < 0) {
+            result.firstFault = "question " + std::to_string(i) + ": answer " +
+                                std::to_string(shown.answer) + " for \"" + shown.body + "\"";
+        }
+    }
+    return result;
+}
+
+}  // namespace aptiquiz::gentest

@@ -1,0 +1,43 @@
+#pragma once
+// Running one generator on given draws or many random ones, for the family
+// suites.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generators/presentation.h"
+#include "generators/question_state.h"
+
+namespace aptiquiz::gentest {
+
+// The state a generator finds (seeds a and b in `number`, `len`, "If,").
+QuestionState ContractState(int32_t a = 3, int32_t b = 10, int32_t len = 4);
+
+struct GeneratorRun {
+    QuestionState q;                        // as the generator left it
+    Presentation shown;                     // as the presentation settles it
+    std::vector<std::string> log;           // the generator's own lines
+    std::optional<std::string> drawError;   // a draw outside its range or with no value left
+    size_t unusedDraws = 0;
+};
+
+// Runs the generator on `start` with exactly these draws (its own draws only).
+GeneratorRun RunWithDraws(GeneratorFn generator, QuestionState start, std::vector<int32_t> draws);
+
+// As the quiz screen prepares a question: the len draw, the six seed draws,
+// then the generator's draws, all from `draws`.
+GeneratorRun PrepareWithDraws(GeneratorFn generator, std::vector<int32_t> draws);
+
+struct SoakResult {
+    int questions = 0;
+    int replaced = 0;  // settled answer 0
+    std::optional<std::string> firstFault;
+};
+
+// Prepares `questions` questions from random seeds; a fault is a settled
+// answer below 0 or a pattern with fewer than two terms that is not replaced.
+SoakResult Soak(GeneratorFn generator, int questions, uint32_t seed = 12345);
+
+}  // namespace aptiquiz::gentest
