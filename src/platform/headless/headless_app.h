@@ -1,0 +1,43 @@
+#pragma once
+// The whole app on the headless platform: what tests and the scenario runner
+// drive. Frames are 1/60 s unless told otherwise.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "platform/headless/headless.h"
+
+namespace aptiquiz::headless {
+
+class HeadlessApp {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    explicit HeadlessApp(uint32_t seed = 1);
+
+    // Lets a test shape each new screen's layout (list sizes, settings).
+    void SetLayoutSetup(std::function<void(const std::string& screen, HeadlessLayout&)> setup) {
+        layoutSetup_ = std::move(setup);
+    }
+
+    void Open(const std::string& screen) { app_->Open(screen); }
+    // One frame: the input set for it is consumed.
+    void Frame(double dt = kFrame);
+    // Frames of kFrame until `seconds` of virtual time have passed; the
+    // manual clock moves along.
+    void Wait(double seconds);
+
+    HeadlessLayout& layout();
+    App& app() { return *app_; }
+    HeadlessPlatform platform;
+
+private:
+    std::function<void(const std::string&, HeadlessLayout&)> layoutSetup_;
+    HeadlessLayout* currentLayout_ = nullptr;
+    std::unique_ptr<App> app_;
+    double pendingTime_ = 0.0;
+};
+
+}  // namespace aptiquiz::headless
