@@ -37,7 +37,7 @@ enum class SoundEffect { kButtonClick, kTick, kGift };
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
-    virtual void Play(SoundEffect effect) = 0;
+    virtual void Play(SoundEffect effect, float volume = 1.0f) = 0;
     // Starts (true) or stops a looping sound, such as the offer's ticking.
     virtual void Loop(SoundEffect effect, bool on) = 0;
     virtual void Vibrate() = 0;

@@ -55,6 +55,7 @@ public:
     virtual void SetOnSilently(bool on) = 0;
     virtual bool IsOn() const = 0;
     virtual void OnChanged(std::function<void(bool)> listener) = 0;
+    virtual void RemoveAllListeners() = 0;
 };
 
 // Opacity of a group of elements, 0..1. Fades are driven by portable code

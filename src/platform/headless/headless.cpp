@@ -90,7 +90,7 @@ std::string_view SoundEffectName(SoundEffect effect) {
     return "unknown";
 }
 
-void CapturingAudio::Play(SoundEffect effect) { events_.emplace_back(SoundEffectName(effect)); }
+void CapturingAudio::Play(SoundEffect effect, float) { events_.emplace_back(SoundEffectName(effect)); }
 
 void CapturingAudio::Loop(SoundEffect effect, bool on) {
     events_.push_back("loop " + std::string(SoundEffectName(effect)) + (on ? " on" : " off"));

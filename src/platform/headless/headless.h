@@ -44,6 +44,7 @@ public:
     void SetOnSilently(bool on) override { on_ = on; }
     bool IsOn() const override { return on_; }
     void OnChanged(std::function<void(bool)> listener) override;
+    void RemoveAllListeners() override { listeners_.clear(); }
     void SetAlpha(float alpha) override { alpha_ = alpha; }
     float Alpha() const override { return alpha_; }
     void Spawn() override { ++spawned_; }
@@ -150,7 +151,7 @@ private:
 
 class CapturingAudio final : public AudioOutput {
 public:
-    void Play(SoundEffect effect) override;
+    void Play(SoundEffect effect, float volume = 1.0f) override;
     void Loop(SoundEffect effect, bool on) override;
     void Vibrate() override { events_.push_back("vibrate"); }
     // "buttonclick", "tick", "gift", "vibrate", "loop tick on"...
