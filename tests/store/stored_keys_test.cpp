@@ -1,0 +1,58 @@
+#include "store/stored_keys.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless.h"
+#include "platform/scheduler.h"
+
+namespace aptiquiz {
+namespace {
+
+using headless::ManualClock;
+using headless::MemoryStore;
+
+TEST(StoredKeys, MissingKeysReadTheirDefaults) {
+    MemoryStore store;
+    EXPECT_EQ(keys::kPoints.Read(store), 0);
+    EXPECT_EQ(keys::kGameSound.Read(store), 1);
+    EXPECT_EQ(keys::kGameVibration.Read(store), 1);
+    store.SetString("GameSound", "loud");  // not a number: the default again
+    EXPECT_EQ(keys::kGameSound.Read(store), 1);
+    EXPECT_EQ(UnlockKey(0).name, "unlock0");
+    EXPECT_EQ(UnlockKey(10).name, "unlock10");
+}
+
+TEST(StoredKeys, LastBonusTimeIsStoredAsUtcFileTimeAndReadAsLocal) {
+    MemoryStore store;
+    ManualClock clock;
+    clock.SetOffsetMinutes(330);  // a zone five and a half hours ahead
+    const int64_t local = clock.NowLocal() + 1440 * kTicksPerMinute;
+    WriteLastBonusTime(store, clock, local);
+    EXPECT_EQ(store.GetString("LastBonusTime"), std::to_string(local - 330 * kTicksPerMinute));
+    EXPECT_EQ(ReadLastBonusTime(store, clock), local);
+}
+
+TEST(StoredKeys, MissingOrBrokenLastBonusTimeReadsAsNow) {
+    MemoryStore store;
+    ManualClock clock;
+    EXPECT_EQ(ReadLastBonusTime(store, clock), clock.NowLocal());
+    for (const char* broken : {"", "soon", "-5", "99999999999999999999999"}) {
+        store.SetString("LastBonusTime", broken);
+        EXPECT_EQ(ReadLastBonusTime(store, clock), clock.NowLocal()) << broken;
+    }
+}
+
+TEST(StoredKeys, DeletePlayerPrefClearsTheStoreEveryFrame) {
+    MemoryStore store;
+    Scheduler scheduler;
+    Delete_PlayerPref reset(scheduler, store);
+    store.SetInt("points", 40);
+    scheduler.Advance(1.0 / 60);
+    EXPECT_FALSE(store.HasKey("points"));
+    store.SetInt("points", 40);
+    scheduler.Advance(1.0 / 60);
+    EXPECT_EQ(keys::kPoints.Read(store), 0);
+}
+
+}  // namespace
+}  // namespace aptiquiz
