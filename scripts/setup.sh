@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what aptiquiz needs to build, test and play on a Debian machine,
+# skipping what is already there. Safe to run again.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build pkg-config clang-format
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libcli11-dev nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev
+)
+if [[ "${APTIQUIZ_NATIVE_ONLY:-0}" != 1 ]]; then
+    packages+=(emscripten nodejs npm chromium)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+# Browser-side packages (the screenshot library and the browser test driver).
+for folder in "$root/web" "$root/tests/e2e"; do
+    if [[ -f "$folder/package.json" && ! -d "$folder/node_modules" && "${APTIQUIZ_NATIVE_ONLY:-0}" != 1 ]]; then
+        (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+done
