@@ -7,12 +7,14 @@
 
 #include "command_error.h"
 #include "questions_command.h"
+#include "serve_command.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"aptiquiz: an arithmetic and aptitude quiz"};
     app.require_subcommand(1);
     int exitCode = 0;
     aptiquiz::cli::AddQuestionsCommand(app, exitCode);
+    aptiquiz::cli::AddServeCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

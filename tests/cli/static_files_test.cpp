@@ -1,0 +1,52 @@
+#include "static_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace aptiquiz::cli {
+namespace {
+
+class StaticFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base = std::filesystem::temp_directory_path() /
+               ("aptiquiz-static-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(base);
+        root = base / "root";
+        std::filesystem::create_directories(root / "icons");
+        Write(root / "index.html");
+        Write(root / "icons" / "icon.png");
+        Write(base / "secret.txt");
+        std::filesystem::create_symlink(base / "secret.txt", root / "link.txt");
+    }
+    void TearDown() override { std::filesystem::remove_all(base); }
+    static void Write(const std::filesystem::path& path) { std::ofstream(path) << "x"; }
+    std::filesystem::path base, root;
+};
+
+TEST_F(StaticFilesTest, ServesFilesUnderTheRoot) {
+    const auto canonical = std::filesystem::canonical(root);
+    EXPECT_EQ(ResolveUnderRoot(root, "/"), canonical / "index.html");
+    EXPECT_EQ(ResolveUnderRoot(root, "/icons/icon.png"), canonical / "icons" / "icon.png");
+    EXPECT_EQ(ResolveUnderRoot(root, "//icons//icon.png"), canonical / "icons" / "icon.png");
+}
+
+TEST_F(StaticFilesTest, RefusesEverythingThatLeavesTheRoot) {
+    // Paths arrive decoded, so "%2e%2e" is ".." by now.
+    for (const char* path : {"/../secret.txt", "/icons/../../secret.txt", "/icons/..", "/..\\secret.txt",
+                             "/link.txt", "/nope.html", "", "secret.txt", "/C:/secret.txt",
+                             "/icons/./icon.png"}) {
+        EXPECT_FALSE(ResolveUnderRoot(root, path)) << path;
+    }
+}
+
+TEST_F(StaticFilesTest, ContentTypes) {
+    EXPECT_EQ(ContentTypeFor("a.wasm"), "application/wasm");
+    EXPECT_EQ(ContentTypeFor("a.js"), "text/javascript; charset=utf-8");
+    EXPECT_EQ(ContentTypeFor("a.webmanifest"), "application/manifest+json");
+    EXPECT_EQ(ContentTypeFor("a.bin"), "application/octet-stream");
+}
+
+}  // namespace
+}  // namespace aptiquiz::cli
