@@ -1,0 +1,101 @@
+#pragma once
+// Layout elements over the DOM. A screen is a clone of its <template>; every
+// layout field is an element carrying data-field="Name" (lists: several
+// elements with the same name, in document order). Generated text goes in as
+// textContent only, never as markup.
+
+#include <emscripten/val.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/layout.h"
+
+namespace aptiquiz::web {
+
+class DomElement final : public Label,
+                         public Image,
+                         public Button,
+                         public Toggle,
+                         public OpacityGroup,
+                         public ParticleTemplate,
+                         public Transform {
+public:
+    explicit DomElement(emscripten::val node) : node_(std::move(node)) {}
+
+    void SetActive(bool active) override;
+    bool IsActive() const override;
+    void SetText(const std::string& text) override;
+    std::string Text() const override;
+    void SetColor(Color color) override;
+    Color GetColor() const override { return color_; }
+    void SetFill(float amount) override;
+    float Fill() const override { return fill_; }
+    void SetPicture(const std::string& path) override;
+    std::string Picture() const override { return picture_; }
+    void SetInteractable(bool interactable) override;
+    bool IsInteractable() const override { return interactable_; }
+    void SetOn(bool on) override;
+    void SetOnSilently(bool on) override;
+    bool IsOn() const override;
+    void OnChanged(std::function<void(bool)> listener) override;
+    void RemoveAllListeners() override { listeners_.clear(); }
+    void SetAlpha(float alpha) override;
+    float Alpha() const override { return alpha_; }
+    void Spawn() override;
+    int Spawned() const override { return spawned_; }
+    void SetRotation(float degrees) override;
+    float Rotation() const override { return rotation_; }
+
+    // The player flipped the switch in the page.
+    void NotifyChanged(bool on);
+
+private:
+    emscripten::val node_;
+    // Cached so redundant writes (every frame, every second) touch no DOM.
+    std::string text_;
+    bool textKnown_ = false;
+    Color color_ = kWhite;
+    float fill_ = 1.0f;
+    std::string picture_;
+    bool interactable_ = true;
+    float alpha_ = 1.0f;
+    int spawned_ = 0;
+    float rotation_ = 0.0f;
+    std::vector<std::function<void(bool)>> listeners_;
+};
+
+class DomLayout final : public Layout {
+public:
+    // `root` is the screen's freshly cloned root element.
+    explicit DomLayout(emscripten::val root);
+
+    bool Has(std::string_view name, FieldKind kind) const override;
+    int ListSize(std::string_view name) const override;
+    Element& element(std::string_view name) override { return Get(name); }
+    Label& label(std::string_view name) override { return Get(name); }
+    Image& image(std::string_view name) override { return Get(name); }
+    Button& button(std::string_view name) override { return Get(name); }
+    Toggle& toggle(std::string_view name) override { return Get(name); }
+    OpacityGroup& group(std::string_view name) override { return Get(name); }
+    ParticleTemplate& particles(std::string_view name) override { return Get(name); }
+    Transform& transform(std::string_view name) override { return Get(name); }
+    std::vector<Image*> images(std::string_view name) override;
+    std::optional<std::string> Setting(std::string_view name) const override;
+
+    emscripten::val root() const { return root_; }
+    // A switch in this screen changed (from the page's change event).
+    void ToggleChanged(const std::string& field, bool on);
+
+private:
+    DomElement& Get(std::string_view name);
+
+    emscripten::val root_;
+    std::map<std::string, std::vector<std::unique_ptr<DomElement>>, std::less<>> fields_;
+    // Asked for but absent: a detached stand-in, so a controller never crashes.
+    std::map<std::string, std::unique_ptr<DomElement>, std::less<>> standIns_;
+};
+
+}  // namespace aptiquiz::web

@@ -1,0 +1,103 @@
+#include "web_services.h"
+
+#include <cmath>
+
+using emscripten::val;
+
+namespace aptiquiz::web {
+
+namespace {
+// File time of 1970-01-01T00:00:00Z.
+constexpr int64_t kUnixEpochFileTime = 116444736000000000;
+
+std::string EffectName(SoundEffect effect) {
+    switch (effect) {
+        case SoundEffect::kButtonClick: return "buttonclick";
+        case SoundEffect::kTick: return "tick";
+        case SoundEffect::kGift: return "gift";
+    }
+    return "buttonclick";
+}
+}  // namespace
+
+val Shell() { return val::global("aptiquizShell"); }
+
+std::optional<std::string> WebStore::Get(std::string_view key) const {
+    const val value = Shell().call<val>("storeGet", std::string(key));
+    if (value.isNull() || value.isUndefined()) return std::nullopt;
+    return value.as<std::string>();
+}
+
+void WebStore::Set(std::string_view key, const std::string& value) {
+    Shell().call<void>("storeSet", std::string(key), value);
+}
+
+void WebStore::DeleteAll() { Shell().call<void>("storeClear"); }
+
+int64_t WebClock::NowUtc() const {
+    const double millis = val::global("Date").call<double>("now");
+    return kUnixEpochFileTime + static_cast<int64_t>(std::llround(millis)) * 10'000;
+}
+
+int64_t WebClock::UtcOffset(int64_t utc) const {
+    const double millis = static_cast<double>((utc - kUnixEpochFileTime) / 10'000);
+    const val date = val::global("Date").new_(millis);
+    // getTimezoneOffset is UTC minus local, in minutes.
+    const int minutes = date.call<int>("getTimezoneOffset");
+    return -static_cast<int64_t>(minutes) * kTicksPerMinute;
+}
+
+bool WebAds::IsReady(std::string_view placement) {
+    return Shell().call<bool>("adReady", std::string(placement));
+}
+
+void WebAds::Show(std::string_view placement, std::function<void(AdResult)> done) {
+    const int id = nextId_++;
+    pending_[id] = std::move(done);
+    Shell().call<void>("showAd", std::string(placement), id);
+}
+
+void WebAds::Finished(int id, const std::string& result) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;
+    std::function<void(AdResult)> done = std::move(it->second);
+    pending_.erase(it);
+    const AdResult outcome = result == "finished" ? AdResult::kFinished
+                             : result == "skipped" ? AdResult::kSkipped
+                                                   : AdResult::kFailed;
+    if (done) done(outcome);
+}
+
+void WebAudio::Play(SoundEffect effect, float volume) {
+    Shell().call<void>("playSound", EffectName(effect), static_cast<double>(volume));
+}
+
+void WebAudio::Loop(SoundEffect effect, bool on) { Shell().call<void>("loopSound", EffectName(effect), on); }
+
+void WebAudio::Vibrate() { Shell().call<void>("vibrate"); }
+
+void WebToasts::Show(const std::string& text, double seconds) { Shell().call<void>("toast", text, seconds); }
+
+void WebShare::CaptureScreenshot(const std::string& path) { Shell().call<void>("captureScreenshot", path); }
+
+void WebShare::Share(const ShareRequest& request) {
+    val details = val::object();
+    details.set("file", request.file);
+    details.set("type", request.mimeType);
+    details.set("text", request.text);
+    details.set("title", request.chooserTitle);
+    Shell().call<void>("share", details);
+}
+
+void WebShare::OpenStorePage(const std::string& url) { Shell().call<void>("openStorePage", url); }
+
+void ConsoleLog::Write(const std::string& line) { val::global("console").call<void>("log", line); }
+
+void WebInput::BeginFrame() {
+    back_ = nextBack_;
+    nextBack_ = false;
+    pointer_.swap(nextPointer_);
+    nextPointer_.clear();
+}
+
+}  // namespace aptiquiz::web

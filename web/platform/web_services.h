@@ -1,0 +1,88 @@
+#pragma once
+// The browser's platform services. Each is a thin call into the page's shell
+// (web/static/shell.js, window.aptiquizShell), which owns the browser APIs:
+// localStorage, WebAudio, vibration, toasts, sharing, the house ads.
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace aptiquiz::web {
+
+emscripten::val Shell();
+
+// localStorage under a key prefix; the shell falls back to memory (with one
+// log line) where storage is unavailable or full.
+class WebStore final : public SettingsStore {
+public:
+    std::optional<std::string> Get(std::string_view key) const override;
+    void Set(std::string_view key, const std::string& value) override;
+    void DeleteAll() override;
+};
+
+class WebClock final : public LocalClock {
+public:
+    int64_t NowUtc() const override;
+    int64_t UtcOffset(int64_t utc) const override;
+};
+
+class WebAds final : public AdService {
+public:
+    bool IsReady(std::string_view placement) override;
+    void Show(std::string_view placement, std::function<void(AdResult)> done) override;
+    // The shell reports the end of ad `id`.
+    void Finished(int id, const std::string& result);
+
+private:
+    std::map<int, std::function<void(AdResult)>> pending_;
+    int nextId_ = 1;
+};
+
+class WebAudio final : public AudioOutput {
+public:
+    void Play(SoundEffect effect, float volume) override;
+    void Loop(SoundEffect effect, bool on) override;
+    void Vibrate() override;
+};
+
+class WebToasts final : public ToastService {
+public:
+    void Show(const std::string& text, double seconds) override;
+};
+
+class WebShare final : public ShareService {
+public:
+    std::string PersistentDataPath() const override { return "/persistent/"; }
+    void CaptureScreenshot(const std::string& path) override;
+    void Share(const ShareRequest& request) override;
+    void OpenStorePage(const std::string& url) override;
+};
+
+class ConsoleLog final : public DebugLog {
+public:
+    void Write(const std::string& line) override;
+};
+
+// Input events from the page, gathered for the next frame.
+class WebInput final : public InputState {
+public:
+    bool BackReleasedThisFrame() const override { return back_; }
+    const std::vector<PointerSample>& PointerThisFrame() const override { return pointer_; }
+    void PressBack() { nextBack_ = true; }
+    void AddPointer(PointerSample sample) { nextPointer_.push_back(sample); }
+    // Makes what arrived since the last frame this frame's input.
+    void BeginFrame();
+
+private:
+    bool back_ = false;
+    bool nextBack_ = false;
+    std::vector<PointerSample> pointer_;
+    std::vector<PointerSample> nextPointer_;
+};
+
+}  // namespace aptiquiz::web
