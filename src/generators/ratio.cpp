@@ -1,0 +1,131 @@
+#include "generators/ratio.h"
+
+#include <optional>
+
+#include "generators/shared_draws.h"
+#include "platform/number_text.h"
+
+namespace aptiquiz {
+
+namespace {
+
+std::string T(int32_t value) {
+    return IntText(value);
+}
+
+void StartWordProblem(QuestionState& q) {
+    q.number.clear();
+    q.father_son = true;
+    q.textIf.clear();
+}
+
+// x * y * z, or nothing when it leaves 32 bits.
+std::optional<int32_t> CheckedProduct(int32_t x, int32_t y, int32_t z) {
+    const std::optional<int32_t> xy = CheckedMul(x, y);
+    if (!xy) return std::nullopt;
+    return CheckedMul(*xy, z);
+}
+
+// A:B = x:y scaled by k, the opening of the worked solutions of 92 and 94.
+std::string ScaledRatioLine(int32_t x, int32_t y, int32_t k, int32_t ak, int32_t bk) {
+    return "Here,\nA:B=" + T(x) + ":" + T(y) + "=(" + T(x) + "x" + T(k) + "):(" + T(y) + "x" +
+           T(k) + ")=" + T(ak) + ":" + T(bk);
+}
+
+}  // namespace
+
+// Products stay small (k <= 21, terms below 100) except the compounded ratio,
+// whose antecedent and consequent are cubes of k*x and k*y.
+void ratio_1(QuestionState& q, Random& random, DebugLog&) {
+    StartWordProblem(q);
+    const int32_t k = random.Range(2, 22);
+    const int32_t x = random.Range(10, 100);
+    const int32_t y = random.Range(10, 100);
+    const int32_t u = k * x, v = k * y, u2 = k * u, v2 = k * v;
+    q.answer = v;
+    const int32_t variant = random.Range(1, 3);
+    if (variant == 1) {
+        q.textquestion = "Two numbers are in the ratio " + T(x) + ":" + T(y) +
+                         ". If the antecedent is " + T(u) + ", then consequent is-?";
+        q.solveText = "Suppose, \n Consequent is X\nAccording to the question,\n" + T(x) + ":" +
+                      T(y) + "=" + T(u) + ":X\n" + T(x) + "/" + T(y) + "=" + T(u) + "/X\nX=(" +
+                      T(y) + "x" + T(u) + ")/" + T(x) + "=" + T(q.answer) + "\n";
+        q.solveText1 = "\n\nconsequent is =" + T(q.answer);
+        return;
+    }
+    // (k*x)^3 or (k*y)^3 leaves 32 bits once k*x or k*y reaches 1291: such a
+    // pair cannot be stated, so the question is not asked.
+    const std::optional<int32_t> antecedent = CheckedProduct(x, u, u2);
+    if (!antecedent) {
+        GiveUp(q);
+        return;
+    }
+    const std::optional<int32_t> consequent = CheckedProduct(y, v, v2);
+    if (!consequent) {
+        GiveUp(q);
+        return;
+    }
+    q.answer = *consequent;
+    q.textquestion = "The ratio of  " + T(x) + ":" + T(y) + ", " + T(u) + ":" + T(v) + ", " +
+                     T(u2) + ":" + T(v2) + ". If antecedent is " + T(*antecedent) +
+                     ", what is consequent?";
+    q.solveText = " Antecedent is\n" + T(x) + "x" + T(u) + "x" + T(u2) + "=" + T(*antecedent) +
+                  "\n Consequent is\n" + T(y) + "x" + T(v) + "x" + T(v2) + "=" + T(q.answer) + "\n";
+    q.solveText1 = "\n\n consequent is =" + T(q.answer);
+}
+
+void ratio_2(QuestionState& q, Random& random, DebugLog&) {
+    StartWordProblem(q);
+    const int32_t k = random.Range(2, 20);
+    const int32_t x = random.Range(2, 100);
+    const int32_t y = random.Range(2, 100);
+    const int32_t z = random.Range(10, 100);
+    // B's term of A:B scaled to agree with B:C; the sum S divides the total
+    // k*S exactly, and bk * total stays below 1.4e8.
+    const int32_t ak = k * x, bk = k * y;
+    const int32_t sum = ak + bk + z, total = k * sum;
+    q.answer = bk * total / sum;
+    q.textquestion = "A:B=" + T(x) + ":" + T(y) + ", B:C " + T(bk) + ":" + T(z) +
+                     "and A+B+C= " + T(total) + " What is the value of B?";
+    q.solveText = ScaledRatioLine(x, y, k, ak, bk) + "\n B:C=" + T(bk) + ":" + T(z) +
+                  "\nA:B:C =" + T(ak) + ":" + T(bk) + ":" + T(z) +
+                  "\n\nSum of the ratios=" + T(ak) + "+" + T(bk) + "+" + T(z) + "=" + T(sum) +
+                  "\nValue of B=" + T(total) + " of " + T(bk) + "/" + T(sum) + "=" + T(q.answer) +
+                  "\n";
+    q.solveText1 = "\n\n\n\nThe value of B is =" + T(q.answer);
+}
+
+void ratio_3(QuestionState& q, Random& random, DebugLog&) {
+    StartWordProblem(q);
+    const int32_t k = random.Range(2, 22);
+    const int32_t f1 = random.Range(10, 50);
+    const int32_t f2 = random.Range(10, 50);
+    const int32_t f3 = k * f1;
+    q.answer = k * f2;
+    q.textquestion =
+        "Find the fourth propotional of " + T(f1) + ", " + T(f2) + " and " + T(f3) + "?";
+    q.solveText = "Suppose, \nThe fourth propotional is X\nAccording to the question,\n" + T(f1) +
+                  ":" + T(f2) + "=" + T(f3) + ":X\n" + T(f1) + "/" + T(f2) + "=" + T(f3) +
+                  "/X\nX=(" + T(f2) + "x" + T(f3) + ")/" + T(f1) + "=" + T(q.answer) + "\n";
+    q.solveText1 = "\n\nThe fourth propotional is =" + T(q.answer);
+}
+
+void ratio_4(QuestionState& q, Random& random, DebugLog&) {
+    StartWordProblem(q);
+    const int32_t k = random.Range(2, 20);
+    const int32_t x = random.Range(2, 100);
+    const int32_t y = random.Range(2, 100);
+    const int32_t z = random.Range(10, 100);
+    const int32_t ak = k * x, bk = k * y;
+    // The keypad types digits only, so the ratio C:B = z:bk of the worked
+    // solution is asked as one number: B's term when C's term is z.
+    q.answer = bk;
+    q.textquestion = "A:B=" + T(x) + ":" + T(y) + "and A:C " + T(bk) + ":" + T(z) + " then C:B?" +
+                     " If C is " + T(z) + ", what is B?";
+    q.solveText = ScaledRatioLine(x, y, k, ak, bk) + "\n A:C=" + T(bk) + ":" + T(z) +
+                  "\nA:B:C =" + T(ak) + ":" + T(bk) + ":" + T(z) + "\nSo,\nC:B=" + T(z) + ":" +
+                  T(bk) + "\n";
+    q.solveText1 = "\n\n\nC:B =" + T(z) + ":" + T(bk) + "\n";
+}
+
+}  // namespace aptiquiz
