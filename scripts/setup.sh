@@ -9,7 +9,12 @@ packages=(
     libcli11-dev nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev
 )
 if [[ "${APTIQUIZ_NATIVE_ONLY:-0}" != 1 ]]; then
-    packages+=(emscripten nodejs npm chromium)
+    packages+=(emscripten chromium)
+    # Node.js may come from elsewhere than Debian (with its own npm, which
+    # conflicts with Debian's npm package): only install it when absent.
+    if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+        packages+=(nodejs npm)
+    fi
 fi
 
 missing=()
