@@ -8,6 +8,7 @@
 #include "command_error.h"
 #include "questions_command.h"
 #include "serve_command.h"
+#include "sim_command.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"aptiquiz: an arithmetic and aptitude quiz"};
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     aptiquiz::cli::AddQuestionsCommand(app, exitCode);
     aptiquiz::cli::AddServeCommand(app, exitCode);
+    aptiquiz::cli::AddSimCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

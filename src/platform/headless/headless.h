@@ -3,6 +3,7 @@
 // asked of it, so tests, the scenario runner and the soak run can drive the
 // game and look at the result.
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -120,14 +121,19 @@ public:
     void SetUtc(int64_t utc) { utc_ = utc; }
     void SetLocal(int64_t local) { utc_ = local - offset_; }
     void SetOffsetMinutes(int64_t minutes) { offset_ = minutes * kTicksPerMinute; }
+    // Fractions of a tick are carried, so sixty frames of 1/60 s make a second.
     void AdvanceSeconds(double seconds) {
-        utc_ += static_cast<int64_t>(seconds * static_cast<double>(kTicksPerSecond));
+        carry_ += seconds * static_cast<double>(kTicksPerSecond);
+        const auto whole = static_cast<int64_t>(std::llround(carry_));
+        utc_ += whole;
+        carry_ -= static_cast<double>(whole);
     }
 
 private:
     // 2026-01-01T00:00:00 UTC.
     int64_t utc_ = 134116992000000000;
     int64_t offset_ = 0;
+    double carry_ = 0.0;
 };
 
 // Readiness per placement is set by the caller; a shown ad waits until the

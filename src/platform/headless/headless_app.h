@@ -15,7 +15,8 @@ class HeadlessApp {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    explicit HeadlessApp(uint32_t seed = 1);
+    // `store` replaces the in-memory store (the command line's SQLite store).
+    explicit HeadlessApp(uint32_t seed = 1, SettingsStore* store = nullptr);
 
     // Lets a test shape each new screen's layout (list sizes, settings).
     void SetLayoutSetup(std::function<void(const std::string& screen, HeadlessLayout&)> setup) {

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "civil_time.h"
+#include "command_error.h"
+#include "platform/clock.h"
+#include "scenario.h"
+#include "scenario_runner.h"
+
+namespace aptiquiz::cli {
+namespace {
+
+struct MalformedCase {
+    const char* line;
+    const char* reason;  // part of the message
+};
+
+class MalformedLine : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedLine, IsRejectedWithItsLineNumber) {
+    const std::string text = "# a comment\nwait 1\n" + std::string(GetParam().line) + "\n";
+    try {
+        ParseScenario("s.scn", text);
+        FAIL() << "accepted " << GetParam().line;
+    } catch (const CommandError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind("s.scn:3: ", 0), 0u) << message;
+        EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, MalformedLine,
+                         ::testing::Values(MalformedCase{"jump 3", "unknown command"},
+                                           MalformedCase{"wait", "wrong number"},
+                                           MalformedCase{"wait soon", "not a number"},
+                                           MalformedCase{"key 1 2", "wrong number"},
+                                           MalformedCase{"store points many", "integer"},
+                                           MalformedCase{"ads video maybe", "ready or notready"},
+                                           MalformedCase{"ad-finish later", "finished, skipped"},
+                                           MalformedCase{"touch press 0.5 0.5", "down, move or up"},
+                                           MalformedCase{"expect colour x red", "unknown expectation"},
+                                           MalformedCase{"expect quit now", "nothing more"},
+                                           MalformedCase{"expect shown", "one word"},
+                                           MalformedCase{"back twice", "wrong number"}));
+
+TEST(ScenarioParse, KeepsFreeTextAsWritten) {
+    const Scenario scenario = ParseScenario("s.scn",
+                                            "do ChooseQuestionType Work and Time\n"
+                                            "  expect text TrueOrFalse Correct  answer\r\n"
+                                            "expect text solveText1\n"
+                                            "expect toast Don't have enough star\n"
+                                            "store-text LastBonusTime 12/23/2026 10:00:00\n");
+    ASSERT_EQ(scenario.steps.size(), 5u);
+    EXPECT_EQ(scenario.steps[0].args[0], "ChooseQuestionType");
+    EXPECT_EQ(scenario.steps[0].rest, "Work and Time");
+    EXPECT_EQ(scenario.steps[1].line, 2);
+    EXPECT_EQ(scenario.steps[1].rest, "Correct  answer");
+    EXPECT_EQ(scenario.steps[2].rest, "");
+    EXPECT_EQ(scenario.steps[3].rest, "Don't have enough star");
+    EXPECT_EQ(scenario.steps[4].rest, "12/23/2026 10:00:00");
+    EXPECT_EQ(UnescapeText("a\\nb"), "a\nb");
+}
+
+TEST(CivilTime, CountsFileTimeTicks) {
+    EXPECT_EQ(ParseCivilTime("2026-01-01T00:00:00"), 134116992000000000);
+    EXPECT_EQ(ParseCivilTime("2026-01-01T00:01"), 134116992000000000 + kTicksPerMinute);
+    EXPECT_EQ(*ParseCivilTime("2024-03-01T00:00:00") - *ParseCivilTime("2024-02-28T00:00:00"),
+              2 * 86400 * kTicksPerSecond);
+    for (const char* bad : {"2026-02-29T00:00:00", "2026-13-01T00:00", "2026-01-01", "2026-01-01T24:00",
+                            "2026-01-01T10:00:00Z", "soon"}) {
+        EXPECT_FALSE(ParseCivilTime(bad)) << bad;
+    }
+}
+
+class RunnerTest : public ::testing::Test {
+protected:
+    std::optional<std::string> Run(const std::string& text) {
+        ScenarioRunner runner(app, out);
+        return runner.Run(ParseScenario("t.scn", text));
+    }
+    headless::HeadlessApp app;
+    std::ostringstream out;
+};
+
+TEST_F(RunnerTest, StoreAndExpectStored) {
+    EXPECT_EQ(Run("store points 49\nstore-text LastBonusTime x y\nexpect stored points 49\n"
+                  "expect stored LastBonusTime x y\n"),
+              std::nullopt);
+    EXPECT_EQ(Run("expect stored points 50\n"), "t.scn:1: expected stored points = \"50\" got \"49\"");
+    EXPECT_EQ(Run("expect stored Score 0\n"), "t.scn:1: expected stored Score = \"0\" got nothing stored");
+}
+
+TEST_F(RunnerTest, LogLinesAreMatchedOnceInOrder) {
+    app.platform.log.Write("answer is 5");
+    app.platform.log.Write("answer is 6");
+    EXPECT_EQ(Run("expect log answer is 5\nexpect log answer is 6\nexpect log answer is 5\n"),
+              "t.scn:3: expected log line \"answer is 5\" got none");
+    EXPECT_EQ(Run("expect log answer is 6\nexpect log answer is 5\n"),
+              "t.scn:2: expected log line \"answer is 5\" got none");
+}
+
+TEST_F(RunnerTest, ClockWaitAndDraws) {
+    EXPECT_EQ(Run("clock 2026-12-23T10:00:00\nwait 1.5\ndraws 4,3 20\n"), std::nullopt);
+    EXPECT_EQ(app.platform.clock.NowLocal(), *ParseCivilTime("2026-12-23T10:00:01") + kTicksPerSecond / 2);
+    EXPECT_EQ(app.platform.random.Range(0, 10), 4);
+    EXPECT_EQ(app.platform.random.Range(0, 10), 3);
+    EXPECT_EQ(app.platform.random.Range(0, 30), 20);
+}
+
+TEST_F(RunnerTest, AdFinishWithoutAnAdFails) {
+    EXPECT_EQ(Run("ad-finish finished\n"), "t.scn:1: expected an ad being shown, got none");
+    EXPECT_EQ(Run("open Nowhere\n"), "t.scn:1: expected a screen name, got \"Nowhere\"");
+}
+
+TEST_F(RunnerTest, DumpPrintsScreenAndStore) {
+    ASSERT_EQ(Run("store points 7\ndump\n"), std::nullopt);
+    EXPECT_NE(out.str().find("\"points\": \"7\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"screen\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace aptiquiz::cli
