@@ -109,7 +109,8 @@ void Work_Time_2(QuestionState& q, Random& random, DebugLog&) {
     const int32_t c = a * b;
     const int32_t L = c - b;
     const int32_t D = a * d;
-    // Nobody leaving is no question about men who left.
+    // With a = 1 nobody leaves, and "0 more men left them" is no question
+    // to ask: a count of men leaving must be at least 1.
     if (L <= 0) return GiveUp(q);
     q.answer = (D * c) / b;
     q.textquestion = T(c) + " man can do certain piece of work in " + T(D) + " days. If " + T(L) +
