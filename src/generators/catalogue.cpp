@@ -1,7 +1,9 @@
 #include "generators/catalogue.h"
 
 #include "generators/age_brothers.h"
+#include "generators/age_multiples.h"
 #include "generators/age_ratios.h"
+#include "generators/age_sums.h"
 #include "generators/pattern_fibonacci.h"
 #include "generators/trains.h"
 #include "generators/boats.h"
@@ -41,14 +43,14 @@ constexpr CatalogueEntry kCatalogue[] = {
     {19, "Pattern_ABC_Value", "Pattern", Pattern_ABC_Value},
     {20, "Pattern_LCM", "Pattern", Pattern_LCM},
     {21, "Pattern_GCM", "Pattern", Pattern_GCM},
-    {22, "Father_son_problem", "Age", nullptr},
-    {23, "Father_son_problem_future", "Age", nullptr},
-    {24, "Father_son_problem_Both_beforefuture", "Age", nullptr},
-    {25, "Father_son_problem_Sum", "Age", nullptr},
-    {26, "Father_son_problem_Sum_future", "Age", nullptr},
-    {27, "Father_son_problem_Sum_future_1", "Age", nullptr},
-    {28, "Father_son_problem_Sum_1", "Age", nullptr},
-    {29, "Father_son_problem_Deduct", "Age", nullptr},
+    {22, "Father_son_problem", "Age", Father_son_problem},
+    {23, "Father_son_problem_future", "Age", Father_son_problem_future},
+    {24, "Father_son_problem_Both_beforefuture", "Age", Father_son_problem_Both_beforefuture},
+    {25, "Father_son_problem_Sum", "Age", Father_son_problem_Sum},
+    {26, "Father_son_problem_Sum_future", "Age", Father_son_problem_Sum_future},
+    {27, "Father_son_problem_Sum_future_1", "Age", Father_son_problem_Sum_future_1},
+    {28, "Father_son_problem_Sum_1", "Age", Father_son_problem_Sum_1},
+    {29, "Father_son_problem_Deduct", "Age", Father_son_problem_Deduct},
     {30, "Father_son_problem_Ratio_bothafterbefore", "Age", Father_son_problem_Ratio_bothafterbefore},
     {31, "Father_son_problem_Ratio_ago", "Age", Father_son_problem_Ratio_ago},
     {32, "Father_son_problem_Ratio_after", "Age", Father_son_problem_Ratio_after},
