@@ -11,6 +11,9 @@ namespace aptiquiz::cli {
 
 namespace {
 
+// The rough-work pad's stroke surface on the quiz screen.
+constexpr std::string_view kRoughPad = "ReadWrite";
+
 std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
 
 std::vector<int32_t> DrawValues(const std::vector<std::string>& words, bool& ok) {
@@ -215,7 +218,12 @@ std::optional<std::string> ScenarioRunner::ExpectColor(const headless::RecordedE
 std::optional<std::string> ScenarioRunner::ExpectStrokes(const std::string& count, const ScenarioStep&) {
     const std::optional<int32_t> wanted = ParseInt(count);
     if (!wanted) return "expected a stroke count, got " + Quoted(count);
-    return "expected " + count + " strokes got no rough-work pad on " + app_.app().currentName();
+    const auto& elements = app_.layout().Elements();
+    const auto pad = elements.find(kRoughPad);
+    if (pad == elements.end()) return "expected " + count + " strokes got no rough-work pad on " + app_.app().currentName();
+    const int got = pad->second->StrokeCount();
+    if (got != *wanted) return "expected " + count + " strokes got " + std::to_string(got);
+    return std::nullopt;
 }
 
 void ScenarioRunner::Dump() {

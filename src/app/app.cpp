@@ -1,11 +1,14 @@
 #include "app/app.h"
 
+#include "rewards/ad_controller.h"
+
 namespace aptiquiz {
 
 App::App(Platform platform)
     : platform_(std::move(platform)),
       services_{platform_.store, platform_.random, platform_.clock, platform_.ads,  platform_.audio,
-                platform_.toast, platform_.share,  platform_.log,   *this,          platform_.input} {}
+                platform_.toast, platform_.share,  platform_.log,   *this,          platform_.input},
+      adController_(std::make_unique<AdController>(services_.ads, appScheduler_)) {}
 
 App::~App() { screen_.reset(); }
 

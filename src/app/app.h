@@ -18,6 +18,8 @@
 
 namespace aptiquiz {
 
+class AdController;
+
 class App final : public Navigator {
 public:
     // A fresh layout for the named screen, from the front end.
@@ -69,6 +71,9 @@ private:
     Platform platform_;
     Services services_;
     Scheduler appScheduler_;
+    // The one ad controller, on the app scheduler so a requested video
+    // outlives a screen switch; it ends before that scheduler does.
+    std::unique_ptr<AdController> adController_;
     std::unique_ptr<Screen> screen_;
     std::string currentName_;
     std::optional<std::string> pendingSwitch_;

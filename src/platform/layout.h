@@ -13,7 +13,8 @@
 
 namespace aptiquiz {
 
-enum class FieldKind { kElement, kLabel, kImage, kButton, kToggle, kOpacityGroup, kParticles, kTransform };
+enum class FieldKind { kElement, kLabel, kImage, kButton, kToggle, kOpacityGroup, kParticles, kTransform,
+                       kStrokes };
 
 struct FieldRequirement {
     std::string name;
@@ -36,6 +37,7 @@ public:
     virtual OpacityGroup& group(std::string_view name) = 0;
     virtual ParticleTemplate& particles(std::string_view name) = 0;
     virtual Transform& transform(std::string_view name) = 0;
+    virtual StrokeSurface& strokes(std::string_view name) = 0;
     // Entries of a list of images, in layout order.
     virtual std::vector<Image*> images(std::string_view name) = 0;
 

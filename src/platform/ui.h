@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace aptiquiz {
 
@@ -78,6 +79,23 @@ class Transform : public virtual Element {
 public:
     virtual void SetRotation(float degrees) = 0;
     virtual float Rotation() const = 0;
+};
+
+// A surface that strokes are drawn on (the rough-work pad). A stroke is a
+// pen that leaves a line along the path it is moved through. Points are in
+// pad units: 0..1 across the surface, left to right and bottom to top.
+class StrokeSurface : public virtual Element {
+public:
+    using StrokeId = int;  // 0 is never a stroke
+
+    // Starts a stroke at a point, carrying `tag`; returns its id.
+    virtual StrokeId AddStroke(float x, float y, const std::string& tag) = 0;
+    // Moves the stroke's pen, extending its line; an unknown id does nothing.
+    virtual void MoveStroke(StrokeId id, float x, float y) = 0;
+    virtual void RemoveStroke(StrokeId id) = 0;
+    virtual bool HasStroke(StrokeId id) const = 0;
+    // The live strokes carrying `tag`, oldest first.
+    virtual std::vector<StrokeId> StrokesTagged(const std::string& tag) const = 0;
 };
 
 }  // namespace aptiquiz

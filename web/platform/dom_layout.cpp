@@ -11,9 +11,10 @@ namespace {
 
 std::string CssColor(Color c) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "rgba(%d, %d, %d, %.3g)", static_cast<int>(std::lround(c.r * 255)),
-                  static_cast<int>(std::lround(c.g * 255)), static_cast<int>(std::lround(c.b * 255)),
-                  static_cast<double>(c.a));
+    std::snprintf(buffer, sizeof buffer, "rgba(%d, %d, %d, %.3g)",
+                  static_cast<int>(std::lround(c.r * 255)),
+                  static_cast<int>(std::lround(c.g * 255)),
+                  static_cast<int>(std::lround(c.b * 255)), static_cast<double>(c.a));
     return buffer;
 }
 
@@ -27,8 +28,18 @@ std::string TintName(Color c) {
 
 }  // namespace
 
-void DomElement::SetActive(bool active) { node_.set("hidden", !active); }
-bool DomElement::IsActive() const { return !node_["hidden"].as<bool>(); }
+void DomElement::SetActive(bool active) {
+    // Per-frame checks set the same visibility again and again: touch the DOM on changes only.
+    if (activeKnown_ && active == active_) return;
+    active_ = active;
+    activeKnown_ = true;
+    node_.set("hidden", !active);
+}
+
+bool DomElement::IsActive() const {
+    if (activeKnown_) return active_;
+    return !node_["hidden"].as<bool>();
+}
 
 void DomElement::SetText(const std::string& text) {
     if (textKnown_ && text == text_) return;
@@ -61,9 +72,12 @@ void DomElement::SetPicture(const std::string& path) {
 }
 
 void DomElement::SetInteractable(bool interactable) {
+    if (interactableKnown_ && interactable == interactable_) return;
+    interactableKnown_ = true;
     interactable_ = interactable;
     node_.set("disabled", !interactable);
-    node_.call<void>("setAttribute", std::string("aria-disabled"), std::string(interactable ? "false" : "true"));
+    node_.call<void>("setAttribute", std::string("aria-disabled"),
+                     std::string(interactable ? "false" : "true"));
 }
 
 void DomElement::SetOn(bool on) {
@@ -71,10 +85,16 @@ void DomElement::SetOn(bool on) {
     NotifyChanged(on);
 }
 
-void DomElement::SetOnSilently(bool on) { node_.set("checked", on); }
-bool DomElement::IsOn() const { return node_["checked"].as<bool>(); }
+void DomElement::SetOnSilently(bool on) {
+    node_.set("checked", on);
+}
+bool DomElement::IsOn() const {
+    return node_["checked"].as<bool>();
+}
 
-void DomElement::OnChanged(std::function<void(bool)> listener) { listeners_.push_back(std::move(listener)); }
+void DomElement::OnChanged(std::function<void(bool)> listener) {
+    listeners_.push_back(std::move(listener));
+}
 
 void DomElement::NotifyChanged(bool on) {
     const auto listeners = listeners_;
@@ -100,6 +120,79 @@ void DomElement::SetRotation(float degrees) {
     node_["style"].set("transform", std::string(buffer));
 }
 
+namespace {
+constexpr const char* kSvgNamespace = "http://www.w3.org/2000/svg";
+
+std::string PadPoint(float x, float y) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.4f,%.4f ", static_cast<double>(x),
+                  static_cast<double>(1.0f - y));
+    return buffer;
+}
+}  // namespace
+
+val DomElement::StrokeCanvas() {
+    if (canvas_.isUndefined()) {
+        val document = val::global("document");
+        canvas_ =
+            document.call<val>("createElementNS", std::string(kSvgNamespace), std::string("svg"));
+        canvas_.call<void>("setAttribute", std::string("viewBox"), std::string("0 0 1 1"));
+        canvas_.call<void>("setAttribute", std::string("preserveAspectRatio"), std::string("none"));
+        canvas_.call<void>("setAttribute", std::string("class"), std::string("strokes"));
+        // Defaults that the page's style sheet may override: cover the pad.
+        canvas_.call<void>("setAttribute", std::string("style"),
+                           std::string("position:absolute;left:0;top:0;width:100%;height:100%;"
+                                       "pointer-events:none;overflow:visible"));
+        node_.call<void>("appendChild", canvas_);
+    }
+    return canvas_;
+}
+
+StrokeSurface::StrokeId DomElement::AddStroke(float x, float y, const std::string& tag) {
+    val line =
+        val::global("document")
+            .call<val>("createElementNS", std::string(kSvgNamespace), std::string("polyline"));
+    line.call<void>("setAttribute", std::string("class"), std::string("stroke"));
+    line.call<void>("setAttribute", std::string("data-tag"), tag);
+    for (const auto& [name, value] :
+         {std::pair<const char*, const char*>{"vector-effect", "non-scaling-stroke"},
+          {"fill", "none"},
+          {"stroke", "currentColor"},
+          {"stroke-width", "3"},
+          {"stroke-linecap", "round"},
+          {"stroke-linejoin", "round"}}) {
+        line.call<void>("setAttribute", std::string(name), std::string(value));
+    }
+    const std::string points = PadPoint(x, y);
+    line.call<void>("setAttribute", std::string("points"), points);
+    StrokeCanvas().call<void>("appendChild", line);
+    const StrokeId id = nextStroke_++;
+    strokes_.emplace(id, DomStroke{tag, line, points});
+    return id;
+}
+
+void DomElement::MoveStroke(StrokeId id, float x, float y) {
+    auto it = strokes_.find(id);
+    if (it == strokes_.end()) return;
+    it->second.points += PadPoint(x, y);
+    it->second.line.call<void>("setAttribute", std::string("points"), it->second.points);
+}
+
+void DomElement::RemoveStroke(StrokeId id) {
+    auto it = strokes_.find(id);
+    if (it == strokes_.end()) return;
+    it->second.line.call<void>("remove");
+    strokes_.erase(it);
+}
+
+std::vector<StrokeSurface::StrokeId> DomElement::StrokesTagged(const std::string& tag) const {
+    std::vector<StrokeId> tagged;
+    for (const auto& [id, stroke] : strokes_) {
+        if (stroke.tag == tag) tagged.push_back(id);
+    }
+    return tagged;
+}
+
 DomLayout::DomLayout(val root) : root_(std::move(root)) {
     const val nodes = root_.call<val>("querySelectorAll", std::string("[data-field]"));
     const int count = nodes["length"].as<int>();
@@ -110,7 +203,9 @@ DomLayout::DomLayout(val root) : root_(std::move(root)) {
     }
 }
 
-bool DomLayout::Has(std::string_view name, FieldKind) const { return fields_.count(name) > 0; }
+bool DomLayout::Has(std::string_view name, FieldKind) const {
+    return fields_.count(name) > 0;
+}
 
 int DomLayout::ListSize(std::string_view name) const {
     auto it = fields_.find(name);

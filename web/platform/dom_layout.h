@@ -21,8 +21,9 @@ class DomElement final : public Label,
                          public Toggle,
                          public OpacityGroup,
                          public ParticleTemplate,
-                         public Transform {
-public:
+                         public Transform,
+                         public StrokeSurface {
+  public:
     explicit DomElement(emscripten::val node) : node_(std::move(node)) {}
 
     void SetActive(bool active) override;
@@ -48,15 +49,23 @@ public:
     int Spawned() const override { return spawned_; }
     void SetRotation(float degrees) override;
     float Rotation() const override { return rotation_; }
+    StrokeId AddStroke(float x, float y, const std::string& tag) override;
+    void MoveStroke(StrokeId id, float x, float y) override;
+    void RemoveStroke(StrokeId id) override;
+    bool HasStroke(StrokeId id) const override { return strokes_.count(id) > 0; }
+    std::vector<StrokeId> StrokesTagged(const std::string& tag) const override;
 
     // The player flipped the switch in the page.
     void NotifyChanged(bool on);
 
-private:
+  private:
     emscripten::val node_;
     // Cached so redundant writes (every frame, every second) touch no DOM.
     std::string text_;
     bool textKnown_ = false;
+    bool active_ = true;
+    bool activeKnown_ = false;
+    bool interactableKnown_ = false;
     Color color_ = kWhite;
     float fill_ = 1.0f;
     std::string picture_;
@@ -65,10 +74,21 @@ private:
     int spawned_ = 0;
     float rotation_ = 0.0f;
     std::vector<std::function<void(bool)>> listeners_;
+    // Strokes are SVG polylines in an <svg> drawn over the element, in pad
+    // units (viewBox 0 0 1 1, y pointing up).
+    struct DomStroke {
+        std::string tag;
+        emscripten::val line;
+        std::string points;
+    };
+    emscripten::val StrokeCanvas();
+    emscripten::val canvas_ = emscripten::val::undefined();
+    std::map<StrokeId, DomStroke> strokes_;
+    StrokeId nextStroke_ = 1;
 };
 
 class DomLayout final : public Layout {
-public:
+  public:
     // `root` is the screen's freshly cloned root element.
     explicit DomLayout(emscripten::val root);
 
@@ -82,6 +102,7 @@ public:
     OpacityGroup& group(std::string_view name) override { return Get(name); }
     ParticleTemplate& particles(std::string_view name) override { return Get(name); }
     Transform& transform(std::string_view name) override { return Get(name); }
+    StrokeSurface& strokes(std::string_view name) override { return Get(name); }
     std::vector<Image*> images(std::string_view name) override;
     std::optional<std::string> Setting(std::string_view name) const override;
 
@@ -89,7 +110,7 @@ public:
     // A switch in this screen changed (from the page's change event).
     void ToggleChanged(const std::string& field, bool on);
 
-private:
+  private:
     DomElement& Get(std::string_view name);
 
     emscripten::val root_;

@@ -13,6 +13,25 @@ void RecordedElement::OnChanged(std::function<void(bool)> listener) {
     listeners_.push_back(std::move(listener));
 }
 
+StrokeSurface::StrokeId RecordedElement::AddStroke(float x, float y, const std::string& tag) {
+    const StrokeId id = nextStroke_++;
+    strokes_[id] = Stroke{tag, {{x, y}}};
+    return id;
+}
+
+void RecordedElement::MoveStroke(StrokeId id, float x, float y) {
+    auto it = strokes_.find(id);
+    if (it != strokes_.end()) it->second.points.emplace_back(x, y);
+}
+
+std::vector<StrokeSurface::StrokeId> RecordedElement::StrokesTagged(const std::string& tag) const {
+    std::vector<StrokeId> tagged;
+    for (const auto& [id, stroke] : strokes_) {
+        if (stroke.tag == tag) tagged.push_back(id);
+    }
+    return tagged;
+}
+
 int HeadlessLayout::ListSize(std::string_view name) const {
     auto it = lists_.find(name);
     return it == lists_.end() ? kDefaultListSize : it->second;

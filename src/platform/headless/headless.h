@@ -26,8 +26,15 @@ class RecordedElement final : public Label,
                               public Toggle,
                               public OpacityGroup,
                               public ParticleTemplate,
-                              public Transform {
+                              public Transform,
+                              public StrokeSurface {
 public:
+    // A recorded stroke: its tag and the points its pen went through.
+    struct Stroke {
+        std::string tag;
+        std::vector<std::pair<float, float>> points;
+    };
+
     void SetActive(bool active) override { active_ = active; }
     bool IsActive() const override { return active_; }
     void SetText(const std::string& text) override { text_ = text; }
@@ -52,6 +59,14 @@ public:
     int Spawned() const override { return spawned_; }
     void SetRotation(float degrees) override { rotation_ = degrees; }
     float Rotation() const override { return rotation_; }
+    StrokeId AddStroke(float x, float y, const std::string& tag) override;
+    void MoveStroke(StrokeId id, float x, float y) override;
+    void RemoveStroke(StrokeId id) override { strokes_.erase(id); }
+    bool HasStroke(StrokeId id) const override { return strokes_.count(id) > 0; }
+    std::vector<StrokeId> StrokesTagged(const std::string& tag) const override;
+    // Live strokes, whatever their tag (the rough-work pad's "write").
+    int StrokeCount() const { return static_cast<int>(strokes_.size()); }
+    const std::map<StrokeId, Stroke>& Strokes() const { return strokes_; }
 
 private:
     bool active_ = true;
@@ -66,6 +81,8 @@ private:
     float alpha_ = 1.0f;
     int spawned_ = 0;
     float rotation_ = 0.0f;
+    std::map<StrokeId, Stroke> strokes_;
+    StrokeId nextStroke_ = 1;
 };
 
 // Elements are created on first use; a list field not defined beforehand
@@ -85,6 +102,7 @@ public:
     OpacityGroup& group(std::string_view name) override { return Get(name); }
     ParticleTemplate& particles(std::string_view name) override { return Get(name); }
     Transform& transform(std::string_view name) override { return Get(name); }
+    StrokeSurface& strokes(std::string_view name) override { return Get(name); }
     std::vector<Image*> images(std::string_view name) override;
     std::optional<std::string> Setting(std::string_view name) const override;
 
