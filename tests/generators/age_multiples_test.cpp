@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generator_test_support.h"
@@ -241,51 +242,66 @@ TEST(AgeMultiples, FullPreparationReplaysSeedsAndDraws) {
     EXPECT_TRUE(run.q.number.empty());
 }
 
+struct DrawRange {
+    int32_t lo, hi;
+};
+
 struct Member {
     const char* name;
     GeneratorFn generator;
-    int firstDraws;          // draws before the first variant
-    int unmatched;           // draws of them with no match at all
-    int combinations;        // all combinations of those draws
-    double replacementRate;  // unmatched / combinations
+    std::vector<DrawRange> firstDraws;  // the draws before the first variant
+    int unmatched;                      // combinations of them with no match at all
+    int combinations;
 };
 
 const Member kMembers[] = {
-    {"Father_son_problem", Father_son_problem, 2, 13, 104, 13.0 / 104},
-    {"Father_son_problem_future", Father_son_problem_future, 2, 10, 104, 10.0 / 104},
-    {"Father_son_problem_Both_beforefuture", Father_son_problem_Both_beforefuture, 3, 437, 1352,
-     437.0 / 1352},
+    {"Father_son_problem", Father_son_problem, {{3, 16}, {2, 10}}, 13, 104},
+    {"Father_son_problem_future", Father_son_problem_future, {{3, 16}, {2, 10}}, 10, 104},
+    {"Father_son_problem_Both_beforefuture",
+     Father_son_problem_Both_beforefuture,
+     {{3, 16}, {3, 16}, {2, 10}},
+     437,
+     1352},
 };
 
-// Every combination of the gap(s) and the son's age: the unmatched ones are
-// exactly the counted ones, and every matched question asks a positive age.
+std::vector<std::vector<int32_t>> AllCombinations(const std::vector<DrawRange>& ranges) {
+    std::vector<std::vector<int32_t>> all = {{}};
+    for (const DrawRange& range : ranges) {
+        std::vector<std::vector<int32_t>> longer;
+        for (const std::vector<int32_t>& prefix : all) {
+            for (int32_t value = range.lo; value < range.hi; ++value) {
+                longer.push_back(prefix);
+                longer.back().push_back(value);
+            }
+        }
+        all = std::move(longer);
+    }
+    return all;
+}
+
+// Every combination of the gap(s) and the son's age, with every variant: the
+// unmatched ones are exactly the counted ones, and every matched question
+// asks a positive age.
 TEST(AgeMultiples, EveryDrawEitherMatchesOrIsReplaced) {
     for (const Member& member : kMembers) {
-        int unmatched = 0, combinations = 0;
-        for (int32_t g1 = 3; g1 < 16; ++g1) {
-            for (int32_t g2 = 3; g2 < (member.firstDraws == 3 ? 16 : 4); ++g2) {
-                for (int32_t son = 2; son < 10; ++son) {
-                    std::vector<int32_t> first = {g1, son};
-                    if (member.firstDraws == 3) first = {g1, g2, son};
-                    for (int32_t v = 1; v < 5; ++v) {
-                        const auto run =
-                            RunWithDraws(member.generator, ContractState(), WithVariants(first, v));
-                        ASSERT_FALSE(run.drawError) << *run.drawError;
-                        if (v == 1) {
-                            ++combinations;
-                            if (run.unusedDraws == 29u) ++unmatched;
-                        }
-                        if (run.unusedDraws == 29u) {
-                            EXPECT_EQ(run.shown.answer, 0);
-                        } else {
-                            EXPECT_GT(run.shown.answer, 0) << member.name << " " << g1;
-                        }
-                    }
+        const auto combinations = AllCombinations(member.firstDraws);
+        int unmatched = 0;
+        for (const std::vector<int32_t>& first : combinations) {
+            for (int32_t v = 1; v < 5; ++v) {
+                const auto run =
+                    RunWithDraws(member.generator, ContractState(), WithVariants(first, v));
+                ASSERT_FALSE(run.drawError) << *run.drawError;
+                const bool matched = run.unusedDraws < 29u;
+                if (v == 1 && !matched) ++unmatched;
+                if (matched) {
+                    EXPECT_GT(run.shown.answer, 0) << member.name << " " << first[0];
+                } else {
+                    EXPECT_EQ(run.shown.answer, 0) << member.name;
                 }
             }
         }
         EXPECT_EQ(unmatched, member.unmatched) << member.name;
-        EXPECT_EQ(combinations, member.combinations) << member.name;
+        EXPECT_EQ(combinations.size(), static_cast<size_t>(member.combinations)) << member.name;
     }
 }
 
@@ -294,7 +310,8 @@ TEST(AgeMultiples, SoakNeverAsksForZeroOrLess) {
         const auto soak = gentest::Soak(member.generator, 100000, 22);
         EXPECT_FALSE(soak.firstFault) << member.name << ": " << *soak.firstFault;
         const double rate = static_cast<double>(soak.replaced) / soak.questions;
-        EXPECT_NEAR(rate, member.replacementRate, 0.01) << member.name;
+        const double exact = static_cast<double>(member.unmatched) / member.combinations;
+        EXPECT_NEAR(rate, exact, 0.01) << member.name;
         std::cout << member.name << " replaced " << soak.replaced << "/" << soak.questions
                   << " (exact " << member.unmatched << "/" << member.combinations << ")\n";
     }
