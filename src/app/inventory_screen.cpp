@@ -1,9 +1,21 @@
+// The category screen "Inventory": the nine categories with their locks,
+// and the fields its layout must provide.
+
 #include "app/screens.h"
+#include "menus/choose_type.h"
+#include "menus/unlock.h"
 
 namespace aptiquiz {
 
-// Not built yet: the app reports the screen as not available.
-bool BuildInventoryScreen(Screen&) { return false; }
-std::vector<FieldRequirement> InventoryScreenFields() { return {}; }
+bool BuildInventoryScreen(Screen& screen) {
+    screen.Add<ChooseType>();
+    screen.Add<Unlock>();
+    return true;
+}
+
+std::vector<FieldRequirement> InventoryScreenFields() {
+    // One lock picture for each category after Pattern.
+    return {{"Unlocks", FieldKind::kImage, 8}};
+}
 
 }  // namespace aptiquiz

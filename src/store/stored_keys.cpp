@@ -20,7 +20,9 @@ IntKey UnlockKey(int index) {
 int64_t ReadLastBonusTime(const SettingsStore& store, const LocalClock& clock) {
     const std::optional<std::string> text = store.Get(keys::kLastBonusTime);
     const std::optional<int64_t> utc = text ? ParseInt64(*text) : std::nullopt;
-    if (!utc || *utc < 0) return clock.NowLocal();
+    // Beyond 9999-12-31 is no date a clock can reach: a damaged value, read as now.
+    constexpr int64_t kLatestFileTime = 2650467743999999999;
+    if (!utc || *utc < 0 || *utc > kLatestFileTime) return clock.NowLocal();
     return clock.UtcToLocal(*utc);
 }
 

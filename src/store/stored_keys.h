@@ -11,19 +11,35 @@
 
 namespace aptiquiz {
 
+// An integer key, its default and the values it can mean. A stored value
+// that does not parse, or that lies outside [lowest, highest] (a negative
+// coin balance, say), reads as the default: a damaged store never reaches
+// a screen as nonsense.
 struct IntKey {
+    constexpr IntKey(std::string_view keyName, int32_t defaultValue,
+                     int32_t lowestValue = INT32_MIN, int32_t highestValue = INT32_MAX)
+        : name(keyName), fallback(defaultValue), lowest(lowestValue), highest(highestValue) {}
+
     std::string_view name;
     int32_t fallback;
-    int32_t Read(const SettingsStore& store) const { return store.GetInt(name, fallback); }
+    int32_t lowest;
+    int32_t highest;
+
+    int32_t Read(const SettingsStore& store) const {
+        const int32_t value = store.GetInt(name, fallback);
+        return value < lowest || value > highest ? fallback : value;
+    }
     void Write(SettingsStore& store, int32_t value) const { store.SetInt(name, value); }
 };
 
 namespace keys {
-inline constexpr IntKey kPoints{"points", 0};          // coin balance
-inline constexpr IntKey kScore{"Score", 0};            // score of the stage just played
-inline constexpr IntKey kCount{"count", 0};            // question counter seen by the seeding
-inline constexpr IntKey kMin{"min", 0};                // first generator number drawn
-inline constexpr IntKey kMax{"max", 0};                // one past the last
+inline constexpr int32_t kMaxStageScore = 100;  // ten questions of 10 each
+
+inline constexpr IntKey kPoints{"points", 0, 0};                // coin balance
+inline constexpr IntKey kScore{"Score", 0, 0, kMaxStageScore};  // score of the stage just played
+inline constexpr IntKey kCount{"count", 0};              // question counter seen by the seeding
+inline constexpr IntKey kMin{"min", 0};                  // first generator number drawn
+inline constexpr IntKey kMax{"max", 0};                  // one past the last
 inline constexpr IntKey kClickReward{"ClickReward", 0};  // main-menu video bonus taken
 inline constexpr IntKey kGameSound{"GameSound", 1};
 inline constexpr IntKey kGameVibration{"GameVibration", 1};
@@ -35,7 +51,8 @@ inline constexpr int kUnlockKeyCount = 11;  // "unlock0" to "unlock10"
 IntKey UnlockKey(int index);
 
 // The next gift time, as local file time. Stored as the decimal text of the
-// UTC file time; a missing or unparsable value reads as now.
+// UTC file time; a missing or unparsable value, or one outside the years a
+// clock can show (before 1601, after 9999), reads as now.
 int64_t ReadLastBonusTime(const SettingsStore& store, const LocalClock& clock);
 void WriteLastBonusTime(SettingsStore& store, const LocalClock& clock, int64_t local);
 
@@ -43,7 +60,7 @@ void WriteLastBonusTime(SettingsStore& store, const LocalClock& clock, int64_t l
 // screen it deletes every key, every frame.
 class Scheduler;
 class Delete_PlayerPref {
-public:
+  public:
     Delete_PlayerPref(Scheduler& scheduler, SettingsStore& store);
 };
 

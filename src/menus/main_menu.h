@@ -1,0 +1,45 @@
+#pragma once
+// The main menu's buttons and its coin bonus: Play, the categories, and a
+// one-shot bonus of coins for watching a rewarded video.
+//
+// Actions:
+//   SceneChange      Play: the stored range (or Pattern's), then the quiz
+//   InventoryChange  the category screen
+//   RewardAdsClick   the coin bonus
+//
+// The bonus button is shown exactly while a rewarded video is ready and the
+// bonus has not been taken since the last stage at 80 or more.
+
+#include <cstdint>
+
+#include "platform/screen_context.h"
+#include "rewards/sound_effects.h"
+
+namespace aptiquiz {
+
+class MainMenu {
+  public:
+    static constexpr int32_t kBonusLow = 80;    // inclusive
+    static constexpr int32_t kBonusHigh = 120;  // exclusive
+    static constexpr float kBonusVideoDelay = 0.1f;
+
+    explicit MainMenu(ScreenContext& context);
+    void Start();
+
+    void SceneChange();
+    void InventoryChange();
+    void RewardAdsClick();
+
+    Label& starText;
+    Element& EarnButton;
+
+  private:
+    void UpdateEarnButton();
+    bool BonusOffered() const;
+
+    Services& services_;
+    Scheduler& scheduler_;
+    SoundEffects sound_;
+};
+
+}  // namespace aptiquiz

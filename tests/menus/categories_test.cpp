@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "generators/catalogue.h"
+#include "menus/menu_fixture.h"
+#include "menus/unlock.h"
+
+namespace aptiquiz::menutest {
+namespace {
+
+const char* const kLockedOnFreshInstall[] = {"Age",
+                                             "Percentage",
+                                             "Train",
+                                             "Boat and Stream",
+                                             "Pipes and Cistern",
+                                             "Unitary Methods",
+                                             "Work and Time",
+                                             "Ratio"};
+
+class CategoriesTest : public MenuTest {
+  protected:
+    // Ends a stage on the given score, as the quiz screen leaves it.
+    void AfterStageOf(int32_t score) { Question::score = score; }
+    // Back to the category screen from wherever the game is.
+    void ReopenCategories() {
+        Open("Main");
+        Do("InventoryChange");
+        ASSERT_EQ(Screen(), "Inventory");
+    }
+};
+
+TEST_F(CategoriesTest, FreshInstallOnlyPatternResponds) {
+    Open("Inventory");
+    EXPECT_EQ(Stored("unlock0"), 1);  // opening the screen opens Pattern
+    for (const char* name : kLockedOnFreshInstall) {
+        Do("ChooseQuestionType", name);
+        EXPECT_EQ(Screen(), "Inventory") << name;
+    }
+    EXPECT_EQ(Clicks(), 0u);
+    EXPECT_EQ(Stored("min"), -1);
+    Do("ChooseQuestionType", "Pattern");
+    EXPECT_EQ(Clicks(), 1u);
+    EXPECT_EQ(Stored("min"), 1);
+    EXPECT_EQ(Stored("max"), 22);
+    EXPECT_EQ(Screen(), "Pattern");
+}
+
+TEST_F(CategoriesTest, EachCategoryStoresItsRangeAndOpensForGood) {
+    struct Row {
+        const char* name;
+        int32_t min;
+        int32_t max;
+        const char* unlockKey;
+    };
+    const Row rows[] = {
+        {"Pattern", 1, 22, "unlock0"},          {"Age", 22, 36, "unlock1"},
+        {"Percentage", 36, 47, "unlock2"},      {"Train", 47, 58, "unlock3"},
+        {"Boat and Stream", 58, 68, "unlock4"}, {"Pipes and Cistern", 68, 76, "unlock5"},
+        {"Unitary Methods", 76, 83, "unlock6"}, {"Work and Time", 83, 91, "unlock7"},
+        {"Ratio", 91, 95, "unlock8"},
+    };
+    for (const Row& row : rows) {
+        AfterStageOf(80);
+        ReopenCategories();
+        Do("ChooseQuestionType", row.name);
+        EXPECT_EQ(Screen(), "Pattern") << row.name;
+        EXPECT_EQ(Stored("min"), row.min) << row.name;
+        EXPECT_EQ(Stored("max"), row.max) << row.name;
+        EXPECT_EQ(Stored(row.unlockKey), 1) << row.name;
+        EXPECT_EQ(Question::score, 0) << row.name;
+        // Open for good: entered again without a new stage at 80.
+        ReopenCategories();
+        Do("ChooseQuestionType", row.name);
+        EXPECT_EQ(Screen(), "Pattern") << row.name;
+    }
+}
+
+TEST_F(CategoriesTest, StageAt80OpensExactlyOneFurtherCategoryOfAnyKind) {
+    AfterStageOf(80);
+    Open("Inventory");
+    Do("ChooseQuestionType", "Ratio");  // Age was never opened
+    EXPECT_EQ(Screen(), "Pattern");
+    ReopenCategories();
+    Do("ChooseQuestionType", "Age");
+    EXPECT_EQ(Screen(), "Inventory");
+    Do("ChooseQuestionType", "Ratio");
+    EXPECT_EQ(Screen(), "Pattern");
+}
+
+TEST_F(CategoriesTest, ChoosingPatternClosesTheWindow) {
+    AfterStageOf(90);
+    Open("Inventory");
+    Do("ChooseQuestionType", "Pattern");
+    EXPECT_EQ(Question::score, 0);
+    ReopenCategories();
+    Do("ChooseQuestionType", "Age");
+    EXPECT_EQ(Screen(), "Inventory");
+    EXPECT_EQ(Stored("unlock1"), -1);
+}
+
+TEST_F(CategoriesTest, BelowEightyOrDamagedKeysStayLocked) {
+    AfterStageOf(70);
+    StoreText("unlock1", "yes");
+    Store("unlock2", 2);
+    Open("Inventory");
+    for (const char* name : {"Age", "Percentage", "Train"}) {
+        Do("ChooseQuestionType", name);
+        EXPECT_EQ(Screen(), "Inventory") << name;
+    }
+    Do("ChooseQuestionType", "Ratios");  // no such category
+    Do("ChooseQuestionType", "");
+    EXPECT_EQ(Screen(), "Inventory");
+    EXPECT_EQ(Clicks(), 0u);
+}
+
+TEST_F(CategoriesTest, TrainCategoryServesTheLastPercentageGenerator) {
+    ASSERT_NE(FindGenerator(47), nullptr);
+    ASSERT_NE(FindGenerator(47)->generate, nullptr);
+    AfterStageOf(80);
+    Open("Inventory");
+    // len, the six seeds, then the generator number drawn in [47, 58).
+    app.platform.random.Queue({4, 1, 15, 9, 25, 1, 15, 47});
+    Do("ChooseQuestionType", "Train");
+    ASSERT_EQ(Screen(), "Pattern");
+    EXPECT_FALSE(app.platform.random.error().has_value()) << *app.platform.random.error();
+    EXPECT_EQ(Logged("ChoiseType is 47"), 1u);
+    EXPECT_FALSE(Text("textquestion").empty());
+}
+
+TEST_F(CategoriesTest, LockPicturesFollowTheUnlockKeysShiftedByOne) {
+    Store("unlock1", 1);   // Age: entry 0
+    Store("unlock8", 1);   // Ratio: entry 7
+    Store("unlock10", 1);  // written by nothing, but read for entry 9
+    Store("unlock3", 0);
+    Open("Inventory");
+    for (int i = 0; i < 10; ++i) {
+        const bool unlocked = i == 0 || i == 7 || i == 9;
+        EXPECT_EQ(Field("Unlocks[" + std::to_string(i) + "]").Picture(),
+                  unlocked ? "Image/Unlock" : "")
+            << "entry " << i;
+    }
+    EXPECT_EQ(Unlock::level, 3);
+    EXPECT_EQ(Logged("Level is 1"), 1u);
+    EXPECT_EQ(Logged("Level is 3"), 1u);
+    // Each call counts the unlocked pictures again, until the count is 100.
+    Do("LevelIncrease");
+    EXPECT_EQ(Unlock::level, 6);
+}
+
+TEST_F(CategoriesTest, ShortLockRowIsAddressedOnlyWhereItHasEntries) {
+    app.SetLayoutSetup([](const std::string& screen, headless::HeadlessLayout& layout) {
+        if (screen == "Inventory") layout.DefineList("Unlocks", 8);
+    });
+    for (int i = 1; i <= 10; ++i) Store("unlock" + std::to_string(i), 1);
+    Open("Inventory");
+    EXPECT_EQ(Unlock::level, 8);
+    EXPECT_EQ(Field("Unlocks[7]").Picture(), "Image/Unlock");
+}
+
+TEST_F(CategoriesTest, BackLeadsToTheMainMenu) {
+    Open("Inventory");
+    PressBack();
+    EXPECT_EQ(Screen(), "Main");
+    ASSERT_EQ(app.platform.toasts.Toasts().size(), 1u);
+    EXPECT_EQ(app.platform.toasts.Toasts()[0].text, "Back to main menu");
+    EXPECT_EQ(app.platform.toasts.Toasts()[0].seconds, 1.0);
+    EXPECT_EQ(Clicks(), 0u);
+
+    Do("InventoryChange");
+    Do("BacktoMainMenu");
+    EXPECT_EQ(Screen(), "Main");
+    EXPECT_EQ(Clicks(), 2u);
+    EXPECT_EQ(app.platform.toasts.Toasts().size(), 1u);
+}
+
+}  // namespace
+}  // namespace aptiquiz::menutest

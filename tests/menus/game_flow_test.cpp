@@ -1,0 +1,91 @@
+// Whole stages played from the main menu through the quiz to the result
+// screen and on, on the virtual clock.
+
+#include <gtest/gtest.h>
+
+#include "menus/menu_fixture.h"
+#include "platform/number_text.h"
+
+namespace aptiquiz::menutest {
+namespace {
+
+class GameFlowTest : public MenuTest {
+  protected:
+    // Plays the open quiz screen's ten questions, the first `correct` of
+    // them answered correctly and the others wrongly, and moves on from the
+    // last result panel.
+    void PlayStage(int correct) {
+        for (int question = 0; question < Question::kQuestionsPerStage; ++question) {
+            ASSERT_EQ(Screen(), "Pattern");
+            app.Wait(2.0);  // the reveal settles the answer
+            ASSERT_NE(Question::Instance, nullptr);
+            Intregate::SB =
+                question < correct ? IntText(Question::Instance->state.answer) : "wrong";
+            Do("CheckSubmit");
+            Do("OnStartPlay");
+        }
+    }
+    void FinishCount(int32_t score) { app.Wait(score / 60.0 + 2.1); }
+};
+
+TEST_F(GameFlowTest, StageAt80CelebratesAndOpensOneFurtherCategory) {
+    Open("Main");
+    Do("SceneChange");
+    PlayStage(8);
+    ASSERT_EQ(Screen(), "GameOver");
+    EXPECT_EQ(Stored("Score"), 80);
+    FinishCount(80);
+    EXPECT_TRUE(Shown("Congratulation"));
+    app.Wait(4.0);
+    ASSERT_EQ(Screen(), "Inventory");
+    Do("ChooseQuestionType", "Work and Time");
+    EXPECT_EQ(Screen(), "Pattern");
+    EXPECT_EQ(Stored("min"), 83);
+    EXPECT_EQ(Stored("unlock7"), 1);
+    PressBack();
+    Do("InventoryChange");
+    Do("ChooseQuestionType", "Age");  // the window closed with the choice
+    EXPECT_EQ(Screen(), "Inventory");
+}
+
+TEST_F(GameFlowTest, StageAt70EndsOnGameOverAndPlayAgainStartsFromZero) {
+    SetInterstitialReady(true);
+    Open("Main");
+    Do("SceneChange");
+    PlayStage(7);
+    ASSERT_EQ(Screen(), "GameOver");
+    FinishCount(70);
+    EXPECT_TRUE(Shown("Gameover"));
+    EXPECT_EQ(Stored("Score"), 0);
+    app.Wait(0.3);
+    EXPECT_EQ(app.platform.ads.Shown(), std::vector<std::string>{"video"});
+
+    // A new stage is scored on its own: two correct answers make 20, not 90.
+    Do("SceneChange");
+    ASSERT_EQ(Screen(), "Pattern");
+    EXPECT_EQ(Question::score, 0);
+    PlayStage(2);
+    ASSERT_EQ(Screen(), "GameOver");
+    EXPECT_EQ(Stored("Score"), 20);
+    EXPECT_EQ(Text("scoreText"), "20");
+}
+
+TEST_F(GameFlowTest, StageAt80OffersTheMainMenuBonusAgain) {
+    SetRewardedReady(true);
+    Open("Main");
+    app.platform.random.Queue({100});
+    Do("RewardAdsClick");
+    app.Frame();
+    EXPECT_FALSE(Shown("EarnButton"));
+    Do("SceneChange");
+    PlayStage(10);
+    FinishCount(100);
+    EXPECT_EQ(Stored("ClickReward"), 0);
+    PressBack();
+    ASSERT_EQ(Screen(), "Main");
+    app.Frame();
+    EXPECT_TRUE(Shown("EarnButton"));
+}
+
+}  // namespace
+}  // namespace aptiquiz::menutest

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "menus/menu_fixture.h"
+
+namespace aptiquiz::menutest {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class MainMenuTest : public MenuTest {};
+
+TEST_F(MainMenuTest, FreshInstallPlayStoresThePatternRangeAndOpensTheQuiz) {
+    Open("Main");
+    EXPECT_EQ(Text("starText"), "0");
+    EXPECT_EQ(Text("CoinText"), "0");
+    Do("SceneChange");
+    EXPECT_EQ(Stored("min"), 1);
+    EXPECT_EQ(Stored("max"), 22);
+    EXPECT_EQ(Clicks(), 1u);
+    EXPECT_EQ(Screen(), "Pattern");
+}
+
+// Play keeps the stored range only for a player with coins and a range;
+// anything else, damaged values included, plays the Pattern range.
+TEST_F(MainMenuTest, PlayKeepsTheStoredRangeOnlyWithCoinsAndAValidRange) {
+    struct Row {
+        const char* label;
+        const char* points;
+        const char* min;
+        const char* max;
+        int32_t expectMin;
+        int32_t expectMax;
+    };
+    const Row rows[] = {
+        {"coins and a range", "5", "22", "36", 22, 36},
+        {"no coins", "0", "22", "36", 1, 22},
+        {"no range", "5", "0", "0", 1, 22},
+        {"negative coins", "-5", "22", "36", 1, 22},
+        {"min above max", "5", "40", "30", 1, 22},
+        {"empty range", "5", "30", "30", 1, 22},
+        {"past the catalogue", "5", "91", "120", 1, 22},
+        {"unparsable min", "5", "lots", "36", 1, 22},
+        {"last category", "5", "91", "95", 91, 95},
+    };
+    for (const Row& row : rows) {
+        headless::HeadlessApp fresh;
+        fresh.platform.store.SetString("points", row.points);
+        fresh.platform.store.SetString("min", row.min);
+        fresh.platform.store.SetString("max", row.max);
+        fresh.Open("Main");
+        ASSERT_TRUE(fresh.app().Invoke("SceneChange"));
+        EXPECT_EQ(fresh.platform.store.GetInt("min"), row.expectMin) << row.label;
+        EXPECT_EQ(fresh.platform.store.GetInt("max"), row.expectMax) << row.label;
+        EXPECT_EQ(fresh.app().currentName(), "Pattern") << row.label;
+    }
+}
+
+TEST_F(MainMenuTest, PlayLeavesTheStageScoreToTheQuiz) {
+    Question::score = 80;
+    Store("points", 10);
+    Open("Main");
+    Do("SceneChange");
+    EXPECT_EQ(Screen(), "Pattern");
+    // The quiz screen counts its own stage from 0.
+    EXPECT_EQ(Question::score, 0);
+    EXPECT_EQ(Stored("Score"), 0);
+}
+
+TEST_F(MainMenuTest, CategoriesButtonClicksAndOpensTheCategoryScreen) {
+    Open("Main");
+    Do("InventoryChange");
+    EXPECT_EQ(Clicks(), 1u);
+    EXPECT_EQ(Screen(), "Inventory");
+}
+
+TEST_F(MainMenuTest, BonusButtonShowsOnlyWithAVideoReadyAndTheBonusNotTaken) {
+    struct Row {
+        bool ready;
+        int32_t clickReward;
+        bool shown;
+    };
+    Open("Main");
+    for (const Row& row : {Row{true, 0, true}, Row{false, 0, false}, Row{true, 1, false},
+                           Row{false, 1, false}, Row{true, 0, true}}) {
+        SetRewardedReady(row.ready);
+        Store("ClickReward", row.clickReward);
+        app.Frame();
+        EXPECT_EQ(Shown("EarnButton"), row.shown)
+            << "ready " << row.ready << ", ClickReward " << row.clickReward;
+    }
+}
+
+TEST_F(MainMenuTest, BonusButtonFollowsTheVideoFrameByFrame) {
+    Open("Main");
+    app.Frame();
+    EXPECT_FALSE(Shown("EarnButton"));
+    SetRewardedReady(true);
+    app.Frame();
+    EXPECT_TRUE(Shown("EarnButton"));
+    SetRewardedReady(false);
+    app.Frame();
+    EXPECT_FALSE(Shown("EarnButton"));
+}
+
+TEST_F(MainMenuTest, BonusGrantsItsCoinsAtOnceAndOnlyOnce) {
+    Store("points", 7);
+    SetRewardedReady(true);
+    Open("Main");
+    app.Frame();
+    app.platform.random.Queue({95});
+    Do("RewardAdsClick");
+    EXPECT_EQ(Stored("points"), 102);
+    EXPECT_EQ(Text("starText"), "102");
+    EXPECT_EQ(Stored("ClickReward"), 1);
+    EXPECT_FALSE(Shown("EarnButton"));
+    EXPECT_EQ(Clicks(), 1u);
+    EXPECT_TRUE(app.platform.ads.Shown().empty());  // the video comes 0.1 s later
+
+    // A second tap in the same frame finds the bonus taken.
+    Do("RewardAdsClick");
+    EXPECT_EQ(Stored("points"), 102);
+    EXPECT_EQ(Clicks(), 1u);
+
+    app.Wait(0.1);
+    app.Frame();
+    EXPECT_EQ(app.platform.ads.Shown(), Texts{"rewardedVideo"});
+    // Its outcome finds no quiz screen: the bonus stays as granted.
+    ASSERT_TRUE(app.platform.ads.Finish(AdResult::kFinished));
+    app.Frame();
+    EXPECT_EQ(Stored("points"), 102);
+    EXPECT_EQ(Text("CoinText"), "102");
+    EXPECT_FALSE(Shown("EarnButton"));
+}
+
+TEST_F(MainMenuTest, BonusIsGrantedEvenWhenTheVideoIsSkipped) {
+    SetRewardedReady(true);
+    Open("Main");
+    app.platform.random.Queue({80});
+    Do("RewardAdsClick");
+    app.Wait(0.2);
+    ASSERT_TRUE(app.platform.ads.Finish(AdResult::kSkipped));
+    EXPECT_EQ(Stored("points"), 80);
+}
+
+// The draw is [80, 120): a scripted 120 lies outside it.
+TEST_F(MainMenuTest, BonusIsDrawnFrom80To119) {
+    SetRewardedReady(true);
+    Open("Main");
+    app.platform.random.Queue({120});
+    Do("RewardAdsClick");
+    ASSERT_TRUE(app.platform.random.error().has_value());
+    EXPECT_NE(app.platform.random.error()->find("[80, 120)"), std::string::npos)
+        << *app.platform.random.error();
+}
+
+TEST_F(MainMenuTest, BonusStopsAtTheLargestBalance) {
+    Store("points", INT32_MAX - 10);
+    SetRewardedReady(true);
+    Open("Main");
+    app.platform.random.Queue({100});
+    Do("RewardAdsClick");
+    EXPECT_EQ(Stored("points"), INT32_MAX);
+}
+
+TEST_F(MainMenuTest, SecondCoinLabelFollowsTheStoreEveryFrame) {
+    Open("Main");
+    Store("points", 33);
+    app.Frame();
+    EXPECT_EQ(Text("CoinText"), "33");
+    StoreText("points", "-4");  // a damaged balance shows as none
+    app.Frame();
+    EXPECT_EQ(Text("CoinText"), "0");
+}
+
+TEST_F(MainMenuTest, TwoBackPressesWithinTwoSecondsQuit) {
+    Open("Main");
+    PressBack();
+    EXPECT_FALSE(app.app().quitRequested());
+    app.Wait(1.5);
+    PressBack();
+    EXPECT_TRUE(app.app().quitRequested());
+    ASSERT_EQ(app.platform.toasts.Toasts().size(), 1u);
+    EXPECT_EQ(app.platform.toasts.Toasts()[0].text, "Press again to exit game");
+    EXPECT_EQ(app.platform.toasts.Toasts()[0].seconds, 2.0);
+}
+
+TEST_F(MainMenuTest, BackPressesFurtherApartOnlyWarnTwice) {
+    Open("Main");
+    PressBack();
+    app.Wait(2.5);
+    PressBack();
+    EXPECT_FALSE(app.app().quitRequested());
+    EXPECT_EQ(Toasts(), (Texts{"Press again to exit game", "Press again to exit game"}));
+    // The second press armed it again.
+    app.Wait(1.0);
+    PressBack();
+    EXPECT_TRUE(app.app().quitRequested());
+}
+
+TEST_F(MainMenuTest, BackPressOnAnotherScreenDoesNotArmTheExit) {
+    Open("Main");
+    Do("InventoryChange");
+    PressBack();  // the category screen's back key leads here
+    EXPECT_EQ(Screen(), "Main");
+    PressBack();
+    EXPECT_FALSE(app.app().quitRequested());
+}
+
+}  // namespace
+}  // namespace aptiquiz::menutest
