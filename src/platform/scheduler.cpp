@@ -5,9 +5,10 @@
 namespace aptiquiz {
 
 namespace {
-// Frame times are sums of float-ish steps (1/60 s); a wait of 0.1 s must
-// still end on the sixth frame.
-constexpr double kTimeTolerance = 1e-9;
+// Frame times are sums of float-ish steps (1/60 s), and waits are often
+// written as floats (0.1f is 0.10000000149 s): a wait of 0.1 s must still end
+// on the sixth frame. A microsecond is far below any frame.
+constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 Scheduler::~Scheduler() {

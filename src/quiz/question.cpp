@@ -3,6 +3,7 @@
 #include "app/screens.h"
 #include "generators/question_preparation.h"
 #include "generators/shared_draws.h"
+#include "menus/score_share.h"
 #include "platform/number_text.h"
 #include "quiz/coin_award.h"
 #include "quiz/intregate.h"
@@ -161,7 +162,7 @@ void Question::AnswerCorrectionImage() {
 
 void Question::CheckSubmit() {
     sound_.Vibrate();
-    services_.share.CaptureScreenshot(services_.share.PersistentDataPath() + "screenshot.png");
+    TakeShareScreenshot(services_.share, services_.log);
     if (Intregate::SB == IntText(state.answer)) {
         AddToScore(10);
         PrepareForNext();

@@ -44,6 +44,7 @@ TEST_F(StageTest, CorrectAnswerShowsTheResultPanel) {
     EXPECT_FALSE(Shown("AnswerPannel"));
     EXPECT_EQ(LogCount("Seconds is 55"), 1u);
     EXPECT_EQ(app.platform.share.Screenshots().back(), "/data/aptiquiz/screenshot.png");
+    EXPECT_EQ(LogCount("ScreenshotPath is /data/aptiquiz/screenshot.png"), 1u);
 }
 
 // The award reads the whole time left: 1:00 earns like 0:59, never less.
