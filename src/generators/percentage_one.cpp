@@ -200,6 +200,7 @@ void Percentage_fail(QuestionState& q, Random& random, DebugLog&) {
     StartWordProblem(q);
     const int32_t total = 1000;
     const std::optional<int32_t> found = SearchApplicants(random.Range(500, 990));
+    // A start ending in 1, 3, 6 or 8 never reaches a multiple of 10.
     if (!found) {
         GiveUp(q);
         return;
