@@ -5,9 +5,9 @@
 #include "generators/shared_draws.h"
 #include "platform/number_text.h"
 
-// Every drawn value here is below 40 and no derived value passes 10000
-// (the distance of boat_stream6 is at most 40 x 60), so plain int32
-// arithmetic is safe. Each problem is built back from its answer, so every
+// Every drawn value here is below 40 and no derived value passes 2500
+// (the upstream distance of boat_stream4, at most 255 x 9, is the largest),
+// so plain int32 arithmetic is safe. Each problem is built back from its answer, so every
 // division is exact and every answer is at least 1.
 
 namespace aptiquiz {
