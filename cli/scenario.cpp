@@ -18,10 +18,11 @@ struct Arity {
 
 const std::map<std::string, Arity, std::less<>>& CommandArity() {
     static const std::map<std::string, Arity, std::less<>> arity{
-        {"seed", {1, 1}},  {"draws", {1, -1}}, {"store", {2, 2}},     {"store-text", {1, -1}},
-        {"clock", {1, 1}}, {"ads", {2, 2}},    {"open", {1, 1}},      {"key", {1, 1}},
-        {"do", {1, -1}},   {"choose", {1, 1}}, {"ad-finish", {1, 1}}, {"back", {0, 0}},
-        {"touch", {3, 3}}, {"wait", {1, 1}},   {"expect", {1, -1}},   {"dump", {0, 0}},
+        {"seed", {1, 1}},   {"draws", {1, -1}}, {"store", {2, 2}},     {"store-text", {1, -1}},
+        {"clock", {1, 1}},  {"ads", {2, 2}},    {"open", {1, 1}},      {"key", {1, 1}},
+        {"do", {1, -1}},    {"choose", {1, 1}}, {"ad-finish", {1, 1}}, {"back", {0, 0}},
+        {"touch", {3, 3}},  {"wait", {1, 1}},   {"expect", {1, -1}},   {"dump", {0, 0}},
+        {"toggle", {2, 2}},
     };
     return arity;
 }
@@ -30,8 +31,9 @@ const std::map<std::string, Arity, std::less<>>& CommandArity() {
 // then an optional rest (`text NAME ...`), 3 the rest of the line.
 const std::map<std::string, int, std::less<>>& ExpectShapes() {
     static const std::map<std::string, int, std::less<>> shapes{
-        {"text", 2},  {"shown", 1},  {"hidden", 1},  {"stored", 2}, {"screen", 1}, {"quit", 0},
-        {"log", 3},   {"toast", 3},  {"color", 2},   {"strokes", 1}, {"played", 1},
+        {"text", 2},   {"shown", 1}, {"hidden", 1},  {"stored", 2}, {"screen", 1},
+        {"quit", 0},   {"log", 3},   {"toast", 3},   {"color", 2},  {"strokes", 1},
+        {"played", 1}, {"ad", 1},    {"running", 0},
     };
     return shapes;
 }
@@ -71,7 +73,8 @@ void Fail(const std::string& file, int line, const std::string& what) {
 
 void CheckExpect(const std::string& file, ScenarioStep& step) {
     const auto shape = ExpectShapes().find(step.args[0]);
-    if (shape == ExpectShapes().end()) Fail(file, step.line, "unknown expectation \"" + step.args[0] + "\"");
+    if (shape == ExpectShapes().end())
+        Fail(file, step.line, "unknown expectation \"" + step.args[0] + "\"");
     const size_t words = step.args.size() - 1;
     switch (shape->second) {
         case 0:
@@ -101,8 +104,13 @@ void CheckNumbers(const std::string& file, const ScenarioStep& step) {
         number(step.args[1]);
         number(step.args[2]);
     }
-    if (step.verb == "seed" && !ParseInt64(step.args[0])) Fail(file, step.line, "seed must be an integer");
-    if (step.verb == "store" && !ParseInt(step.args[1])) Fail(file, step.line, "store takes an integer (store-text for text)");
+    if (step.verb == "seed" && !ParseInt64(step.args[0]))
+        Fail(file, step.line, "seed must be an integer");
+    if (step.verb == "store" && !ParseInt(step.args[1]))
+        Fail(file, step.line, "store takes an integer (store-text for text)");
+    if (step.verb == "toggle" && step.args[1] != "on" && step.args[1] != "off") {
+        Fail(file, step.line, "a switch is turned on or off");
+    }
     if (step.verb == "ads" && step.args[1] != "ready" && step.args[1] != "notready") {
         Fail(file, step.line, "ads readiness must be ready or notready");
     }
@@ -136,9 +144,11 @@ Scenario ParseScenario(const std::string& file, const std::string& text) {
         const std::string line = StripComment(raw);
         std::vector<std::string> words = Words(line);
         if (words.empty()) continue;
-        ScenarioStep step{lineNumber, words[0], {words.begin() + 1, words.end()}, RestAfterWords(line, 1)};
+        ScenarioStep step{
+            lineNumber, words[0], {words.begin() + 1, words.end()}, RestAfterWords(line, 1)};
         const auto arity = CommandArity().find(step.verb);
-        if (arity == CommandArity().end()) Fail(file, lineNumber, "unknown command \"" + step.verb + "\"");
+        if (arity == CommandArity().end())
+            Fail(file, lineNumber, "unknown command \"" + step.verb + "\"");
         const int count = static_cast<int>(step.args.size());
         if (count < arity->second.min || (arity->second.max >= 0 && count > arity->second.max)) {
             Fail(file, lineNumber, "wrong number of words for \"" + step.verb + "\"");

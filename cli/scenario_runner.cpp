@@ -11,10 +11,15 @@ namespace aptiquiz::cli {
 
 namespace {
 
+// `expect played none`: nothing was played since the last `expect played`.
+constexpr std::string_view kNothingPlayed = "none";
+
 // The rough-work pad's stroke surface on the quiz screen.
 constexpr std::string_view kRoughPad = "ReadWrite";
 
-std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
+std::string Quoted(const std::string& text) {
+    return nlohmann::json(text).dump();
+}
 
 std::vector<int32_t> DrawValues(const std::vector<std::string>& words, bool& ok) {
     std::vector<int32_t> values;
@@ -62,9 +67,14 @@ std::vector<std::string> KnownKeys() {
 
 std::optional<std::string> ScenarioRunner::Run(const Scenario& scenario) {
     for (const ScenarioStep& step : scenario.steps) {
-        if (std::optional<std::string> failure = Step(step)) {
-            return scenario.file + ":" + std::to_string(step.line) + ": " + *failure;
+        std::optional<std::string> failure = Step(step);
+        // A queued draw that does not fit its range is replaced by the range's
+        // low end: the session would go on with other questions than written.
+        if (!failure && app_.platform.random.error()) {
+            failure =
+                "expected queued draws within their ranges, got " + *app_.platform.random.error();
         }
+        if (failure) return scenario.file + ":" + std::to_string(step.line) + ": " + *failure;
     }
     return std::nullopt;
 }
@@ -90,18 +100,23 @@ std::optional<std::string> ScenarioRunner::Step(const ScenarioStep& step) {
     } else if (step.verb == "ads") {
         platform.ads.SetReady(args[0], args[1] == "ready");
     } else if (step.verb == "open") {
-        if (FindScreenBuilder(args[0]) == nullptr) return "expected a screen name, got " + Quoted(args[0]);
+        if (FindScreenBuilder(args[0]) == nullptr)
+            return "expected a screen name, got " + Quoted(args[0]);
         app_.Open(args[0]);
     } else if (step.verb == "key") {
-        if (!app_.app().PressKey(args[0])) return "expected a keypad on " + app_.app().currentName() + ", got none";
+        if (!app_.app().PressKey(args[0]))
+            return "expected a keypad on " + app_.app().currentName() + ", got none";
     } else if (step.verb == "do") {
         std::optional<std::string> argument;
         if (!step.rest.empty()) argument = step.rest;
         if (!app_.app().Invoke(args[0], argument)) {
-            return "expected action " + args[0] + " on " + app_.app().currentName() + ", got no such action";
+            return "expected action " + args[0] + " on " + app_.app().currentName() +
+                   ", got no such action";
         }
     } else if (step.verb == "choose") {
         return Choose(args[0]);
+    } else if (step.verb == "toggle") {
+        return Toggle(args[0], args[1] == "on");
     } else if (step.verb == "ad-finish") {
         if (!platform.ads.Finish(AdOutcome(args[0]))) return "expected an ad being shown, got none";
     } else if (step.verb == "back") {
@@ -135,14 +150,24 @@ std::optional<std::string> ScenarioRunner::Choose(const std::string& field) {
     return std::nullopt;
 }
 
+// The player flips a switch to a position; one already there does not move
+// and so reports no change.
+std::optional<std::string> ScenarioRunner::Toggle(const std::string& field, bool on) {
+    const auto& elements = app_.layout().Elements();
+    const auto found = elements.find(field);
+    if (found == elements.end()) return "expected a switch " + field + ", got no such field";
+    if (found->second->IsOn() != on) found->second->SetOn(on);
+    return std::nullopt;
+}
+
 std::optional<std::string> ScenarioRunner::Expect(const ScenarioStep& step) {
     headless::HeadlessPlatform& platform = app_.platform;
     const std::string& what = step.args[0];
     const std::string name = step.args.size() > 1 ? step.args[1] : "";
     const auto& elements = app_.layout().Elements();
     const auto field = elements.find(name);
-    const bool needsField = what == "text" || what == "shown" || what == "hidden" || what == "color" ||
-                            what == "strokes";
+    const bool needsField = what == "text" || what == "shown" || what == "hidden" ||
+                            what == "color" || what == "strokes";
     if (needsField && field == elements.end() && what != "strokes") {
         return "expected field " + name + " on " + app_.app().currentName() + ", got no such field";
     }
@@ -152,21 +177,30 @@ std::optional<std::string> ScenarioRunner::Expect(const ScenarioStep& step) {
         if (got != wanted) return "expected text " + Quoted(wanted) + " got " + Quoted(got);
     } else if (what == "shown" || what == "hidden") {
         const bool shown = field->second->IsActive();
-        if (shown != (what == "shown")) return "expected " + name + " " + what + " got " + (shown ? "shown" : "hidden");
+        if (shown != (what == "shown"))
+            return "expected " + name + " " + what + " got " + (shown ? "shown" : "hidden");
     } else if (what == "stored") {
         const std::optional<std::string> got = app_.app().services().store.Get(name);
         const std::string wanted = UnescapeText(step.rest);
-        if (!got || *got != wanted) return "expected stored " + name + " = " + Quoted(wanted) + " got " + (got ? Quoted(*got) : "nothing stored");
+        if (!got || *got != wanted)
+            return "expected stored " + name + " = " + Quoted(wanted) + " got " +
+                   (got ? Quoted(*got) : "nothing stored");
     } else if (what == "screen") {
-        if (app_.app().currentName() != name) return "expected screen " + name + " got " + app_.app().currentName();
+        if (app_.app().currentName() != name)
+            return "expected screen " + name + " got " + app_.app().currentName();
     } else if (what == "quit") {
         if (!app_.app().quitRequested()) return std::string("expected quit got still running");
+    } else if (what == "running") {
+        if (app_.app().quitRequested()) return std::string("expected still running got quit");
     } else if (what == "log") {
         return ExpectSince(platform.log.Lines(), logMark_, "log line", UnescapeText(step.rest));
     } else if (what == "toast") {
-        return ExpectSince(ToastTexts(platform.toasts), toastMark_, "toast", UnescapeText(step.rest));
+        return ExpectSince(ToastTexts(platform.toasts), toastMark_, "toast",
+                           UnescapeText(step.rest));
     } else if (what == "played") {
         return ExpectPlayed(name);
+    } else if (what == "ad") {
+        return ExpectSince(platform.ads.Shown(), adMark_, "ad shown", name);
     } else if (what == "color") {
         return ExpectColor(*field->second, step.rest);
     } else if (what == "strokes") {
@@ -175,8 +209,9 @@ std::optional<std::string> ScenarioRunner::Expect(const ScenarioStep& step) {
     return std::nullopt;
 }
 
-std::optional<std::string> ScenarioRunner::ExpectSince(const std::vector<std::string>& lines, size_t& mark,
-                                                       const std::string& what, const std::string& wanted) {
+std::optional<std::string> ScenarioRunner::ExpectSince(const std::vector<std::string>& lines,
+                                                       size_t& mark, const std::string& what,
+                                                       const std::string& wanted) {
     for (size_t i = mark; i < lines.size(); ++i) {
         if (lines[i] == wanted) {
             mark = i + 1;
@@ -186,7 +221,8 @@ std::optional<std::string> ScenarioRunner::ExpectSince(const std::vector<std::st
     std::string got = "none";
     if (mark < lines.size()) {
         got.clear();
-        for (size_t i = mark; i < lines.size(); ++i) got += (got.empty() ? "" : ", ") + Quoted(lines[i]);
+        for (size_t i = mark; i < lines.size(); ++i)
+            got += (got.empty() ? "" : ", ") + Quoted(lines[i]);
     }
     return "expected " + what + " " + Quoted(wanted) + " got " + got;
 }
@@ -194,33 +230,53 @@ std::optional<std::string> ScenarioRunner::ExpectSince(const std::vector<std::st
 std::optional<std::string> ScenarioRunner::ExpectPlayed(const std::string& effect) {
     // The ticking sound is a loop; starting it counts as playing it.
     const std::vector<std::string>& events = app_.platform.audio.Events();
+    if (effect == kNothingPlayed) return ExpectNothingPlayed();
     for (size_t i = playedMark_; i < events.size(); ++i) {
         if (events[i] == effect || events[i] == "loop " + effect + " on") {
             playedMark_ = i + 1;
             return std::nullopt;
         }
     }
-    std::vector<std::string> since(events.begin() + static_cast<std::ptrdiff_t>(std::min(playedMark_, events.size())), events.end());
-    return "expected played " + effect + " got " + (since.empty() ? "nothing" : nlohmann::json(since).dump());
+    std::vector<std::string> since(
+        events.begin() + static_cast<std::ptrdiff_t>(std::min(playedMark_, events.size())),
+        events.end());
+    return "expected played " + effect + " got " +
+           (since.empty() ? "nothing" : nlohmann::json(since).dump());
+}
+
+std::optional<std::string> ScenarioRunner::ExpectNothingPlayed() {
+    // Stopping the ticking is no sound: it is asked for whatever the switches say.
+    const std::vector<std::string>& events = app_.platform.audio.Events();
+    std::vector<std::string> played;
+    for (size_t i = playedMark_; i < events.size(); ++i) {
+        const bool stop = events[i].starts_with("loop ") && events[i].ends_with(" off");
+        if (!stop) played.push_back(events[i]);
+    }
+    playedMark_ = events.size();
+    if (!played.empty()) return "expected played none got " + nlohmann::json(played).dump();
+    return std::nullopt;
 }
 
 std::optional<std::string> ScenarioRunner::ExpectColor(const headless::RecordedElement& element,
                                                        const std::string& wanted) {
     const Color color = element.GetColor();
-    const std::string got = color == kPureRed     ? "red"
-                            : color == kPureGreen ? "green"
+    const std::string got = color == kPureRed                           ? "red"
+                            : color == kPureGreen                       ? "green"
                             : !element.ColorWasSet() || color == kWhite ? "unchanged"
                                                                         : "another colour";
     if (got != wanted) return "expected color " + wanted + " got " + got;
     return std::nullopt;
 }
 
-std::optional<std::string> ScenarioRunner::ExpectStrokes(const std::string& count, const ScenarioStep&) {
+std::optional<std::string> ScenarioRunner::ExpectStrokes(const std::string& count,
+                                                         const ScenarioStep&) {
     const std::optional<int32_t> wanted = ParseInt(count);
     if (!wanted) return "expected a stroke count, got " + Quoted(count);
     const auto& elements = app_.layout().Elements();
     const auto pad = elements.find(kRoughPad);
-    if (pad == elements.end()) return "expected " + count + " strokes got no rough-work pad on " + app_.app().currentName();
+    if (pad == elements.end())
+        return "expected " + count + " strokes got no rough-work pad on " +
+               app_.app().currentName();
     const int got = pad->second->StrokeCount();
     if (got != *wanted) return "expected " + count + " strokes got " + std::to_string(got);
     return std::nullopt;

@@ -39,10 +39,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, MalformedLine,
                                            MalformedCase{"ads video maybe", "ready or notready"},
                                            MalformedCase{"ad-finish later", "finished, skipped"},
                                            MalformedCase{"touch press 0.5 0.5", "down, move or up"},
-                                           MalformedCase{"expect colour x red", "unknown expectation"},
+                                           MalformedCase{"expect colour x red",
+                                                         "unknown expectation"},
                                            MalformedCase{"expect quit now", "nothing more"},
                                            MalformedCase{"expect shown", "one word"},
-                                           MalformedCase{"back twice", "wrong number"}));
+                                           MalformedCase{"back twice", "wrong number"},
+                                           MalformedCase{"toggle soundToggle maybe", "on or off"}));
 
 TEST(ScenarioParse, KeepsFreeTextAsWritten) {
     const Scenario scenario = ParseScenario("s.scn",
@@ -67,14 +69,14 @@ TEST(CivilTime, CountsFileTimeTicks) {
     EXPECT_EQ(ParseCivilTime("2026-01-01T00:01"), 134116992000000000 + kTicksPerMinute);
     EXPECT_EQ(*ParseCivilTime("2024-03-01T00:00:00") - *ParseCivilTime("2024-02-28T00:00:00"),
               2 * 86400 * kTicksPerSecond);
-    for (const char* bad : {"2026-02-29T00:00:00", "2026-13-01T00:00", "2026-01-01", "2026-01-01T24:00",
-                            "2026-01-01T10:00:00Z", "soon"}) {
+    for (const char* bad : {"2026-02-29T00:00:00", "2026-13-01T00:00", "2026-01-01",
+                            "2026-01-01T24:00", "2026-01-01T10:00:00Z", "soon"}) {
         EXPECT_FALSE(ParseCivilTime(bad)) << bad;
     }
 }
 
 class RunnerTest : public ::testing::Test {
-protected:
+  protected:
     std::optional<std::string> Run(const std::string& text) {
         ScenarioRunner runner(app, out);
         return runner.Run(ParseScenario("t.scn", text));
@@ -87,8 +89,10 @@ TEST_F(RunnerTest, StoreAndExpectStored) {
     EXPECT_EQ(Run("store points 49\nstore-text LastBonusTime x y\nexpect stored points 49\n"
                   "expect stored LastBonusTime x y\n"),
               std::nullopt);
-    EXPECT_EQ(Run("expect stored points 50\n"), "t.scn:1: expected stored points = \"50\" got \"49\"");
-    EXPECT_EQ(Run("expect stored Score 0\n"), "t.scn:1: expected stored Score = \"0\" got nothing stored");
+    EXPECT_EQ(Run("expect stored points 50\n"),
+              "t.scn:1: expected stored points = \"50\" got \"49\"");
+    EXPECT_EQ(Run("expect stored Score 0\n"),
+              "t.scn:1: expected stored Score = \"0\" got nothing stored");
 }
 
 TEST_F(RunnerTest, LogLinesAreMatchedOnceInOrder) {
@@ -102,7 +106,8 @@ TEST_F(RunnerTest, LogLinesAreMatchedOnceInOrder) {
 
 TEST_F(RunnerTest, ClockWaitAndDraws) {
     EXPECT_EQ(Run("clock 2026-12-23T10:00:00\nwait 1.5\ndraws 4,3 20\n"), std::nullopt);
-    EXPECT_EQ(app.platform.clock.NowLocal(), *ParseCivilTime("2026-12-23T10:00:01") + kTicksPerSecond / 2);
+    EXPECT_EQ(app.platform.clock.NowLocal(),
+              *ParseCivilTime("2026-12-23T10:00:01") + kTicksPerSecond / 2);
     EXPECT_EQ(app.platform.random.Range(0, 10), 4);
     EXPECT_EQ(app.platform.random.Range(0, 10), 3);
     EXPECT_EQ(app.platform.random.Range(0, 30), 20);
@@ -111,6 +116,56 @@ TEST_F(RunnerTest, ClockWaitAndDraws) {
 TEST_F(RunnerTest, AdFinishWithoutAnAdFails) {
     EXPECT_EQ(Run("ad-finish finished\n"), "t.scn:1: expected an ad being shown, got none");
     EXPECT_EQ(Run("open Nowhere\n"), "t.scn:1: expected a screen name, got \"Nowhere\"");
+}
+
+TEST_F(RunnerTest, PlayedNoneSeesOnlyWhatFollowsTheLastMatch) {
+    ScenarioRunner runner(app, out);  // one runner: its marks carry over between runs
+    const auto run = [&](const std::string& text) {
+        return runner.Run(ParseScenario("t.scn", text));
+    };
+    app.platform.audio.Play(SoundEffect::kButtonClick);
+    app.platform.audio.Loop(SoundEffect::kTick, false);  // a stop is no sound
+    EXPECT_EQ(run("expect played buttonclick\nexpect played none\n"), std::nullopt);
+    app.platform.audio.Vibrate();
+    EXPECT_EQ(run("expect played none\n"), "t.scn:1: expected played none got [\"vibrate\"]");
+    app.platform.audio.Loop(SoundEffect::kTick, true);
+    EXPECT_EQ(run("expect played none\n"), "t.scn:1: expected played none got [\"loop tick on\"]");
+    EXPECT_EQ(run("expect played none\n"), std::nullopt);  // the failed check moved the mark on
+}
+
+// A queued value outside its draw's range would silently become the range's
+// low end; the scenario stops at the step that drew it instead.
+TEST_F(RunnerTest, QueuedDrawOutsideItsRangeFailsTheStep) {
+    EXPECT_EQ(Run("draws 4,9\nopen Pattern\n"),
+              "t.scn:2: expected queued draws within their ranges, got draw 2 in [1, 9): value 9 "
+              "out of range");
+}
+
+// Interstitials have no outcome to finish; what was shown is still matched.
+TEST_F(RunnerTest, AdsShownAreMatchedInOrder) {
+    app.platform.ads.SetReady("video", true);
+    app.platform.ads.Show("video", nullptr);
+    EXPECT_EQ(Run("expect ad video\n"), std::nullopt);
+    EXPECT_EQ(Run("expect ad video\nexpect ad rewardedVideo\n"),
+              "t.scn:2: expected ad shown \"rewardedVideo\" got none");
+}
+
+TEST_F(RunnerTest, QuitAndRunningAreOpposites) {
+    EXPECT_EQ(Run("expect running\n"), std::nullopt);
+    EXPECT_EQ(Run("expect quit\n"), "t.scn:1: expected quit got still running");
+    app.app().Quit();
+    EXPECT_EQ(Run("expect running\n"), "t.scn:1: expected still running got quit");
+}
+
+// A switch reports a change only when it moves.
+TEST_F(RunnerTest, ToggleMovesASwitchAndItsListeners) {
+    ASSERT_EQ(Run("open Pattern\n"), std::nullopt);
+    std::vector<bool> changes;
+    app.layout().Get("soundToggle").OnChanged([&](bool on) { changes.push_back(on); });
+    EXPECT_EQ(Run("toggle soundToggle on\ntoggle soundToggle on\ntoggle soundToggle off\n"),
+              std::nullopt);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Run("toggle nowhere on\n"), "t.scn:1: expected a switch nowhere, got no such field");
 }
 
 TEST_F(RunnerTest, DumpPrintsScreenAndStore) {
