@@ -41,10 +41,15 @@ void AdController::ShowRewardedVideo(float delay) {
 }
 
 Sequence AdController::RewardedVideoAfter(float delay) {
+    // The quiz screen open when the video was asked for (none for the main
+    // menu's bonus): the outcome is its alone. A quiz opened while the
+    // video was pending or playing gets no free worked solution.
+    const Question* const requester = Question::Instance;
     co_await Wait(delay);
     std::weak_ptr<AdController*> self = self_;
-    ads_.Show(rewardedVideoAdPlacementID, [self](AdResult result) {
-        if (const std::shared_ptr<AdController*> live = self.lock()) {
+    ads_.Show(rewardedVideoAdPlacementID, [self, requester](AdResult result) {
+        const std::shared_ptr<AdController*> live = self.lock();
+        if (live && requester != nullptr && Question::Instance == requester) {
             (*live)->OnRewardedAdShowResult(result);
         }
     });

@@ -41,7 +41,9 @@ class AdController {
     void ShowInterstitial(float delay);
 
     // After `delay` seconds shows the rewarded video, reporting to
-    // OnRewardedAdShowResult. Callers check IsRewardedVideoReady first.
+    // OnRewardedAdShowResult while the quiz screen that asked is still the
+    // open one (a request made with no quiz screen open reports to nobody).
+    // Callers check IsRewardedVideoReady first.
     void ShowRewardedVideo(float delay);
     // The same request as a sequence, for a caller that starts it itself.
     Sequence RewardedVideoAfter(float delay);

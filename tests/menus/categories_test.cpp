@@ -144,6 +144,11 @@ TEST_F(CategoriesTest, LockPicturesFollowTheUnlockKeysShiftedByOne) {
     // Each call counts the unlocked pictures again, until the count is 100.
     Do("LevelIncrease");
     EXPECT_EQ(Unlock::level, 6);
+    // At 100 the count stops.
+    Unlock::level = 100;
+    Do("LevelIncrease");
+    EXPECT_EQ(Unlock::level, 100);
+    EXPECT_EQ(Logged("Level is 101"), 0u);
 }
 
 TEST_F(CategoriesTest, ShortLockRowIsAddressedOnlyWhereItHasEntries) {

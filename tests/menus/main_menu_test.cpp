@@ -142,6 +142,31 @@ TEST_F(MainMenuTest, BonusIsGrantedEvenWhenTheVideoIsSkipped) {
     EXPECT_EQ(Stored("points"), 80);
 }
 
+// The bonus video's outcome belongs to the main menu: a quiz opened before
+// the video shows, or while it plays, gets no worked solution from it.
+TEST_F(MainMenuTest, BonusVideoFinishedAfterPlayOpensNoSolution) {
+    struct Row {
+        const char* label;
+        double waitBeforePlay;
+    };
+    SetRewardedReady(true);
+    for (const Row& row :
+         {Row{"Play before the video shows", 0.0}, Row{"Play while the video plays", 0.5}}) {
+        Store("ClickReward", 0);
+        Open("Main");
+        app.platform.random.Queue({100});
+        Do("RewardAdsClick");
+        app.Wait(row.waitBeforePlay);
+        Do("SceneChange");
+        app.Wait(0.5);
+        ASSERT_EQ(Screen(), "Pattern") << row.label;
+        ASSERT_TRUE(app.platform.ads.Finish(AdResult::kFinished)) << row.label;
+        EXPECT_FALSE(Shown("SolvedPannel")) << row.label;
+        EXPECT_TRUE(Shown("AnswerPannel")) << row.label;
+    }
+    EXPECT_EQ(app.platform.ads.Shown().size(), 2u);
+}
+
 // The draw is [80, 120): a scripted 120 lies outside it.
 TEST_F(MainMenuTest, BonusIsDrawnFrom80To119) {
     SetRewardedReady(true);
