@@ -6,8 +6,8 @@
 #include "generators/shared_draws.h"
 #include "platform/number_text.h"
 
-// The largest value here is 9 x 840 x 54 copies (under 410000), so plain
-// int32 arithmetic is safe throughout.
+// The largest value here is the soldiers' food, 90000 soldiers times 70
+// days (6300000), so plain int32 arithmetic is safe throughout.
 
 namespace aptiquiz {
 
