@@ -1,5 +1,7 @@
 #include "scenario_runner.h"
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "app/screens.h"
@@ -130,7 +132,7 @@ std::optional<std::string> ScenarioRunner::Step(const ScenarioStep& step) {
         platform.input.AddPointer(PointerSample{phase, *ParseFloat(args[1]), *ParseFloat(args[2])});
         app_.Frame();
     } else if (step.verb == "wait") {
-        app_.Wait(*ParseFloat(args[0]));
+        app_.Wait(std::strtod(args[0].c_str(), nullptr));
     } else if (step.verb == "expect") {
         return Expect(step);
     } else if (step.verb == "dump") {

@@ -14,9 +14,11 @@ namespace aptiquiz {
 
 int32_t Question::score = 0;
 Question* Question::Instance = nullptr;
+uint64_t Question::lastScreenSerial_ = 0;
 
 Question::Question(ScreenContext& context)
-    : AnswerPannel(context.layout.element("AnswerPannel")),
+    : screenSerial(++lastScreenSerial_),
+      AnswerPannel(context.layout.element("AnswerPannel")),
       GameOverPannel(context.layout.element("GameOverPannel")),
       RoughPannel(context.layout.element("RoughPannel")),
       ReadWrite(context.layout.element("ReadWrite")),

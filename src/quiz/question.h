@@ -44,6 +44,10 @@ class Question {
     // The live quiz screen, through which the ad controller reaches it.
     static Question* Instance;
 
+    // Tells quiz screens apart over the app's life (an address can be reused
+    // by the next screen): a video asked for by one answers only that one.
+    const uint64_t screenSerial;
+
     explicit Question(ScreenContext& context);
     ~Question();
     Question(const Question&) = delete;
@@ -122,6 +126,8 @@ class Question {
     std::vector<Image*> stageIcons;
 
   private:
+    static uint64_t lastScreenSerial_;
+
     void RegisterActions(ActionRegistry& actions);
     void CheckBackKey();
     bool IsAdAvailable() const;

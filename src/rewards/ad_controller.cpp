@@ -44,12 +44,13 @@ Sequence AdController::RewardedVideoAfter(float delay) {
     // The quiz screen open when the video was asked for (none for the main
     // menu's bonus): the outcome is its alone. A quiz opened while the
     // video was pending or playing gets no free worked solution.
-    const Question* const requester = Question::Instance;
+    const uint64_t requester = Question::Instance != nullptr ? Question::Instance->screenSerial : 0;
     co_await Wait(delay);
     std::weak_ptr<AdController*> self = self_;
     ads_.Show(rewardedVideoAdPlacementID, [self, requester](AdResult result) {
         const std::shared_ptr<AdController*> live = self.lock();
-        if (live && requester != nullptr && Question::Instance == requester) {
+        if (live && requester != 0 && Question::Instance != nullptr &&
+            Question::Instance->screenSerial == requester) {
             (*live)->OnRewardedAdShowResult(result);
         }
     });

@@ -113,6 +113,13 @@ TEST_F(RunnerTest, ClockWaitAndDraws) {
     EXPECT_EQ(app.platform.random.Range(0, 30), 20);
 }
 
+// 60.1 is not a float's exact value: read as one it fell a frame short.
+TEST_F(RunnerTest, WaitRunsEveryFrameOfItsDecimalTime) {
+    EXPECT_EQ(Run("clock 2026-12-23T10:00:00\nwait 60.1\n"), std::nullopt);
+    const int64_t expected = *ParseCivilTime("2026-12-23T10:01:00") + kTicksPerSecond / 10;
+    EXPECT_NEAR(static_cast<double>(app.platform.clock.NowLocal()), static_cast<double>(expected), 10.0);
+}
+
 TEST_F(RunnerTest, AdFinishWithoutAnAdFails) {
     EXPECT_EQ(Run("ad-finish finished\n"), "t.scn:1: expected an ad being shown, got none");
     EXPECT_EQ(Run("open Nowhere\n"), "t.scn:1: expected a screen name, got \"Nowhere\"");

@@ -25,7 +25,8 @@ void HeadlessApp::Frame(double dt) {
 void HeadlessApp::Wait(double seconds) {
     // Whole frames; a remainder below one frame is carried to the next wait.
     pendingTime_ += seconds;
-    while (pendingTime_ + 1e-9 >= kFrame) {
+    // The same tolerance as the scheduler's: `Wait(60.1)` is 3606 frames.
+    while (pendingTime_ + 1e-6 >= kFrame) {
         pendingTime_ -= kFrame;
         Frame(kFrame);
     }
