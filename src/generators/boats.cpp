@@ -18,13 +18,6 @@ std::string T(int32_t value) {
     return IntText(value);
 }
 
-// A word problem replaces the "If," opening and carries no terms.
-void BeginWordProblem(QuestionState& q) {
-    q.number.clear();
-    q.father_son = true;
-    q.textIf.clear();
-}
-
 // A speed that the texts halve: the even draw keeps it whole.
 constexpr int32_t kEvenSpeedBound = 10;
 

@@ -17,12 +17,6 @@ std::string T(int32_t value) {
     return IntText(value);
 }
 
-void StartWordProblem(QuestionState& q) {
-    q.number.clear();
-    q.father_son = true;
-    q.textIf.clear();
-}
-
 // The first p in 3..36 that makes p percent of n whole.
 std::optional<int32_t> FirstWholePercent(int32_t n) {
     for (int32_t p = 3; p <= 36; ++p) {
@@ -64,7 +58,7 @@ std::optional<int32_t> SearchApplicants(int32_t n) {
 }  // namespace
 
 void Percentage_multiple(QuestionState& q, Random& random, DebugLog& log) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const std::optional<WholePercent> found = DrawWholePercent(q, random, log);
     if (!found) return;
     const int32_t n = found->n, p = found->p;
@@ -90,7 +84,7 @@ void Percentage_multiple(QuestionState& q, Random& random, DebugLog& log) {
 }
 
 void Percentage_multiple_2(QuestionState& q, Random& random, DebugLog& log) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const std::optional<WholePercent> found = DrawWholePercent(q, random, log);
     if (!found) return;
     const int32_t n = found->n, p = found->p;
@@ -112,7 +106,7 @@ void Percentage_multiple_2(QuestionState& q, Random& random, DebugLog& log) {
 }
 
 void Percentage_multiple_3(QuestionState& q, Random& random, DebugLog& log) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const std::optional<WholePercent> found = DrawWholePercent(q, random, log);
     if (!found) return;
     const int32_t n = found->n, p = found->p;
@@ -132,7 +126,7 @@ void Percentage_multiple_3(QuestionState& q, Random& random, DebugLog& log) {
 }
 
 void Percentage_ratio(QuestionState& q, Random& random, DebugLog& log) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const int32_t second = 100;
     const int32_t n = random.Range(50, 500);
     log.Write(" number1 is " + T(n));
@@ -197,7 +191,7 @@ void WriteDifferenceVariant(QuestionState& q, int32_t v, int32_t total, int32_t 
 }  // namespace
 
 void Percentage_fail(QuestionState& q, Random& random, DebugLog&) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const int32_t total = 1000;
     const std::optional<int32_t> found = SearchApplicants(random.Range(500, 990));
     // A start ending in 1, 3, 6 or 8 never reaches a multiple of 10.
@@ -267,7 +261,7 @@ void WriteEvaporatedSalt(QuestionState& q, Random& random, int32_t p, int32_t qt
 }  // namespace
 
 void Percentage_13(QuestionState& q, Random& random, DebugLog& log) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const int32_t p = random.Range(2, 30);
     const int32_t m = random.Range(2, 10);
     const int32_t qty = p * m;

@@ -17,12 +17,6 @@ std::string T(int32_t value) {
     return IntText(value);
 }
 
-void StartWordProblem(QuestionState& q) {
-    q.number.clear();
-    q.father_son = true;
-    q.textIf.clear();
-}
-
 // The failed-students variants share their worked steps; `shown` is the
 // failed percentage as printed at the end of the first solution line.
 std::string FailedSolution(int32_t total, int32_t failed, int32_t shown) {
@@ -59,7 +53,7 @@ void WriteSalarySplit(QuestionState& q, Random& random, int32_t total) {
 }  // namespace
 
 void Percentage_14(QuestionState& q, Random& random, DebugLog&) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const int32_t e = random.Range(5, 8);
     const int32_t boys = 10 * e;
     const int32_t girls = boys - 10;
@@ -84,7 +78,7 @@ void Percentage_14(QuestionState& q, Random& random, DebugLog&) {
 }
 
 void Percentage_22(QuestionState& q, Random& random, DebugLog&) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const int32_t a = random.Range(5, 12);
     const int32_t m = random.Range(2, 15);
     const int32_t failed = a * m;
@@ -111,7 +105,7 @@ void Percentage_22(QuestionState& q, Random& random, DebugLog&) {
 }
 
 void Percentage_27(QuestionState& q, Random& random, DebugLog&) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const int32_t fifths = random.Range(2, 8);
     const int32_t r = 5 * fifths;
     const int32_t v = random.Range(1, 3);
@@ -155,7 +149,7 @@ void Percentage_27(QuestionState& q, Random& random, DebugLog&) {
 }
 
 void Percentage_28(QuestionState& q, Random& random, DebugLog&) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const int32_t n = random.Range(4, 8);
     const int32_t tenths = random.Range(1, 5);
     const int32_t p = 10 * tenths;
@@ -189,7 +183,7 @@ void Percentage_28(QuestionState& q, Random& random, DebugLog&) {
 }
 
 void Percentage_31(QuestionState& q, Random& random, DebugLog&) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const int32_t a = random.Range(5, 10);
     const int32_t passed = 10 * a;
     const int32_t failed = 12 * a;
@@ -268,7 +262,7 @@ void WriteFailedBoth(QuestionState& q, int32_t english, int32_t bangla, int32_t 
 }  // namespace
 
 void Percentage_32(QuestionState& q, Random& random, DebugLog&) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const int32_t a = random.Range(5, 8);
     const int32_t b = 10 * a;
     const int32_t english = b + 10;

@@ -18,13 +18,6 @@ std::string T(int32_t value) {
     return IntText(value);
 }
 
-// A word problem replaces the "If," opening and carries no terms.
-void BeginWordProblem(QuestionState& q) {
-    q.number.clear();
-    q.father_son = true;
-    q.textIf.clear();
-}
-
 // Three pipes in 2a, 3a and 6a hours, their portions over the common
 // denominator L, and F, the hours all three take together.
 struct ThreePipes {

@@ -13,12 +13,6 @@ std::string T(int32_t value) {
     return IntText(value);
 }
 
-void StartWordProblem(QuestionState& q) {
-    q.number.clear();
-    q.father_son = true;
-    q.textIf.clear();
-}
-
 // x * y * z, or nothing when it leaves 32 bits.
 std::optional<int32_t> CheckedProduct(int32_t x, int32_t y, int32_t z) {
     const std::optional<int32_t> xy = CheckedMul(x, y);
@@ -37,7 +31,7 @@ std::string ScaledRatioLine(int32_t x, int32_t y, int32_t k, int32_t ak, int32_t
 // Products stay small (k <= 21, terms below 100) except the compounded ratio,
 // whose antecedent and consequent are cubes of k*x and k*y.
 void ratio_1(QuestionState& q, Random& random, DebugLog&) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const int32_t k = random.Range(2, 22);
     const int32_t x = random.Range(10, 100);
     const int32_t y = random.Range(10, 100);
@@ -75,7 +69,7 @@ void ratio_1(QuestionState& q, Random& random, DebugLog&) {
 }
 
 void ratio_2(QuestionState& q, Random& random, DebugLog&) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const int32_t k = random.Range(2, 20);
     const int32_t x = random.Range(2, 100);
     const int32_t y = random.Range(2, 100);
@@ -96,7 +90,7 @@ void ratio_2(QuestionState& q, Random& random, DebugLog&) {
 }
 
 void ratio_3(QuestionState& q, Random& random, DebugLog&) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const int32_t k = random.Range(2, 22);
     const int32_t f1 = random.Range(10, 50);
     const int32_t f2 = random.Range(10, 50);
@@ -111,7 +105,7 @@ void ratio_3(QuestionState& q, Random& random, DebugLog&) {
 }
 
 void ratio_4(QuestionState& q, Random& random, DebugLog&) {
-    StartWordProblem(q);
+    BeginWordProblem(q);
     const int32_t k = random.Range(2, 20);
     const int32_t x = random.Range(2, 100);
     const int32_t y = random.Range(2, 100);

@@ -26,6 +26,12 @@ std::optional<int32_t> CommonMultipleSearch(int32_t start, std::initializer_list
     return std::nullopt;
 }
 
+void BeginWordProblem(QuestionState& q) {
+    q.number.clear();
+    q.father_son = true;
+    q.textIf.clear();
+}
+
 void GiveUp(QuestionState& q) {
     q.answer = 0;
     q.number.clear();

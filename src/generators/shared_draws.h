@@ -24,6 +24,10 @@ std::optional<int32_t> CommonMultipleSearch(int32_t start, std::initializer_list
 // Marks the question as not askable: answer 0 and no terms.
 void GiveUp(QuestionState& q);
 
+// A word problem is shown whole: no terms, no "If," opening, and the flag
+// that selects the word-problem display.
+void BeginWordProblem(QuestionState& q);
+
 // Checked 32-bit arithmetic: nothing on overflow (and on division by zero or
 // a remainder, for ExactDiv).
 std::optional<int32_t> CheckedAdd(int32_t x, int32_t y);

@@ -18,13 +18,6 @@ std::string T(int32_t value) {
     return IntText(value);
 }
 
-// A word problem replaces the "If," opening and carries no terms.
-void BeginWordProblem(QuestionState& q) {
-    q.number.clear();
-    q.father_son = true;
-    q.textIf.clear();
-}
-
 // The passing-time steps shared by the trains that run in km/hr: the time
 // for V thousand meters is an hour, so Q meters take 3600 x Q / V000 sec.
 std::string SecondsForMeters(int32_t V, int32_t Q, int32_t answer) {

@@ -18,12 +18,6 @@ std::string Num(int32_t value) {
 }
 
 // A word problem with no opening line and no terms.
-void BeginWordProblem(QuestionState& q) {
-    q.number.clear();
-    q.father_son = true;
-    q.textIf.clear();
-}
-
 void CarWasher(QuestionState& q, int32_t C, int32_t T, int32_t H) {
     const int32_t M = H * 60;
     q.answer = C * M / T;

@@ -17,13 +17,6 @@ std::string T(int32_t value) {
     return IntText(value);
 }
 
-// A word problem replaces the "If," opening and carries no terms.
-void BeginWordProblem(QuestionState& q) {
-    q.number.clear();
-    q.father_son = true;
-    q.textIf.clear();
-}
-
 // The six wordings of "b people take c days (or hours), how long do a take?"
 // share one solution shape around their phrase ("men do a job").
 void WriteGroupSolution(QuestionState& q, int32_t a, int32_t b, int32_t c, const char* phrase,
