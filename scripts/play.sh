@@ -12,7 +12,7 @@ cmake --build build/release -j "$jobs" --target aptiquiz
 
 if [[ -x "$root/scripts/build-web.sh" ]]; then
     "$root/scripts/build-web.sh"
-    exec build/release/cli/aptiquiz serve --root "$root/build/web/dist" "$@"
+    exec build/release/cli/aptiquiz serve --root "$root/build/web" "$@"
 fi
 # Until the browser build lands: a Pattern worksheet with worked solutions.
 exec build/release/cli/aptiquiz questions --category Pattern --count 5 --format text "$@"

@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
-# Builds the browser bundle and plays it in Chromium (tests/e2e).
+# Builds the browser bundle and plays it in Chromium (tests/e2e), served by
+# the native `aptiquiz serve` (APTIQUIZ_BIN, else the first one built).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build-web.sh"
+if [[ -z "${APTIQUIZ_BIN:-}" ]]; then
+    for candidate in build/asan build/release build/web-native; do
+        if [[ -x "$root/$candidate/cli/aptiquiz" ]]; then
+            APTIQUIZ_BIN="$root/$candidate/cli/aptiquiz"
+            break
+        fi
+    done
+fi
+: "${APTIQUIZ_BIN:?build the native aptiquiz first (scripts/test.sh does)}"
+export APTIQUIZ_BIN
 cd "$root/tests/e2e"
 [[ -d node_modules ]] || npm ci --no-audit --no-fund --loglevel=error
-APTIQUIZ_BIN="${APTIQUIZ_BIN:-$root/build/asan/cli/aptiquiz}" npm test
+npm test

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/screens.h"
 #include "platform/dom_layout.h"
+#include "platform/layout_contract.h"
 #include "platform/number_text.h"
 #include "platform/random.h"
 #include "platform/web_services.h"
@@ -42,20 +44,27 @@ void Start(const std::string& screen, double seed) {
     if (game != nullptr) return;
     game = new WebGame();
     game->random = std::make_unique<MersenneRandom>(static_cast<uint32_t>(seed));
-    App::Platform platform{game->store, *game->random, game->clock, game->ads, game->audio,
-                           game->toasts, game->share, game->log, game->input,
-                           [](const std::string& name) -> std::unique_ptr<Layout> {
-                               auto layout = std::make_unique<DomLayout>(
-                                   Shell().call<val>("createScreen", name));
-                               game->layout = layout.get();
-                               return layout;
-                           },
-                           [] { Shell().call<void>("quit"); },
-                           [](Screen&) {
-                               if (game->layout != nullptr) {
-                                   Shell().call<void>("showScreen", game->layout->root());
-                               }
-                           }};
+    App::Platform platform{
+        game->store,
+        *game->random,
+        game->clock,
+        game->ads,
+        game->audio,
+        game->toasts,
+        game->share,
+        game->log,
+        game->input,
+        [](const std::string& name) -> std::unique_ptr<Layout> {
+            auto layout = std::make_unique<DomLayout>(Shell().call<val>("createScreen", name));
+            game->layout = layout.get();
+            return layout;
+        },
+        [] { Shell().call<void>("quit"); },
+        [](Screen&) {
+            if (game->layout != nullptr) {
+                Shell().call<void>("showScreen", game->layout->root());
+            }
+        }};
     game->app = std::make_unique<App>(std::move(platform));
     game->app->Open(screen.empty() ? "Main" : screen);
 }
@@ -73,7 +82,9 @@ bool Invoke(const std::string& action, val argument) {
     return game->app->Invoke(action, text);
 }
 
-bool PressKey(const std::string& key) { return game != nullptr && game->app->PressKey(key); }
+bool PressKey(const std::string& key) {
+    return game != nullptr && game->app->PressKey(key);
+}
 
 void Back() {
     if (game != nullptr) game->input.PressBack();
@@ -81,7 +92,7 @@ void Back() {
 
 void Pointer(int phase, double x, double y) {
     if (game == nullptr) return;
-    const auto kind = phase == 0 ? PointerSample::Phase::kBegan
+    const auto kind = phase == 0   ? PointerSample::Phase::kBegan
                       : phase == 1 ? PointerSample::Phase::kMoved
                                    : PointerSample::Phase::kEnded;
     game->input.AddPointer({kind, static_cast<float>(x), static_cast<float>(y)});
@@ -95,7 +106,20 @@ void AdFinished(int id, const std::string& result) {
     if (game != nullptr) game->ads.Finished(id, result);
 }
 
-std::string CurrentScreen() { return game == nullptr ? "" : game->app->currentName(); }
+std::string CurrentScreen() {
+    return game == nullptr ? "" : game->app->currentName();
+}
+
+// The fields the named screen's controllers need from its template, as JSON.
+std::string RequiredFieldsOf(const std::string& screen) {
+    return FieldRequirementsJson(RequiredFields(screen));
+}
+
+// The actions the live screen answers to, as JSON.
+std::string ActionNames() {
+    if (game == nullptr || game->app->current() == nullptr) return "[]";
+    return NamesJson(game->app->current()->actions().Names());
+}
 
 }  // namespace
 
@@ -109,6 +133,8 @@ EMSCRIPTEN_BINDINGS(aptiquiz) {
     emscripten::function("toggleChanged", &ToggleChanged);
     emscripten::function("adFinished", &AdFinished);
     emscripten::function("currentScreen", &CurrentScreen);
+    emscripten::function("requiredFields", &RequiredFieldsOf);
+    emscripten::function("actionNames", &ActionNames);
 }
 
 }  // namespace aptiquiz::web

@@ -56,18 +56,114 @@ export async function launch() {
   });
 }
 
+export async function phoneContext(browser, options = {}) {
+  return browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, ...options });
+}
+
 // A fresh phone-sized page; console lines are collected in page.logLines.
-export async function openGame(browser, url, { query = '', context: given } = {}) {
-  const context = given || await browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true });
+// `store` sets stored settings once, before the game first reads them.
+export async function openGame(browser, url, { query = '', context: given, store } = {}) {
+  const context = given || await phoneContext(browser);
+  if (store) await seedStore(context, store);
   const page = await context.newPage();
   page.logLines = [];
   page.on('console', (message) => page.logLines.push(message.text()));
+  page.on('pageerror', (error) => page.logLines.push('pageerror: ' + error.message));
   await page.goto(url + query);
   await page.waitForSelector('html[data-ready="true"]');
+  await screen(page).waitFor();
   return page;
 }
 
 // The live screen's root.
 export function screen(page) {
   return page.locator('#app > [data-screen]');
+}
+
+// ---- playing the game through the page's contract attributes ----
+
+// A field of the live screen (the first element of a list field).
+export function field(page, name) {
+  return screen(page).locator(`[data-field="${name}"]`).first();
+}
+
+export async function waitForScreen(page, name, timeout = 15000) {
+  await page.locator(`#app > [data-screen="${name}"]`).waitFor({ timeout });
+}
+
+export async function action(page, name, arg) {
+  const selector = arg === undefined ? `[data-action="${name}"]` : `[data-action="${name}"][data-arg="${arg}"]`;
+  await screen(page).locator(selector).first().click();
+}
+
+export async function key(page, value) {
+  await screen(page).locator(`[data-key="${value}"]`).first().click();
+}
+
+// Sets stored settings before the game first reads them (once per context:
+// a reload keeps what the game stored since).
+export async function seedStore(context, values) {
+  await context.addInitScript((entries) => {
+    if (localStorage.getItem('aptiquiz-test-seeded')) return;
+    localStorage.setItem('aptiquiz-test-seeded', '1');
+    for (const [name, value] of Object.entries(entries)) localStorage.setItem('aptiquiz:' + name, String(value));
+  }, values);
+}
+
+export async function stored(page, name) {
+  return page.evaluate((key) => localStorage.getItem('aptiquiz:' + key), name);
+}
+
+// The answer the game logged for the next question presented after log line
+// `from` ("answer is N").
+export async function nextAnswer(page, from, timeout = 10000) {
+  const deadline = Date.now() + timeout;
+  while (Date.now() < deadline) {
+    for (let i = from; i < page.logLines.length; i++) {
+      const match = /^answer is (-?\d+)$/.exec(page.logLines[i]);
+      if (match) return { answer: Number(match[1]), line: i };
+    }
+    await page.waitForTimeout(20);
+  }
+  throw new Error('no "answer is" line in the log');
+}
+
+// Types a whole number on the keypad, clearing what the input line held;
+// a negative one is worked out on the calculator (0 - n =).
+export async function typeAnswer(page, value) {
+  await key(page, 'AC');
+  if (value >= 0) {
+    for (const digit of String(value)) await key(page, digit);
+    return;
+  }
+  if (!(await screen(page).locator('[data-key="-"]').isVisible())) await action(page, 'CLT');
+  await key(page, '0');
+  await key(page, '-');
+  for (const digit of String(-value)) await key(page, digit);
+  await key(page, '=');
+}
+
+// Answers every question of the stage correctly and moves on after each.
+export async function playStage(page, { questions = 10 } = {}) {
+  let from = 0;
+  for (let i = 0; i < questions; i++) {
+    const { answer, line } = await nextAnswer(page, from);
+    from = line + 1;
+    await typeAnswer(page, answer);
+    await action(page, 'CheckSubmit');
+    await field(page, 'GameOverPannel').waitFor({ state: 'visible' });
+    const verdict = await field(page, 'TrueOrFalse').textContent();
+    if (verdict !== 'Correct') throw new Error(`question ${i + 1}: ${verdict} for ${answer}`);
+    await action(page, 'OnStartPlay');
+  }
+}
+
+// The rough-work pad's strokes, as drawn in the page.
+export function strokes(page) {
+  return field(page, 'ReadWrite').locator('.stroke');
+}
+
+// Log lines that mean the page or a screen is broken.
+export function problems(page) {
+  return page.logLines.filter((line) => /^pageerror|is not available|lacks |Unknown (action|screen)/.test(line));
 }

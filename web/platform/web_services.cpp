@@ -12,15 +12,20 @@ constexpr int64_t kUnixEpochFileTime = 116444736000000000;
 
 std::string EffectName(SoundEffect effect) {
     switch (effect) {
-        case SoundEffect::kButtonClick: return "buttonclick";
-        case SoundEffect::kTick: return "tick";
-        case SoundEffect::kGift: return "gift";
+        case SoundEffect::kButtonClick:
+            return "buttonclick";
+        case SoundEffect::kTick:
+            return "tick";
+        case SoundEffect::kGift:
+            return "gift";
     }
     return "buttonclick";
 }
 }  // namespace
 
-val Shell() { return val::global("aptiquizShell"); }
+val Shell() {
+    return val::global("aptiquizShell");
+}
 
 std::optional<std::string> WebStore::Get(std::string_view key) const {
     const val value = Shell().call<val>("storeGet", std::string(key));
@@ -32,7 +37,9 @@ void WebStore::Set(std::string_view key, const std::string& value) {
     Shell().call<void>("storeSet", std::string(key), value);
 }
 
-void WebStore::DeleteAll() { Shell().call<void>("storeClear"); }
+void WebStore::DeleteAll() {
+    Shell().call<void>("storeClear");
+}
 
 int64_t WebClock::NowUtc() const {
     const double millis = val::global("Date").call<double>("now");
@@ -62,7 +69,7 @@ void WebAds::Finished(int id, const std::string& result) {
     if (it == pending_.end()) return;
     std::function<void(AdResult)> done = std::move(it->second);
     pending_.erase(it);
-    const AdResult outcome = result == "finished" ? AdResult::kFinished
+    const AdResult outcome = result == "finished"  ? AdResult::kFinished
                              : result == "skipped" ? AdResult::kSkipped
                                                    : AdResult::kFailed;
     if (done) done(outcome);
@@ -72,13 +79,21 @@ void WebAudio::Play(SoundEffect effect, float volume) {
     Shell().call<void>("playSound", EffectName(effect), static_cast<double>(volume));
 }
 
-void WebAudio::Loop(SoundEffect effect, bool on) { Shell().call<void>("loopSound", EffectName(effect), on); }
+void WebAudio::Loop(SoundEffect effect, bool on) {
+    Shell().call<void>("loopSound", EffectName(effect), on);
+}
 
-void WebAudio::Vibrate() { Shell().call<void>("vibrate"); }
+void WebAudio::Vibrate() {
+    Shell().call<void>("vibrate");
+}
 
-void WebToasts::Show(const std::string& text, double seconds) { Shell().call<void>("toast", text, seconds); }
+void WebToasts::Show(const std::string& text, double seconds) {
+    Shell().call<void>("toast", text, seconds);
+}
 
-void WebShare::CaptureScreenshot(const std::string& path) { Shell().call<void>("captureScreenshot", path); }
+void WebShare::CaptureScreenshot(const std::string& path) {
+    Shell().call<void>("captureScreenshot", path);
+}
 
 void WebShare::Share(const ShareRequest& request) {
     val details = val::object();
@@ -89,9 +104,13 @@ void WebShare::Share(const ShareRequest& request) {
     Shell().call<void>("share", details);
 }
 
-void WebShare::OpenStorePage(const std::string& url) { Shell().call<void>("openStorePage", url); }
+void WebShare::OpenStorePage(const std::string& url) {
+    Shell().call<void>("openStorePage", url);
+}
 
-void ConsoleLog::Write(const std::string& line) { val::global("console").call<void>("log", line); }
+void ConsoleLog::Write(const std::string& line) {
+    val::global("console").call<void>("log", line);
+}
 
 void WebInput::BeginFrame() {
     back_ = nextBack_;

@@ -1,0 +1,225 @@
+// Measures the browser build as a player meets it, in Chromium at a phone
+// viewport, served by `aptiquiz serve`:
+//  - bytes transferred for a first visit (gzipped, as served), and the whole
+//    bundle as the offline cache downloads it;
+//  - with the CPU throttled 4x: time until the main menu answers a tap, and
+//    how long the tap on Play takes to show the quiz screen;
+//  - the longest task during a stage (4x throttled; Long Tasks API plus the
+//    longest gap between animation frames);
+//  - JS heap and wasm memory after 1, 10 and 20 stages.
+// Usage: node bench/web/measure.mjs [--stages 20]   (APTIQUIZ_BIN, CHROMIUM as for tests/e2e)
+
+import { readdirSync, statSync } from 'node:fs';
+import path from 'node:path';
+import {
+  action, launch, phoneContext, startServer, waitForScreen, webRoot,
+} from '../../tests/e2e/harness.mjs';
+
+const stagesArg = process.argv.indexOf('--stages');
+const STAGES = stagesArg > 0 ? Number(process.argv[stagesArg + 1]) : 20;
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+
+function bundleBytes(root) {
+  let total = 0;
+  const walk = (dir) => {
+    for (const name of readdirSync(dir)) {
+      const file = path.join(dir, name);
+      if (statSync(file).isDirectory()) walk(file);
+      else if (!name.endsWith('.gz')) {
+        let gz = null;
+        try { gz = statSync(file + '.gz').size; } catch { /* not compressed */ }
+        total += gz ?? statSync(file).size;
+      }
+    }
+  };
+  walk(root);
+  return total;
+}
+
+async function instrumentedPage(browser, query, throttle, prepare, contextOptions = {}) {
+  const context = await phoneContext(browser, contextOptions);
+  await context.addInitScript(() => {
+    window.__measure = { longTasks: [], screens: [], maxFrameGap: 0 };
+    window.__log = [];
+    const log = console.log.bind(console);
+    console.log = (...args) => { window.__log.push(args.join(' ')); log(...args); };
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.__measure.longTasks.push(entry.duration);
+    }).observe({ type: 'longtask', buffered: true });
+    document.addEventListener('aptiquiz:screen', (event) => {
+      window.__measure.screens.push({ name: event.detail, at: performance.now() });
+    });
+    let last = 0;
+    const tick = (now) => {
+      if (last && window.__measure.framing) window.__measure.maxFrameGap = Math.max(window.__measure.maxFrameGap, now - last);
+      last = now;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+  const page = await context.newPage();
+  if (prepare) await prepare(page);
+  page.logLines = [];
+  page.on('console', (message) => page.logLines.push(message.text()));
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: false });
+  if (throttle) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  let bytes = 0;
+  cdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+  await page.goto(server.url + query);
+  await page.waitForSelector('html[data-ready="true"]');
+  return { page, cdp, bytes: () => bytes };
+}
+
+// From a tap's pointerdown to the first frame drawn after the page shows
+// the tap's effect.
+async function tapLatency(page, selector, effectShown) {
+  const box = await page.locator(`#app ${selector}`).first().boundingBox();
+  await page.evaluate((shown) => {
+    window.__tap = { down: 0, shown: 0 };
+    document.addEventListener('pointerdown', (event) => { window.__tap.down = event.timeStamp; }, { once: true, capture: true });
+    const check = new Function(`return (${shown})();`);
+    const watch = () => {
+      if (window.__tap.down && check()) {
+        requestAnimationFrame(() => { window.__tap.shown = performance.now(); });
+        return;
+      }
+      requestAnimationFrame(watch);
+    };
+    requestAnimationFrame(watch);
+  }, effectShown.toString());
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  await page.waitForFunction(() => window.__tap.shown > 0);
+  return page.evaluate(() => window.__tap.shown - window.__tap.down);
+}
+
+async function stageOnQuizScreen(browser, throttle, stubScreenshots) {
+  const run = await instrumentedPage(browser, '?ads=off&screen=Pattern', throttle, async (page) => {
+    await page.addInitScript(() => { localStorage.setItem('aptiquiz:min', '1'); localStorage.setItem('aptiquiz:max', '22'); });
+    if (stubScreenshots) {
+      await page.route('**/vendor/html-to-image.js', (route) => route.fulfill({
+        contentType: 'text/javascript', body: 'window.htmlToImage = { toBlob: async () => null };',
+      }));
+    }
+  }, stubScreenshots ? { serviceWorkers: 'block' } : {});  // a service worker would bypass the stub
+  await waitForScreen(run.page, 'Pattern');
+  await run.page.evaluate(() => { window.__measure.longTasks = []; window.__measure.maxFrameGap = 0; window.__measure.framing = true; });
+  await playOneStage(run.page, 0);
+  const result = await run.page.evaluate(() => ({ ...window.__measure, framing: undefined }));
+  await run.page.context().close();
+  return result;
+}
+
+function describeTasks(tasks) {
+  const longest = Math.max(0, ...tasks.longTasks);
+  return `${tasks.longTasks.length}${longest ? ` (longest ${longest.toFixed(0)} ms)` : ''}; longest gap between frames ${tasks.maxFrameGap.toFixed(0)} ms`;
+}
+
+async function memory(page, cdp) {
+  await cdp.send('HeapProfiler.collectGarbage');
+  const heap = await cdp.send('Runtime.getHeapUsage');
+  const wasm = await page.evaluate(() => window.aptiquizGame().HEAP8.buffer.byteLength);
+  const nodes = await page.evaluate(() => document.getElementsByTagName('*').length);
+  return { heap: heap.usedSize, wasm, nodes };
+}
+
+// One stage on the quiz screen, played from inside the page (so that the
+// test driver's own work does not count as the page's tasks): each question
+// answered correctly as soon as its answer is logged, with a player's pauses
+// between taps, then on to the result screen.
+async function playOneStage(page, from) {
+  await page.evaluate(async (start) => {
+    const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+    const control = (selector) => document.querySelector(`#app ${selector}`);
+    const tap = async (selector) => { control(selector).click(); await sleep(120); };
+    const until = async (check) => { while (!check()) await sleep(30); };
+    let line = start;
+    for (let question = 0; question < 10; question++) {
+      let answer = null;
+      await until(() => {
+        for (; line < window.__log.length; line++) {
+          const match = /^answer is (-?\d+)$/.exec(window.__log[line]);
+          if (match) { answer = Number(match[1]); line++; return true; }
+        }
+        return false;
+      });
+      await tap('[data-key="AC"]');
+      if (answer < 0) {
+        if (control('[data-field="calculatorPannel"]').hidden) await tap('[data-action="CLT"]');
+        await tap('[data-key="0"]');
+        await tap('[data-key="-"]');
+      }
+      for (const digit of String(Math.abs(answer))) await tap(`[data-key="${digit}"]`);
+      if (answer < 0) await tap('[data-key="="]');
+      await tap('[data-action="CheckSubmit"]');
+      await until(() => !control('[data-field="GameOverPannel"]').hidden);
+      await sleep(400);
+      await tap('[data-action="OnStartPlay"]');
+    }
+  }, from);
+  await waitForScreen(page, 'GameOver');
+}
+
+const server = await startServer();
+const browser = await launch();
+try {
+  // First visit, 4x slower CPU: the menu, then a tap on Play.
+  const first = await instrumentedPage(browser, '?ads=off', 4);
+  await waitForScreen(first.page, 'Main');
+  const menuShown = await first.page.evaluate(() => window.__measure.screens.find((s) => s.name === 'Main')?.at);
+  const stageStart = await first.page.evaluate(() => window.__log.length);
+  const playTap = await tapLatency(first.page, '[data-action="SceneChange"]', () => {
+    const root = document.querySelector('#app > [data-screen]');
+    return root?.dataset.screen === 'Pattern';
+  });
+  await waitForScreen(first.page, 'Pattern');
+  const keyTap = await tapLatency(first.page, '[data-key="7"]', () =>
+    document.querySelector('[data-field="_input"]')?.textContent.endsWith('7'));
+  await first.page.waitForTimeout(1500);  // let the service worker fill the offline cache
+  const firstVisitBytes = first.bytes();
+
+  // A stage, 4x slower CPU, watching the main thread.
+  await first.page.evaluate(() => { window.__measure.longTasks = []; window.__measure.maxFrameGap = 0; window.__measure.framing = true; });
+  await playOneStage(first.page, stageStart);
+  const stageTasks = await first.page.evaluate(() => ({ ...window.__measure, framing: undefined }));
+  await first.page.context().close();
+
+  // The same with the screenshot library replaced by a stub, and at full speed:
+  // which long tasks are the screenshot's.
+  const withoutShots = await stageOnQuizScreen(browser, 4, true);
+  const fullSpeed = await stageOnQuizScreen(browser, 0, false);
+
+  // Memory over many stages (full speed).
+  const long = await instrumentedPage(browser, '?ads=off&screen=Pattern', 0, (page) => page.addInitScript(() => {
+    localStorage.setItem('aptiquiz:min', '1');
+    localStorage.setItem('aptiquiz:max', '22');
+  }));
+  const samples = {};
+  let from = 0;
+  for (let stage = 1; stage <= STAGES; stage++) {
+    await waitForScreen(long.page, 'Pattern');
+    await playOneStage(long.page, from);
+    if (stage === 1 || stage === 10 || stage === STAGES) samples[stage] = await memory(long.page, long.cdp);
+    from = await long.page.evaluate(() => window.__log.length);
+    await action(long.page, 'SceneChange');
+  }
+  await long.page.context().close();
+
+  console.log('aptiquiz web measurements (Chromium, 390x844)');
+  console.log(`first visit, bytes transferred (gzipped): ${kb(firstVisitBytes)}   [target < 200 KB]`);
+  console.log(`whole bundle as served (gzipped):         ${kb(bundleBytes(webRoot))}`);
+  console.log(`CPU 4x: main menu answers taps after:     ${menuShown.toFixed(0)} ms from navigation   [target < 500 ms]`);
+  console.log(`CPU 4x: tap on Play to quiz screen drawn: ${playTap.toFixed(0)} ms`);
+  console.log(`CPU 4x: tap on a key to its digit drawn:  ${keyTap.toFixed(0)} ms`);
+  console.log(`tasks over 50 ms during a stage [target none]:`);
+  console.log(`  CPU 4x:                      ${describeTasks(stageTasks)}`);
+  console.log(`  CPU 4x, screenshots stubbed: ${describeTasks(withoutShots)}`);
+  console.log(`  CPU 1x:                      ${describeTasks(fullSpeed)}`);
+  for (const [stage, sample] of Object.entries(samples)) {
+    console.log(`after ${String(stage).padStart(2)} stages: JS heap ${kb(sample.heap)}, wasm memory ${kb(sample.wasm)}, DOM elements ${sample.nodes}`);
+  }
+} finally {
+  await browser.close();
+  server.stop();
+}

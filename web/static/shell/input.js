@@ -1,0 +1,131 @@
+// The page's input turned into game input: controls by event delegation
+// (data-action + data-arg, data-key, data-back), switches, the physical
+// keyboard, the back gesture and the rough-work pad's pointer.
+
+const KEYBOARD_KEYS = { '*': 'X', x: 'X', X: 'X', '/': '/', '+': '+', '-': '-', '=': '=', Backspace: 'x', Delete: 'AC' };
+
+function visible(node) {
+  return node.offsetParent !== null && !node.disabled && !node.closest('[hidden]');
+}
+
+function firstVisible(app, selector) {
+  return [...app.querySelectorAll(selector)].find(visible);
+}
+
+export function installInput(app, game) {
+  const adOverlay = document.getElementById('ad-overlay');
+
+  document.addEventListener('click', (event) => {
+    const shellControl = event.target.closest('[data-shell]');
+    if (shellControl && shellControl.dataset.shell === 'reload') location.reload();
+    const control = event.target.closest('[data-action], [data-key], [data-back]');
+    if (!control || !app.contains(control) || control.disabled) return;
+    // A pointer click leaves no focus behind, so Enter keeps meaning "submit".
+    if (event.detail > 0) control.blur();
+    if (control.hasAttribute('data-back')) {
+      game.back();
+      return;
+    }
+    // A control may be both a key and an action (submit, next, rough): the
+    // key goes to the keypad first, then the action runs, as its listeners do.
+    if (control.dataset.key !== undefined) game.pressKey(control.dataset.key);
+    if (control.dataset.action !== undefined) game.invoke(control.dataset.action, argumentOf(control, app));
+  });
+
+  document.addEventListener('change', (event) => {
+    const input = event.target;
+    if (input.matches('input[type="checkbox"][data-field]') && app.contains(input)) {
+      game.toggleChanged(input.dataset.field, input.checked);
+    }
+  });
+
+  document.addEventListener('keydown', (event) => {
+    if (event.ctrlKey || event.metaKey || event.altKey || !adOverlay.hidden) return;
+    if (event.key === 'Escape') {
+      game.back();
+      event.preventDefault();
+      return;
+    }
+    if (event.key === 'Enter') {
+      if (event.target instanceof HTMLButtonElement || event.target instanceof HTMLInputElement) return;
+      const control = firstVisible(app, '[data-enter]');
+      if (control) {
+        control.click();
+        event.preventDefault();
+      }
+      return;
+    }
+    const key = /^[0-9]$/.test(event.key) ? event.key : KEYBOARD_KEYS[event.key];
+    if (!key) return;
+    let button = firstVisible(app, `[data-key="${CSS.escape(key)}"]`);
+    const calculator = firstVisible(app, '[data-action="CLT"]');
+    if (!button && calculator && app.querySelector(`[data-key="${CSS.escape(key)}"]`)) {
+      // An operator typed while the calculator keys are folded away opens them.
+      calculator.click();
+      button = firstVisible(app, `[data-key="${CSS.escape(key)}"]`);
+    }
+    if (button || firstVisible(app, '[data-key="0"]')) {
+      game.pressKey(key);
+      if (button) flash(button);
+      event.preventDefault();
+    }
+  });
+
+  installBackGesture(game);
+  installPad(game);
+}
+
+// A control's text argument: data-arg, or the current text of the field
+// named by data-arg-field (a multiple-choice button passes its own label).
+function argumentOf(control, app) {
+  if (control.dataset.arg !== undefined) return control.dataset.arg;
+  const field = control.dataset.argField;
+  if (field === undefined) return null;
+  const source = app.querySelector(`[data-field="${CSS.escape(field)}"]`);
+  return source ? source.textContent : '';
+}
+
+function flash(button) {
+  button.classList.add('is-pressed');
+  setTimeout(() => button.classList.remove('is-pressed'), 120);
+}
+
+// The browser's back gesture is the back key: a history entry of our own is
+// re-pushed each time it is used up.
+function installBackGesture(game) {
+  if (history.state?.aptiquiz !== 'top') {
+    history.replaceState({ aptiquiz: 'base' }, '');
+    history.pushState({ aptiquiz: 'top' }, '');
+  }
+  addEventListener('popstate', () => {
+    game.back();
+    history.pushState({ aptiquiz: 'top' }, '');
+  });
+}
+
+// Pointer on the rough-work pad, in pad units: 0..1 left to right and bottom
+// to top. Only the first finger draws.
+function installPad(game) {
+  let activePointer = null;
+  const handler = (event) => {
+    const pad = event.target.closest('[data-pad]');
+    if (!pad) return;
+    if (event.type === 'pointerdown') {
+      if (activePointer !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
+      activePointer = event.pointerId;
+      pad.setPointerCapture(event.pointerId);
+    } else if (event.pointerId !== activePointer) {
+      return;
+    }
+    const box = pad.getBoundingClientRect();
+    const x = Math.min(1, Math.max(0, (event.clientX - box.left) / box.width));
+    const y = Math.min(1, Math.max(0, 1 - (event.clientY - box.top) / box.height));
+    const phase = event.type === 'pointerdown' ? 0 : event.type === 'pointermove' ? 1 : 2;
+    if (phase === 2) activePointer = null;
+    game.pointer(phase, x, y);
+    event.preventDefault();
+  };
+  for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel']) {
+    document.addEventListener(type, handler, { passive: false });
+  }
+}
