@@ -27,7 +27,8 @@ namespace {
 // The question as the player sees it: opening line, body, closing line.
 std::string QuestionLines(const ExportedQuestion& question) {
     std::string text;
-    for (const std::string* line : {&question.shown.textIf, &question.shown.body, &question.shown.textThen}) {
+    for (const std::string* line :
+         {&question.shown.textIf, &question.shown.body, &question.shown.textThen}) {
         if (!line->empty()) text += *line + "\n";
     }
     return text;
@@ -46,8 +47,8 @@ std::string ToText(const std::vector<ExportedQuestion>& questions) {
     int index = 0;
     for (const ExportedQuestion& question : questions) {
         if (index > 0) out << "\n";
-        out << "Question " << ++index << " (generator " << question.generator << ", " << question.name
-            << ")\n"
+        out << "Question " << ++index << " (generator " << question.generator << ", "
+            << question.name << ")\n"
             << QuestionLines(question) << "Answer: " << question.shown.answer << "\n"
             << "Solution:\n"
             << Solution(question);

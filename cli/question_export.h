@@ -16,8 +16,8 @@ namespace aptiquiz::cli {
 struct ExportedQuestion {
     int32_t generator = 0;
     std::string name;
-    QuestionState state;        // as the generator left it
-    Presentation shown;         // as the presentation settles it
+    QuestionState state;  // as the generator left it
+    Presentation shown;   // as the presentation settles it
     std::vector<std::string> log;
     int drawsUsed = 0;
 };

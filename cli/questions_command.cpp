@@ -92,7 +92,8 @@ void RunWithDraws(const QuestionsOptions& options, const CatalogueEntry& entry) 
     ExportedQuestion question = Prepare(entry, random);
     if (random.error()) throw CommandError(*random.error());
     question.drawsUsed = random.draws();
-    Print({question}, options.format.empty() ? "json" : options.format, std::string(entry.name), true);
+    Print({question}, options.format.empty() ? "json" : options.format, std::string(entry.name),
+          true);
 }
 
 void Run(const QuestionsOptions& options) {
@@ -107,21 +108,25 @@ void Run(const QuestionsOptions& options) {
             throw CommandError("no generator " + std::to_string(options.generator) + " (1 to 94)");
         }
         if (entry->generate == nullptr) {
-            throw CommandError("generator " + std::to_string(options.generator) + " is not available");
+            throw CommandError("generator " + std::to_string(options.generator) +
+                               " is not available");
         }
         if (!options.draws.empty()) return RunWithDraws(options, *entry);
     } else {
         category = FindCategory(options.category);
-        if (category == nullptr) throw CommandError("unknown category \"" + options.category + "\"");
+        if (category == nullptr)
+            throw CommandError("unknown category \"" + options.category + "\"");
         if (!options.draws.empty()) throw CommandError("--draws needs --generator");
     }
     MersenneRandom random(options.seed.value_or(EntropySeed()));
     std::vector<ExportedQuestion> questions;
     for (int i = 0; i < options.count; ++i) {
-        questions.push_back(entry != nullptr ? Prepare(*entry, random) : PrepareFromCategory(*category, random));
+        questions.push_back(entry != nullptr ? Prepare(*entry, random)
+                                             : PrepareFromCategory(*category, random));
     }
-    const std::string title = "aptiquiz worksheet: " +
-                              (entry != nullptr ? std::string(entry->name) : std::string(category->name));
+    const std::string title =
+        "aptiquiz worksheet: " +
+        (entry != nullptr ? std::string(entry->name) : std::string(category->name));
     Print(questions, options.format.empty() ? "text" : options.format, title, false);
 }
 
@@ -130,15 +135,19 @@ void Run(const QuestionsOptions& options) {
 void AddQuestionsCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<QuestionsOptions>();
     CLI::App* command = app.add_subcommand(
-        "questions", "Prepare questions as the quiz does and print them with answers and solutions");
-    command->add_option("--category", options->category, "Category name, as on its button (\"Boat and Stream\")");
+        "questions",
+        "Prepare questions as the quiz does and print them with answers and solutions");
+    command->add_option("--category", options->category,
+                        "Category name, as on its button (\"Boat and Stream\")");
     command->add_option("--generator", options->generator, "Generator number, 1 to 94")
         ->check(CLI::Range(1, 94));
-    command->add_option("--draws", options->draws,
-                        "Comma-separated values for every random draw, in order (needs --generator)");
+    command->add_option(
+        "--draws", options->draws,
+        "Comma-separated values for every random draw, in order (needs --generator)");
     command->add_option("--count", options->count, "Number of questions, 1 to 10000")
         ->check(CLI::Range(1, 10000));
-    command->add_option("--seed", options->seed, "Seed of the random draws (same seed, same output)");
+    command->add_option("--seed", options->seed,
+                        "Seed of the random draws (same seed, same output)");
     command->add_option("--format", options->format, "text, json or markdown")
         ->check(CLI::IsMember({"text", "json", "markdown"}));
     command->callback([options, &exitCode] { exitCode = RunCommand([&] { Run(*options); }); });

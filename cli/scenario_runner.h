@@ -12,13 +12,13 @@
 namespace aptiquiz::cli {
 
 class ScenarioRunner {
-  public:
+public:
     ScenarioRunner(headless::HeadlessApp& app, std::ostream& out) : app_(app), out_(out) {}
 
     // Nothing when every expectation held, else "FILE:LINE: expected ... got ...".
     std::optional<std::string> Run(const Scenario& scenario);
 
-  private:
+private:
     // Nothing, or what went wrong ("expected ... got ...").
     std::optional<std::string> Step(const ScenarioStep& step);
     std::optional<std::string> Expect(const ScenarioStep& step);

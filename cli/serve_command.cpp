@@ -52,7 +52,8 @@ void ServeFile(const std::filesystem::path& root, const httplib::Request& reques
     response.set_header("Vary", "Accept-Encoding");
     const std::string name = file->filename().string();
     // The page and the service worker must be revalidated so a new build is picked up.
-    const bool entryPoint = name == "index.html" || name == "sw.js" || name.ends_with(".webmanifest");
+    const bool entryPoint =
+        name == "index.html" || name == "sw.js" || name.ends_with(".webmanifest");
     response.set_header("Cache-Control", entryPoint ? "no-cache" : "public, max-age=3600");
     response.set_header("X-Content-Type-Options", "nosniff");
     response.set_content(*body, ContentTypeFor(*file));
@@ -83,7 +84,8 @@ void AddServeCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ServeOptions>();
     CLI::App* command = app.add_subcommand("serve", "Serve the web app for a browser");
     command->add_option("--host", options->host, "Address to bind (default 127.0.0.1)");
-    command->add_option("--port", options->port, "Port (default 8080)")->check(CLI::Range(1, 65535));
+    command->add_option("--port", options->port, "Port (default 8080)")
+        ->check(CLI::Range(1, 65535));
     command->add_option("--root", options->root, "Folder of the web build (default build/web)");
     command->callback([options, &exitCode] { exitCode = RunCommand([&] { Run(*options); }); });
 }

@@ -1,5 +1,6 @@
 #include "sim_command.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -20,6 +21,7 @@ constexpr int kExpectationFailed = 1;
 struct SimOptions {
     std::vector<std::string> files;
     std::string dataDir;
+    bool persistent = false;
     uint32_t seed = 1;
 };
 
@@ -37,9 +39,12 @@ int Run(const SimOptions& options) {
     std::vector<Scenario> scenarios;
     for (const std::string& file : options.files) scenarios.push_back(ReadScenario(file));
     std::unique_ptr<SqliteStore> store;
-    if (!options.dataDir.empty()) {
-        store = SqliteStore::Open(options.dataDir, [](const std::string& line) { std::cerr << line << "\n"; });
-        if (!store) throw CommandError("cannot open a store in " + options.dataDir);
+    if (options.persistent || !options.dataDir.empty()) {
+        const std::filesystem::path folder =
+            options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+        store =
+            SqliteStore::Open(folder, [](const std::string& line) { std::cerr << line << "\n"; });
+        if (!store) throw CommandError("cannot open a store in " + folder.string());
     }
     for (const Scenario& scenario : scenarios) {
         headless::HeadlessApp app(options.seed, store.get());
@@ -58,7 +63,10 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<SimOptions>();
     CLI::App* sim = app.add_subcommand("sim", "Play scenario files headless on the virtual clock");
     sim->add_option("files", options->files, "Scenario files, one command a line")->required();
-    sim->add_option("--data-dir", options->dataDir, "Keep the store in this folder (SQLite) instead of memory");
+    sim->add_flag("--persistent", options->persistent,
+                  "Keep the store in the data folder ($XDG_DATA_HOME/aptiquiz) instead of memory");
+    sim->add_option("--data-dir", options->dataDir,
+                    "Keep the store in this folder instead (implies --persistent)");
     sim->add_option("--seed", options->seed, "Random seed when a scenario sets none (default 1)");
     sim->callback([options, &exitCode] {
         int outcome = 0;

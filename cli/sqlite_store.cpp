@@ -42,7 +42,8 @@ std::string TimeStamp() {
 
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& folder, const Report& report) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& folder,
+                                               const Report& report) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
@@ -72,7 +73,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& fold
 SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path path, Report report)
     : db_(db), path_(std::move(path)), report_(std::move(report)) {}
 
-SqliteStore::~SqliteStore() { sqlite3_close(db_); }
+SqliteStore::~SqliteStore() {
+    sqlite3_close(db_);
+}
 
 bool SqliteStore::Exec(const char* sql) const {
     char* error = nullptr;
@@ -84,8 +87,8 @@ bool SqliteStore::Exec(const char* sql) const {
 
 std::optional<std::string> SqliteStore::Get(std::string_view key) const {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT value FROM settings WHERE key = ?1", -1, &statement, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, "SELECT value FROM settings WHERE key = ?1", -1, &statement,
+                           nullptr) != SQLITE_OK) {
         report_(std::string("settings store: ") + sqlite3_errmsg(db_));
         return std::nullopt;
     }
@@ -117,7 +120,9 @@ void SqliteStore::Set(std::string_view key, const std::string& value) {
     sqlite3_finalize(statement);
 }
 
-void SqliteStore::DeleteAll() { Exec("DELETE FROM settings"); }
+void SqliteStore::DeleteAll() {
+    Exec("DELETE FROM settings");
+}
 
 std::filesystem::path DefaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -22,7 +22,8 @@ public:
     // Opens (creating it if needed) `folder`/settings.db. A broken file is set
     // aside and reported through `report`. Nothing when even a fresh database
     // cannot be created (the reason goes to `report`).
-    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& folder, const Report& report);
+    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& folder,
+                                             const Report& report);
     ~SqliteStore() override;
 
     std::optional<std::string> Get(std::string_view key) const override;

@@ -8,6 +8,10 @@ cd "$root"
 
 "$root/scripts/setup.sh"
 
+# One checked-in style (.clang-format) for every C++ file.
+{ git ls-files '*.cpp' '*.h' 2>/dev/null || find src cli tests bench web -name '*.cpp' -o -name '*.h'; } |
+    xargs clang-format --dry-run --Werror
+
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAPTIQUIZ_SANITIZE=ON -DAPTIQUIZ_BENCH=OFF
 cmake --build build/asan -j "$jobs"

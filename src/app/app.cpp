@@ -6,11 +6,13 @@ namespace aptiquiz {
 
 App::App(Platform platform)
     : platform_(std::move(platform)),
-      services_{platform_.store, platform_.random, platform_.clock, platform_.ads,  platform_.audio,
-                platform_.toast, platform_.share,  platform_.log,   *this,          platform_.input},
+      services_{platform_.store, platform_.random, platform_.clock, platform_.ads, platform_.audio,
+                platform_.toast, platform_.share,  platform_.log,   *this,         platform_.input},
       adController_(std::make_unique<AdController>(services_.ads, appScheduler_)) {}
 
-App::~App() { screen_.reset(); }
+App::~App() {
+    screen_.reset();
+}
 
 void App::Open(const std::string& screen) {
     Show(screen);
@@ -27,7 +29,8 @@ void App::Show(const std::string& name) {
     currentName_ = name;
     std::unique_ptr<Layout> layout = platform_.layouts(name);
     const std::vector<std::string> missing = MissingFields(*layout, RequiredFields(name));
-    for (const std::string& field : missing) platform_.log.Write("Layout of " + name + " lacks " + field);
+    for (const std::string& field : missing)
+        platform_.log.Write("Layout of " + name + " lacks " + field);
     screen_ = std::make_unique<Screen>(name, std::move(layout), services_, appScheduler_);
     ++dispatchDepth_;
     if (!missing.empty() || !build(*screen_)) {
@@ -67,7 +70,9 @@ bool App::PressKey(const std::string& value) {
     return handled;
 }
 
-void App::SwitchScreen(const std::string& name) { pendingSwitch_ = name; }
+void App::SwitchScreen(const std::string& name) {
+    pendingSwitch_ = name;
+}
 
 void App::Quit() {
     quitRequested_ = true;

@@ -51,7 +51,8 @@ public:
     void Frame(double dt);
     // A control's action or a keypad key on the live screen; false (and a
     // log line) when the screen has no such action.
-    bool Invoke(const std::string& action, const std::optional<std::string>& argument = std::nullopt);
+    bool Invoke(const std::string& action,
+                const std::optional<std::string>& argument = std::nullopt);
     bool PressKey(const std::string& value);
 
     // Navigator: a switch takes effect after the current event or frame.

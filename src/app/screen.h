@@ -15,7 +15,8 @@ namespace aptiquiz {
 
 class Screen {
 public:
-    Screen(std::string name, std::unique_ptr<Layout> layout, Services& services, Scheduler& appScheduler);
+    Screen(std::string name, std::unique_ptr<Layout> layout, Services& services,
+           Scheduler& appScheduler);
     ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;

@@ -4,16 +4,16 @@
 #include "generators/age_multiples.h"
 #include "generators/age_ratios.h"
 #include "generators/age_sums.h"
-#include "generators/pattern_fibonacci.h"
-#include "generators/trains.h"
 #include "generators/boats.h"
-#include "generators/pipes.h"
-#include "generators/unitary.h"
-#include "generators/work_time.h"
+#include "generators/pattern_fibonacci.h"
 #include "generators/pattern_other.h"
 #include "generators/percentage_one.h"
 #include "generators/percentage_two.h"
+#include "generators/pipes.h"
 #include "generators/ratio.h"
+#include "generators/trains.h"
+#include "generators/unitary.h"
+#include "generators/work_time.h"
 
 namespace aptiquiz {
 
@@ -51,7 +51,8 @@ constexpr CatalogueEntry kCatalogue[] = {
     {27, "Father_son_problem_Sum_future_1", "Age", Father_son_problem_Sum_future_1},
     {28, "Father_son_problem_Sum_1", "Age", Father_son_problem_Sum_1},
     {29, "Father_son_problem_Deduct", "Age", Father_son_problem_Deduct},
-    {30, "Father_son_problem_Ratio_bothafterbefore", "Age", Father_son_problem_Ratio_bothafterbefore},
+    {30, "Father_son_problem_Ratio_bothafterbefore", "Age",
+     Father_son_problem_Ratio_bothafterbefore},
     {31, "Father_son_problem_Ratio_ago", "Age", Father_son_problem_Ratio_ago},
     {32, "Father_son_problem_Ratio_after", "Age", Father_son_problem_Ratio_after},
     {33, "Father_son_problem_Ratio_Sum", "Age", Father_son_problem_Ratio_Sum},
@@ -119,27 +120,27 @@ constexpr CatalogueEntry kCatalogue[] = {
 };
 
 constexpr Category kCategories[] = {
-    {"Pattern", 1, 22, 0},
-    {"Age", 22, 36, 1},
-    {"Percentage", 36, 47, 2},
-    {"Train", 47, 58, 3},
-    {"Boat and Stream", 58, 68, 4},
-    {"Pipes and Cistern", 68, 76, 5},
-    {"Unitary Methods", 76, 83, 6},
-    {"Work and Time", 83, 91, 7},
+    {"Pattern", 1, 22, 0},          {"Age", 22, 36, 1},
+    {"Percentage", 36, 47, 2},      {"Train", 47, 58, 3},
+    {"Boat and Stream", 58, 68, 4}, {"Pipes and Cistern", 68, 76, 5},
+    {"Unitary Methods", 76, 83, 6}, {"Work and Time", 83, 91, 7},
     {"Ratio", 91, 95, 8},
 };
 
 }  // namespace
 
-std::span<const CatalogueEntry> Catalogue() { return kCatalogue; }
+std::span<const CatalogueEntry> Catalogue() {
+    return kCatalogue;
+}
 
 const CatalogueEntry* FindGenerator(int32_t number) {
     if (number < kFirstGenerator || number > kLastGenerator) return nullptr;
     return &kCatalogue[number - kFirstGenerator];
 }
 
-std::span<const Category> Categories() { return kCategories; }
+std::span<const Category> Categories() {
+    return kCategories;
+}
 
 const Category* FindCategory(std::string_view name) {
     for (const Category& category : kCategories) {

@@ -9,10 +9,14 @@ namespace aptiquiz {
 
 namespace {
 
-std::string T(int32_t value) { return IntText(value); }
+std::string T(int32_t value) {
+    return IntText(value);
+}
 
 // The term `back` places from the end (1 is the last).
-int32_t FromEnd(const QuestionState& q, size_t back) { return q.number[q.number.size() - back]; }
+int32_t FromEnd(const QuestionState& q, size_t back) {
+    return q.number[q.number.size() - back];
+}
 
 // P, and Q when the member uses it, into `previous` and `before`.
 void TakePrevious(QuestionState& q, bool usesBefore) {
@@ -52,8 +56,8 @@ void Pattern_Fibonacci(QuestionState& q, Random&, DebugLog&) {
     TakePrevious(q, true);
     const int32_t p = q.previous, b = q.before, r = p + b;
     q.solveText1 = "Here, \nPrevious number is, Xn-1 = " + T(p) +
-                   "\nPrevious number before that is, Xn-2 = " + T(b) + "\n\nSo answer is = " + T(p) +
-                   " + " + T(b) + "=" + T(r);
+                   "\nPrevious number before that is, Xn-2 = " + T(b) +
+                   "\n\nSo answer is = " + T(p) + " + " + T(b) + "=" + T(r);
 }
 
 void Pattern_Fibonacci1(QuestionState& q, Random& random, DebugLog&) {
@@ -67,12 +71,14 @@ void Pattern_Fibonacci1(QuestionState& q, Random& random, DebugLog&) {
         q.number.push_back(t);
     }
     q.solveText =
-        "This is the modified fabonacci series\n\nThe rules for math is Xn=Xn-1+Xn-3 \nwhere Xn= is "
+        "This is the modified fabonacci series\n\nThe rules for math is Xn=Xn-1+Xn-3 \nwhere Xn= "
+        "is "
         "the finding number \n";
     TakePrevious(q, false);
     const int32_t p = q.previous, third = FromEnd(q, 4), r = p + third;
-    q.solveText1 = "Here, \nPrevious number is,Xn-1 = " + T(p) + "\n Previous 3rd number is,Xn-3 = " +
-                   T(third) + "\n\nSo answer is = " + T(p) + " + " + T(third) + "=" + T(r);
+    q.solveText1 = "Here, \nPrevious number is,Xn-1 = " + T(p) +
+                   "\n Previous 3rd number is,Xn-3 = " + T(third) + "\n\nSo answer is = " + T(p) +
+                   " + " + T(third) + "=" + T(r);
 }
 
 void Pattern_Fibonacci2(QuestionState& q, Random& random, DebugLog&) {
@@ -84,9 +90,10 @@ void Pattern_Fibonacci2(QuestionState& q, Random& random, DebugLog&) {
         "number\nC= is the integer number \n";
     TakePrevious(q, true);
     const int32_t p = q.previous, b = q.before, r = p + b + c * (p - b);
-    q.solveText1 = "Here, \n Previous number is,Xn-1 = " + T(p) + "\nPrevious before number is,Xn-2 = " +
-                   T(b) + " & C is = " + T(c) + "\n So answer is = ( " + T(p) + " + " + T(b) +
-                   " ) + {( " + T(p) + " - " + T(b) + " ) x " + T(c) + "} = " + T(r);
+    q.solveText1 = "Here, \n Previous number is,Xn-1 = " + T(p) +
+                   "\nPrevious before number is,Xn-2 = " + T(b) + " & C is = " + T(c) +
+                   "\n So answer is = ( " + T(p) + " + " + T(b) + " ) + {( " + T(p) + " - " + T(b) +
+                   " ) x " + T(c) + "} = " + T(r);
 }
 
 void Pattern_Fibonacci3(QuestionState& q, Random& random, DebugLog&) {
@@ -97,9 +104,10 @@ void Pattern_Fibonacci3(QuestionState& q, Random& random, DebugLog&) {
         "number 'n'\nC= is the integer number \n";
     TakePrevious(q, true);
     const int32_t p = q.previous, b = q.before, r = c + 2 * p;
-    q.solveText1 = "Here, \n Previous number is,Xn-1 = " + T(p) + "\nPrevious before number is,Xn-2 = " +
-                   T(b) + " & C is = " + T(c) + "\n So answer is = ( " + T(p) + " + " + T(b) +
-                   " ) + ( " + T(p) + " - " + T(b) + " ) + " + T(c) + " = " + T(r);
+    q.solveText1 = "Here, \n Previous number is,Xn-1 = " + T(p) +
+                   "\nPrevious before number is,Xn-2 = " + T(b) + " & C is = " + T(c) +
+                   "\n So answer is = ( " + T(p) + " + " + T(b) + " ) + ( " + T(p) + " - " + T(b) +
+                   " ) + " + T(c) + " = " + T(r);
 }
 
 void Pattern_Fibonacci4(QuestionState& q, Random&, DebugLog&) {
@@ -109,9 +117,9 @@ void Pattern_Fibonacci4(QuestionState& q, Random&, DebugLog&) {
         "'n'\n";
     TakePrevious(q, true);
     const int32_t p = q.previous, b = q.before, r = 2 * p;
-    q.solveText1 = "Here, \n Previous number is,Xn-1 = " + T(p) + "\nPrevious before number is,Xn-2 = " +
-                   T(b) + "\n So answer is = ( " + T(p) + " + " + T(b) + " ) +( " + T(p) + " - " +
-                   T(b) + " ) + = " + T(r);
+    q.solveText1 = "Here, \n Previous number is,Xn-1 = " + T(p) +
+                   "\nPrevious before number is,Xn-2 = " + T(b) + "\n So answer is = ( " + T(p) +
+                   " + " + T(b) + " ) +( " + T(p) + " - " + T(b) + " ) + = " + T(r);
 }
 
 void Pattern_Fibonacci5(QuestionState& q, Random& random, DebugLog&) {
@@ -123,9 +131,10 @@ void Pattern_Fibonacci5(QuestionState& q, Random& random, DebugLog&) {
         "number 'n'\nC= is the integer number \n";
     TakePrevious(q, true);
     const int32_t p = q.previous, b = q.before, r = (c + 1) * (p + b);
-    q.solveText1 = "Here, \n Previous number is, Xn-1 = " + T(p) + "\nprevious before number is, Xn-2 = " +
-                   T(b) + " & C is = " + T(c) + "\n So answer is =( " + T(p) + " ) + ( " + T(b) +
-                   " ) + {( " + T(p) + " + " + T(b) + " ) x " + T(c) + "} = " + T(r);
+    q.solveText1 = "Here, \n Previous number is, Xn-1 = " + T(p) +
+                   "\nprevious before number is, Xn-2 = " + T(b) + " & C is = " + T(c) +
+                   "\n So answer is =( " + T(p) + " ) + ( " + T(b) + " ) + {( " + T(p) + " + " +
+                   T(b) + " ) x " + T(c) + "} = " + T(r);
 }
 
 void Pattern_Fibonacci6(QuestionState& q, Random& random, DebugLog&) {
@@ -137,9 +146,10 @@ void Pattern_Fibonacci6(QuestionState& q, Random& random, DebugLog&) {
         "number\nC= is the integer number \n";
     TakePrevious(q, true);
     const int32_t p = q.previous, b = q.before, r = c + 2 * (p + b);
-    q.solveText1 = "Here, \n Previous number is, Xn-1 = " + T(p) + "\nPrevious before number is, Xn-2 = " +
-                   T(b) + " & C is = " + T(c) + "\n So answer is = ( " + T(p) + " + " + T(b) +
-                   " ) + ( " + T(p) + " + " + T(b) + " ) + " + T(c) + " = " + T(r);
+    q.solveText1 = "Here, \n Previous number is, Xn-1 = " + T(p) +
+                   "\nPrevious before number is, Xn-2 = " + T(b) + " & C is = " + T(c) +
+                   "\n So answer is = ( " + T(p) + " + " + T(b) + " ) + ( " + T(p) + " + " + T(b) +
+                   " ) + " + T(c) + " = " + T(r);
 }
 
 void Pattern_Fibonacci7(QuestionState& q, Random&, DebugLog&) {
@@ -170,8 +180,9 @@ void Pattern_Fibonacci8(QuestionState& q, Random& random, DebugLog&) {
         "sequence integer number\nC= is the integer number";
     TakePrevious(q, false);
     const int32_t p = q.previous, l = q.len, r = p + l * c;
-    q.solveText1 = "Here, \n Previous number is, Xn-1 = " + T(p) + "\nThe sequence integer number, i=" +
-                   T(l) + "\nThe integer number, C = " + T(c) + "\n So answer is = " + T(p) + " + ( " +
+    q.solveText1 = "Here, \n Previous number is, Xn-1 = " + T(p) +
+                   "\nThe sequence integer number, i=" + T(l) +
+                   "\nThe integer number, C = " + T(c) + "\n So answer is = " + T(p) + " + ( " +
                    T(l) + " x " + T(c) + " ) = " + T(r);
 }
 
@@ -185,8 +196,9 @@ void Pattern_Fibonacci9(QuestionState& q, Random& random, DebugLog&) {
         "sequence integer number\nC= is the integer number";
     TakePrevious(q, false);
     const int32_t p = q.previous, l = q.len, r = p + l * c + c;
-    q.solveText1 = "Here, \n Previous term is, Xn-1 = " + T(p) + "\nThe sequence integer number, i=" +
-                   T(l) + "\nThe integer number, C = " + T(c) + "\n So answer is = " + T(p) + " + ( " +
+    q.solveText1 = "Here, \n Previous term is, Xn-1 = " + T(p) +
+                   "\nThe sequence integer number, i=" + T(l) +
+                   "\nThe integer number, C = " + T(c) + "\n So answer is = " + T(p) + " + ( " +
                    T(l) + " x " + T(c) + " + " + T(c) + " ) = " + T(r);
 }
 
@@ -201,8 +213,9 @@ void Pattern_Fibonacci10(QuestionState& q, Random& random, DebugLog&) {
         "sequence integer number\nC= is the integer number";
     TakePrevious(q, false);
     const int32_t p = q.previous, l = q.len, r = p - (l * c - c);
-    q.solveText1 = "Here, \n Previous term is, Xn-1 = " + T(p) + "\nThe sequence integer number, i=" +
-                   T(l) + "\nThe integer number, C = " + T(c) + "\n So answer is = " + T(p) + " - ( " +
+    q.solveText1 = "Here, \n Previous term is, Xn-1 = " + T(p) +
+                   "\nThe sequence integer number, i=" + T(l) +
+                   "\nThe integer number, C = " + T(c) + "\n So answer is = " + T(p) + " - ( " +
                    T(l) + " x " + T(c) + " - " + T(c) + " ) = " + T(r);
 }
 
@@ -216,8 +229,9 @@ void Pattern_Fibonacci11(QuestionState& q, Random& random, DebugLog&) {
         "sequence integer number\nC= is the integer number";
     TakePrevious(q, false);
     const int32_t p = q.previous, l = q.len, r = p + l * c - c;
-    q.solveText1 = "Here,\n Previous term is, Xn-1 = " + T(p) + "\nThe sequence integer number, i=" +
-                   T(l) + "\nThe integer number, C = " + T(c) + "\nSo answer is = " + T(p) + " + (" +
+    q.solveText1 = "Here,\n Previous term is, Xn-1 = " + T(p) +
+                   "\nThe sequence integer number, i=" + T(l) +
+                   "\nThe integer number, C = " + T(c) + "\nSo answer is = " + T(p) + " + (" +
                    T(l) + " x " + T(c) + " - " + T(c) + ") = " + T(r);
 }
 

@@ -11,22 +11,31 @@ DisplayMode DisplayModeOf(const QuestionState& q) {
 
 std::string_view DisplayModeName(DisplayMode mode) {
     switch (mode) {
-        case DisplayMode::kSequence: return "sequence";
-        case DisplayMode::kLetter: return "letter";
-        case DisplayMode::kLetterValue: return "letter-value";
-        case DisplayMode::kWord: return "word";
+        case DisplayMode::kSequence:
+            return "sequence";
+        case DisplayMode::kLetter:
+            return "letter";
+        case DisplayMode::kLetterValue:
+            return "letter-value";
+        case DisplayMode::kWord:
+            return "word";
     }
     return "sequence";
 }
 
-int32_t TimeLimitFor(DisplayMode mode) { return mode == DisplayMode::kWord ? 120 : 60; }
+int32_t TimeLimitFor(DisplayMode mode) {
+    return mode == DisplayMode::kWord ? 120 : 60;
+}
 
 std::string_view ClosingLine(DisplayMode mode) {
     switch (mode) {
         case DisplayMode::kSequence:
-        case DisplayMode::kLetter: return "Whats the next?";
-        case DisplayMode::kLetterValue: return "Whats the next Value ?";
-        case DisplayMode::kWord: return "";
+        case DisplayMode::kLetter:
+            return "Whats the next?";
+        case DisplayMode::kLetterValue:
+            return "Whats the next Value ?";
+        case DisplayMode::kWord:
+            return "";
     }
     return "";
 }
@@ -68,7 +77,8 @@ std::string TermPiece(DisplayMode mode, const std::vector<int32_t>& terms, size_
             return (asLetter ? LetterText(term) : IntText(term)) + (firstOfPair ? "=" : ",");
         }
         case DisplayMode::kSequence:
-        case DisplayMode::kWord: return IntText(term) + ",";
+        case DisplayMode::kWord:
+            return IntText(term) + ",";
     }
     return "";
 }

@@ -35,7 +35,7 @@ struct Presentation {
     std::string textIf;
     std::string body;  // textquestion as finally shown
     std::string textThen;
-    int32_t answer;    // 0 means the question is replaced
+    int32_t answer;  // 0 means the question is replaced
     int32_t timeLimit;
 };
 

@@ -15,7 +15,9 @@ void ResetQuestionSlots(QuestionState& q) {
     q.solveText1.clear();
 }
 
-void DrawLen(QuestionState& q, Random& random) { q.len = random.Range(4, 6); }
+void DrawLen(QuestionState& q, Random& random) {
+    q.len = random.Range(4, 6);
+}
 
 void QuestionGenerationDigit(QuestionState& q, Random& random, int32_t storedCount) {
     q.FirstValue = random.Range(1, 9);

@@ -20,7 +20,7 @@ namespace aptiquiz {
 struct Category;
 
 class ChooseType {
-  public:
+public:
     static constexpr int32_t kOpenAllScore = 80;
 
     explicit ChooseType(ScreenContext& context);
@@ -29,7 +29,7 @@ class ChooseType {
     void ChooseQuestionType(const std::string& name);
     void BacktoMainMenu();
 
-  private:
+private:
     bool IsOpen(const Category& category) const;
     void CheckBackKey();
 

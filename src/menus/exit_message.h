@@ -9,7 +9,7 @@
 namespace aptiquiz {
 
 class ExitMessage {
-  public:
+public:
     static constexpr double kArmedSeconds = 2.0;
 
     explicit ExitMessage(ScreenContext& context);
@@ -19,7 +19,7 @@ class ExitMessage {
     int32_t EscTime = 1;
     Label& CoinText;
 
-  private:
+private:
     void EveryFrame();
     Sequence Disarm();
 

@@ -16,7 +16,7 @@
 namespace aptiquiz {
 
 class GameOver {
-  public:
+public:
     static constexpr int32_t kCelebrationScore = 80;
     static constexpr double kCountStep = 0.005;
     static constexpr double kPauseAfterCount = 2.0;
@@ -46,7 +46,7 @@ class GameOver {
     Label& coinTxt;
     Label& YourScoreTxt;
 
-  private:
+private:
     Sequence CountUp();
     Sequence TurnSunburst();
     void CheckBackKey();

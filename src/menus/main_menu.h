@@ -18,7 +18,7 @@
 namespace aptiquiz {
 
 class MainMenu {
-  public:
+public:
     static constexpr int32_t kBonusLow = 80;    // inclusive
     static constexpr int32_t kBonusHigh = 120;  // exclusive
     static constexpr float kBonusVideoDelay = 0.1f;
@@ -33,7 +33,7 @@ class MainMenu {
     Label& starText;
     Element& EarnButton;
 
-  private:
+private:
     void UpdateEarnButton();
     bool BonusOffered() const;
 

@@ -13,7 +13,7 @@
 namespace aptiquiz {
 
 class Unlock {
-  public:
+public:
     static constexpr int kRowEntries = 10;
     static constexpr const char* kUnlockedPicture = "Image/Unlock";
 
@@ -27,7 +27,7 @@ class Unlock {
 
     std::vector<Image*> Unlocks;
 
-  private:
+private:
     Services& services_;
 };
 

@@ -10,7 +10,8 @@ void ActionRegistry::AddWithText(std::string name, TextAction action) {
     textActions_[std::move(name)] = std::move(action);
 }
 
-bool ActionRegistry::Invoke(std::string_view name, const std::optional<std::string>& argument) const {
+bool ActionRegistry::Invoke(std::string_view name,
+                            const std::optional<std::string>& argument) const {
     if (auto it = textActions_.find(name); it != textActions_.end()) {
         // Copy: the action may rebuild the screen that owns this registry.
         const TextAction action = it->second;

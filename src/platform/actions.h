@@ -24,7 +24,8 @@ public:
     void SetKeyHandler(TextAction handler) { keyHandler_ = std::move(handler); }
 
     // False when no action has that name (the caller logs it).
-    bool Invoke(std::string_view name, const std::optional<std::string>& argument = std::nullopt) const;
+    bool Invoke(std::string_view name,
+                const std::optional<std::string>& argument = std::nullopt) const;
     bool PressKey(const std::string& value) const;
 
     bool Has(std::string_view name) const;

@@ -13,8 +13,17 @@
 
 namespace aptiquiz {
 
-enum class FieldKind { kElement, kLabel, kImage, kButton, kToggle, kOpacityGroup, kParticles, kTransform,
-                       kStrokes };
+enum class FieldKind {
+    kElement,
+    kLabel,
+    kImage,
+    kButton,
+    kToggle,
+    kOpacityGroup,
+    kParticles,
+    kTransform,
+    kStrokes
+};
 
 struct FieldRequirement {
     std::string name;

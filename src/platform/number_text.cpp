@@ -7,7 +7,9 @@
 
 namespace aptiquiz {
 
-std::string IntText(int32_t value) { return std::to_string(value); }
+std::string IntText(int32_t value) {
+    return std::to_string(value);
+}
 
 std::string FloatText(float value) {
     if (std::isnan(value)) return "NaN";
@@ -46,8 +48,12 @@ static std::optional<T> ParseWhole(std::string_view text) {
     return value;
 }
 
-std::optional<int32_t> ParseInt(std::string_view text) { return ParseWhole<int32_t>(text); }
-std::optional<int64_t> ParseInt64(std::string_view text) { return ParseWhole<int64_t>(text); }
+std::optional<int32_t> ParseInt(std::string_view text) {
+    return ParseWhole<int32_t>(text);
+}
+std::optional<int64_t> ParseInt64(std::string_view text) {
+    return ParseWhole<int64_t>(text);
+}
 
 std::string PaddedInt(int64_t value, int width) {
     std::string digits = std::to_string(value < 0 ? -value : value);

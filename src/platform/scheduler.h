@@ -48,13 +48,13 @@ public:
 
 private:
     struct Task {
-        Sequence::Handle coroutine;     // set for sequences
-        std::function<void()> call;     // set for timers and frame callbacks
+        Sequence::Handle coroutine;  // set for sequences
+        std::function<void()> call;  // set for timers and frame callbacks
         double wakeAt = 0.0;
-        double interval = 0.0;          // > 0 for repeating timers
-        uint64_t frameStarted = 0;      // a task never runs in the frame that scheduled it
+        double interval = 0.0;      // > 0 for repeating timers
+        uint64_t frameStarted = 0;  // a task never runs in the frame that scheduled it
         bool everyFrame = false;
-        bool running = false;           // currently inside its step
+        bool running = false;  // currently inside its step
         bool stopped = false;
     };
 

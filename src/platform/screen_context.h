@@ -9,7 +9,7 @@
 namespace aptiquiz {
 
 struct ScreenContext {
-    Layout& layout;           // this screen's fresh copy of its layout
+    Layout& layout;  // this screen's fresh copy of its layout
     Services& services;
     Scheduler& scheduler;     // ends with the screen
     Scheduler& appScheduler;  // lives as long as the app (for the app-wide ad controller)

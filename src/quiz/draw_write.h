@@ -16,7 +16,7 @@
 namespace aptiquiz {
 
 class DrawWrite {
-  public:
+public:
     static constexpr const char* kStrokeTag = "write";
     static constexpr double kTapThreshold = 0.1;  // world units
 
@@ -33,7 +33,7 @@ class DrawWrite {
     Plane objPlane;
     std::vector<StrokeSurface::StrokeId> killEmAll;
 
-  private:
+private:
     void HandlePointer(const PointerSample& sample);
     void Press(float u, float v);
     void Drag(float u, float v);

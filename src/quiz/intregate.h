@@ -18,7 +18,7 @@
 namespace aptiquiz {
 
 class Intregate {
-  public:
+public:
     // The answer text, one for the whole app. Written only when a digit is
     // typed and when "=" shows a result; never reset between questions.
     static std::string SB;
@@ -47,7 +47,7 @@ class Intregate {
     float _y = 0.0f;
     int32_t t = 0;  // calculator panels: 0 hidden, 1 shown
 
-  private:
+private:
     void Calculate_input(const std::string& value);
     void Calculation(const std::string& value);
     void ClearLastInput();
@@ -62,7 +62,7 @@ class Intregate {
 
 // One key of the keypad: hands its value to the keypad when pressed.
 class ButtonCall {
-  public:
+public:
     ButtonCall(Intregate& calculator, std::string value)
         : _calculator(calculator), _value(std::move(value)) {}
     void onclick() { _calculator.SetInputValue(_value); }

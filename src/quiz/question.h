@@ -34,7 +34,7 @@
 namespace aptiquiz {
 
 class Question {
-  public:
+public:
     static constexpr int32_t kQuestionsPerStage = 10;
     static constexpr int32_t kHintPrice = 50;
     static constexpr int32_t kReplacementCoins = 5;
@@ -125,7 +125,7 @@ class Question {
     Label& D;
     std::vector<Image*> stageIcons;
 
-  private:
+private:
     static uint64_t lastScreenSerial_;
 
     void RegisterActions(ActionRegistry& actions);

@@ -18,7 +18,7 @@
 namespace aptiquiz {
 
 class AdController {
-  public:
+public:
     // The live controller, or nullptr. The first controller created registers
     // itself; later ones do not replace it while it lives.
     static AdController* Instance;
@@ -52,7 +52,7 @@ class AdController {
     // worked solution on the open quiz screen; anything else changes nothing.
     void OnRewardedAdShowResult(AdResult result);
 
-  private:
+private:
     Sequence InterstitialAfter(float delay);
     void Track(TaskHandle handle);
 

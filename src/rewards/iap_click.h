@@ -10,7 +10,7 @@
 namespace aptiquiz {
 
 class IAPclick {
-  public:
+public:
     // The first switches created register here while the slot is empty.
     static IAPclick* intance;
 
@@ -24,7 +24,7 @@ class IAPclick {
     Toggle& soundToggle;
     Toggle& vibrationToggle;
 
-  private:
+private:
     void Listen(Toggle& toggle, std::string_view key);
 
     Services& services_;

@@ -18,7 +18,7 @@
 namespace aptiquiz {
 
 class RewardGift {
-  public:
+public:
     static constexpr int32_t kDefaultTimeForNextGift = 1440;
     static constexpr int32_t kDefaultMinGiftApple = 40;
     static constexpr int32_t kDefaultMaxGiftApple = 70;
@@ -49,7 +49,7 @@ class RewardGift {
     Element& Menu;
     ParticleTemplate& giftParticle;
 
-  private:
+private:
     void ReadGiftAmounts(const Layout& layout);
     void AddCoins(int32_t amount);
 

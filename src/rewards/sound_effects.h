@@ -9,7 +9,7 @@
 namespace aptiquiz {
 
 class SoundEffects {
-  public:
+public:
     SoundEffects(AudioOutput& audio, const SettingsStore& store) : audio_(audio), store_(store) {}
     explicit SoundEffects(Services& services) : SoundEffects(services.audio, services.store) {}
 
@@ -27,7 +27,7 @@ class SoundEffects {
     bool SoundOn() const;
     bool VibrationOn() const;
 
-  private:
+private:
     AudioOutput& audio_;
     const SettingsStore& store_;
 };

@@ -60,7 +60,7 @@ void WriteLastBonusTime(SettingsStore& store, const LocalClock& clock, int64_t l
 // screen it deletes every key, every frame.
 class Scheduler;
 class Delete_PlayerPref {
-  public:
+public:
     Delete_PlayerPref(Scheduler& scheduler, SettingsStore& store);
 };
 

@@ -76,7 +76,7 @@ TEST(CivilTime, CountsFileTimeTicks) {
 }
 
 class RunnerTest : public ::testing::Test {
-  protected:
+protected:
     std::optional<std::string> Run(const std::string& text) {
         ScenarioRunner runner(app, out);
         return runner.Run(ParseScenario("t.scn", text));
@@ -117,7 +117,8 @@ TEST_F(RunnerTest, ClockWaitAndDraws) {
 TEST_F(RunnerTest, WaitRunsEveryFrameOfItsDecimalTime) {
     EXPECT_EQ(Run("clock 2026-12-23T10:00:00\nwait 60.1\n"), std::nullopt);
     const int64_t expected = *ParseCivilTime("2026-12-23T10:01:00") + kTicksPerSecond / 10;
-    EXPECT_NEAR(static_cast<double>(app.platform.clock.NowLocal()), static_cast<double>(expected), 10.0);
+    EXPECT_NEAR(static_cast<double>(app.platform.clock.NowLocal()), static_cast<double>(expected),
+                10.0);
 }
 
 TEST_F(RunnerTest, AdFinishWithoutAnAdFails) {

@@ -11,14 +11,16 @@ namespace {
 class SqliteStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("aptiquiz-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("aptiquiz-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::unique_ptr<SqliteStore> Open() {
-        return SqliteStore::Open(folder, [this](const std::string& line) { reports.push_back(line); });
+        return SqliteStore::Open(folder,
+                                 [this](const std::string& line) { reports.push_back(line); });
     }
     std::filesystem::path folder;
     std::vector<std::string> reports;

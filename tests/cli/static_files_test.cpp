@@ -11,7 +11,8 @@ class StaticFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         base = std::filesystem::temp_directory_path() /
-               ("aptiquiz-static-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("aptiquiz-static-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(base);
         root = base / "root";
         std::filesystem::create_directories(root / "icons");
@@ -34,9 +35,9 @@ TEST_F(StaticFilesTest, ServesFilesUnderTheRoot) {
 
 TEST_F(StaticFilesTest, RefusesEverythingThatLeavesTheRoot) {
     // Paths arrive decoded, so "%2e%2e" is ".." by now.
-    for (const char* path : {"/../secret.txt", "/icons/../../secret.txt", "/icons/..", "/..\\secret.txt",
-                             "/link.txt", "/nope.html", "", "secret.txt", "/C:/secret.txt",
-                             "/icons/./icon.png"}) {
+    for (const char* path :
+         {"/../secret.txt", "/icons/../../secret.txt", "/icons/..", "/..\\secret.txt", "/link.txt",
+          "/nope.html", "", "secret.txt", "/C:/secret.txt", "/icons/./icon.png"}) {
         EXPECT_FALSE(ResolveUnderRoot(root, path)) << path;
     }
 }

@@ -226,18 +226,18 @@ TEST(AgeRatios, FullPreparationAsksTheWordProblem) {
 // Answers every draw with the next value of its range, wrapping: the variant
 // draws after the scripted values.
 class CyclingRandom final : public Random {
-  public:
+public:
     int32_t Range(int32_t lo, int32_t hi) override {
         if (hi <= lo) return lo;
         return lo + static_cast<int32_t>(next_++ % static_cast<uint32_t>(hi - lo));
     }
 
-  private:
+private:
     uint32_t next_ = 0;
 };
 
 class QuietLog final : public DebugLog {
-  public:
+public:
     void Write(const std::string&) override {}
 };
 

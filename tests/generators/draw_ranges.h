@@ -26,7 +26,7 @@ inline std::ostream& operator<<(std::ostream& out, const DrawRange& range) {
 
 // Passes each draw on to the scripted values and notes its range.
 class RangeRecorder final : public Random {
-  public:
+public:
     explicit RangeRecorder(std::vector<int32_t> values) : scripted_(std::move(values)) {}
     int32_t Range(int32_t lo, int32_t hi) override {
         ranges_.push_back({lo, hi});
@@ -34,7 +34,7 @@ class RangeRecorder final : public Random {
     }
     const std::vector<DrawRange>& ranges() const { return ranges_; }
 
-  private:
+private:
     ScriptedRandom scripted_;
     std::vector<DrawRange> ranges_;
 };

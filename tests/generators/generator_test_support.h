@@ -16,10 +16,10 @@ namespace aptiquiz::gentest {
 QuestionState ContractState(int32_t a = 3, int32_t b = 10, int32_t len = 4);
 
 struct GeneratorRun {
-    QuestionState q;                        // as the generator left it
-    Presentation shown;                     // as the presentation settles it
-    std::vector<std::string> log;           // the generator's own lines
-    std::optional<std::string> drawError;   // a draw outside its range or with no value left
+    QuestionState q;                       // as the generator left it
+    Presentation shown;                    // as the presentation settles it
+    std::vector<std::string> log;          // the generator's own lines
+    std::optional<std::string> drawError;  // a draw outside its range or with no value left
     size_t unusedDraws = 0;
 };
 

@@ -17,7 +17,7 @@ const char* const kLockedOnFreshInstall[] = {"Age",
                                              "Ratio"};
 
 class CategoriesTest : public MenuTest {
-  protected:
+protected:
     // Ends a stage on the given score, as the quiz screen leaves it.
     void AfterStageOf(int32_t score) { Question::score = score; }
     // Back to the category screen from wherever the game is.

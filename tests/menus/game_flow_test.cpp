@@ -10,7 +10,7 @@ namespace aptiquiz::menutest {
 namespace {
 
 class GameFlowTest : public MenuTest {
-  protected:
+protected:
     // Plays the open quiz screen's ten questions, the first `correct` of
     // them answered correctly and the others wrongly, and moves on from the
     // last result panel.

@@ -16,7 +16,7 @@
 namespace aptiquiz::menutest {
 
 class MenuTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Question::score = 0;
         Intregate::SB.clear();

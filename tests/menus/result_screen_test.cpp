@@ -7,7 +7,7 @@ namespace aptiquiz::menutest {
 namespace {
 
 class ResultScreenTest : public MenuTest {
-  protected:
+protected:
     void OpenWithScore(int32_t score) {
         Store("Score", score);
         Open("GameOver");

@@ -6,7 +6,7 @@ namespace aptiquiz::quiztest {
 namespace {
 
 class ChoicesTest : public QuizTest {
-  protected:
+protected:
     // A question with the answer 10, revealed, with `coins` to spend.
     void OpenWithAnswer10(int32_t coins) {
         Store("points", coins);

@@ -8,7 +8,7 @@ namespace aptiquiz::quiztest {
 namespace {
 
 class PresentationTest : public QuizTest {
-  protected:
+protected:
     // Pattern_Fibonacci from a = 3, b = 10, len 4: 3, 10, 13, 23, 36, 59, 95.
     void QueueFibonacci() {
         Store("min", 1);

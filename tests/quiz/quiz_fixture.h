@@ -16,7 +16,7 @@
 namespace aptiquiz::quiztest {
 
 class QuizTest : public ::testing::Test {
-  protected:
+protected:
     // Time from a two-term question's start to its countdown's first tick.
     static constexpr double kOneTermReveal = 0.1;
 

@@ -7,7 +7,7 @@ namespace aptiquiz::quiztest {
 namespace {
 
 class RoughPadTest : public QuizTest {
-  protected:
+protected:
     void SetUp() override {
         QuizTest::SetUp();
         Open();

@@ -9,7 +9,7 @@ namespace aptiquiz::quiztest {
 namespace {
 
 class SolutionTest : public QuizTest {
-  protected:
+protected:
     void SetUp() override {
         QuizTest::SetUp();
         SetAdReady(true);

@@ -152,7 +152,7 @@ TEST_F(StageTest, SubmittingVibratesOnlyWithVibrationOn) {
 // preparations: the seeding then leaves no terms, so each such question has
 // the answer 0 and is replaced.
 class ZeroAnswerStore final : public SettingsStore {
-  public:
+public:
     explicit ZeroAnswerStore(int zeroQuestions) : left_(zeroQuestions) {}
     std::optional<std::string> Get(std::string_view key) const override {
         if (key == "count" && left_ > 0) {
@@ -164,7 +164,7 @@ class ZeroAnswerStore final : public SettingsStore {
     void Set(std::string_view key, const std::string& value) override { inner_.Set(key, value); }
     void DeleteAll() override { inner_.DeleteAll(); }
 
-  private:
+private:
     mutable int left_;
     headless::MemoryStore inner_;
 };

@@ -7,7 +7,7 @@ namespace aptiquiz::menutest {
 namespace {
 
 class SwitchesTest : public MenuTest {
-  protected:
+protected:
     void Flip(const std::string& toggle, bool on) { Field(toggle).SetOn(on); }
 };
 

@@ -10,7 +10,7 @@ constexpr int64_t kDay = 1440 * kTicksPerMinute;
 constexpr int64_t kHour = 60 * kTicksPerMinute;
 
 class RewardGiftTest : public MenuTest {
-  protected:
+protected:
     void OpenWithSettings(std::vector<std::pair<std::string, std::string>> settings) {
         app.SetLayoutSetup([settings](const std::string&, headless::HeadlessLayout& layout) {
             for (const auto& [name, value] : settings) layout.SetSetting(name, value);

@@ -23,7 +23,7 @@ class DomElement final : public Label,
                          public ParticleTemplate,
                          public Transform,
                          public StrokeSurface {
-  public:
+public:
     explicit DomElement(emscripten::val node) : node_(std::move(node)) {}
 
     void SetActive(bool active) override;
@@ -58,7 +58,7 @@ class DomElement final : public Label,
     // The player flipped the switch in the page.
     void NotifyChanged(bool on);
 
-  private:
+private:
     emscripten::val node_;
     // Cached so redundant writes (every frame, every second) touch no DOM.
     std::string text_;
@@ -88,7 +88,7 @@ class DomElement final : public Label,
 };
 
 class DomLayout final : public Layout {
-  public:
+public:
     // `root` is the screen's freshly cloned root element.
     explicit DomLayout(emscripten::val root);
 
@@ -110,7 +110,7 @@ class DomLayout final : public Layout {
     // A switch in this screen changed (from the page's change event).
     void ToggleChanged(const std::string& field, bool on);
 
-  private:
+private:
     DomElement& Get(std::string_view name);
 
     emscripten::val root_;

@@ -19,44 +19,44 @@ emscripten::val Shell();
 // localStorage under a key prefix; the shell falls back to memory (with one
 // log line) where storage is unavailable or full.
 class WebStore final : public SettingsStore {
-  public:
+public:
     std::optional<std::string> Get(std::string_view key) const override;
     void Set(std::string_view key, const std::string& value) override;
     void DeleteAll() override;
 };
 
 class WebClock final : public LocalClock {
-  public:
+public:
     int64_t NowUtc() const override;
     int64_t UtcOffset(int64_t utc) const override;
 };
 
 class WebAds final : public AdService {
-  public:
+public:
     bool IsReady(std::string_view placement) override;
     void Show(std::string_view placement, std::function<void(AdResult)> done) override;
     // The shell reports the end of ad `id`.
     void Finished(int id, const std::string& result);
 
-  private:
+private:
     std::map<int, std::function<void(AdResult)>> pending_;
     int nextId_ = 1;
 };
 
 class WebAudio final : public AudioOutput {
-  public:
+public:
     void Play(SoundEffect effect, float volume) override;
     void Loop(SoundEffect effect, bool on) override;
     void Vibrate() override;
 };
 
 class WebToasts final : public ToastService {
-  public:
+public:
     void Show(const std::string& text, double seconds) override;
 };
 
 class WebShare final : public ShareService {
-  public:
+public:
     std::string PersistentDataPath() const override { return "/persistent/"; }
     void CaptureScreenshot(const std::string& path) override;
     void Share(const ShareRequest& request) override;
@@ -64,13 +64,13 @@ class WebShare final : public ShareService {
 };
 
 class ConsoleLog final : public DebugLog {
-  public:
+public:
     void Write(const std::string& line) override;
 };
 
 // Input events from the page, gathered for the next frame.
 class WebInput final : public InputState {
-  public:
+public:
     bool BackReleasedThisFrame() const override { return back_; }
     const std::vector<PointerSample>& PointerThisFrame() const override { return pointer_; }
     void PressBack() { nextBack_ = true; }
@@ -78,7 +78,7 @@ class WebInput final : public InputState {
     // Makes what arrived since the last frame this frame's input.
     void BeginFrame();
 
-  private:
+private:
     bool back_ = false;
     bool nextBack_ = false;
     std::vector<PointerSample> pointer_;

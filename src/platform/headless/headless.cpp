@@ -102,14 +102,19 @@ bool FakeAdService::Finish(AdResult result) {
 
 std::string_view SoundEffectName(SoundEffect effect) {
     switch (effect) {
-        case SoundEffect::kButtonClick: return "buttonclick";
-        case SoundEffect::kTick: return "tick";
-        case SoundEffect::kGift: return "gift";
+        case SoundEffect::kButtonClick:
+            return "buttonclick";
+        case SoundEffect::kTick:
+            return "tick";
+        case SoundEffect::kGift:
+            return "gift";
     }
     return "unknown";
 }
 
-void CapturingAudio::Play(SoundEffect effect, float) { events_.emplace_back(SoundEffectName(effect)); }
+void CapturingAudio::Play(SoundEffect effect, float) {
+    events_.emplace_back(SoundEffectName(effect));
+}
 
 void CapturingAudio::Loop(SoundEffect effect, bool on) {
     events_.push_back("loop " + std::string(SoundEffectName(effect)) + (on ? " on" : " off"));
@@ -120,7 +125,8 @@ void CapturingLog::Write(const std::string& line) {
     if (echo_) echo_(line);
 }
 
-HeadlessPlatform::HeadlessPlatform(uint32_t seed) : fallback_(std::make_unique<MersenneRandom>(seed)) {
+HeadlessPlatform::HeadlessPlatform(uint32_t seed)
+    : fallback_(std::make_unique<MersenneRandom>(seed)) {
     random.SetFallback(fallback_.get());
 }
 

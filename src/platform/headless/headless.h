@@ -39,7 +39,10 @@ public:
     bool IsActive() const override { return active_; }
     void SetText(const std::string& text) override { text_ = text; }
     std::string Text() const override { return text_; }
-    void SetColor(Color color) override { color_ = color; colorSet_ = true; }
+    void SetColor(Color color) override {
+        color_ = color;
+        colorSet_ = true;
+    }
     Color GetColor() const override { return color_; }
     bool ColorWasSet() const { return colorSet_; }
     void SetFill(float amount) override { fill_ = amount; }
@@ -193,7 +196,9 @@ public:
         std::string text;
         double seconds;
     };
-    void Show(const std::string& text, double seconds) override { toasts_.push_back({text, seconds}); }
+    void Show(const std::string& text, double seconds) override {
+        toasts_.push_back({text, seconds});
+    }
     const std::vector<Toast>& Toasts() const { return toasts_; }
 
 private:

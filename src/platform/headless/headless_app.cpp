@@ -3,8 +3,14 @@
 namespace aptiquiz::headless {
 
 HeadlessApp::HeadlessApp(uint32_t seed, SettingsStore* store) : platform(seed) {
-    App::Platform services{store != nullptr ? *store : platform.store, platform.random, platform.clock, platform.ads,
-                           platform.audio, platform.toasts, platform.share, platform.log,
+    App::Platform services{store != nullptr ? *store : platform.store,
+                           platform.random,
+                           platform.clock,
+                           platform.ads,
+                           platform.audio,
+                           platform.toasts,
+                           platform.share,
+                           platform.log,
                            platform.input,
                            [this](const std::string& screen) -> std::unique_ptr<Layout> {
                                auto fresh = std::make_unique<HeadlessLayout>();
