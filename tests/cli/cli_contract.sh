@@ -48,6 +48,18 @@ first=$("$aptiquiz" questions --category Pattern --count 10 --seed 11 --format j
 second=$("$aptiquiz" questions --category Pattern --count 10 --seed 11 --format json)
 [[ "$first" == "$second" ]] || { echo "FAIL: the same seed gave different questions"; failures=$((failures + 1)); }
 
+# Scenario sessions: exit codes, and a store carried between runs by --data-dir.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+printf 'store points 7\n' >"$scratch/set.scn"
+printf 'expect stored points 7\n' >"$scratch/check.scn"
+printf 'wait soon\n' >"$scratch/bad.scn"
+expect 1 'check.scn:1: expected stored points = "7" got nothing stored' -- sim "$scratch/check.scn"
+expect 0 '' -- sim --data-dir "$scratch/data" "$scratch/set.scn"
+expect 0 '' -- sim --data-dir "$scratch/data" "$scratch/check.scn"
+expect 2 'bad.scn:1: ' -- sim "$scratch/bad.scn"
+expect 2 'cannot read' -- sim "$scratch/missing.scn"
+
 if ((failures)); then
     echo "$failures failure(s)"
     exit 1
