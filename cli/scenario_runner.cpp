@@ -16,6 +16,9 @@ namespace {
 // `expect played none`: nothing was played since the last `expect played`.
 constexpr std::string_view kNothingPlayed = "none";
 
+// How long `ad-finish` lets an ad that was asked for take to show: 0.5 s.
+constexpr int kAdShowFrames = 30;
+
 // The rough-work pad's stroke surface on the quiz screen.
 constexpr std::string_view kRoughPad = "ReadWrite";
 
@@ -120,6 +123,9 @@ std::optional<std::string> ScenarioRunner::Step(const ScenarioStep& step) {
     } else if (step.verb == "toggle") {
         return Toggle(args[0], args[1] == "on");
     } else if (step.verb == "ad-finish") {
+        // A video is shown a moment after it is asked for (0.1 s): a script
+        // that finishes it at once means the one about to show.
+        for (int frame = 0; !platform.ads.Showing() && frame < kAdShowFrames; ++frame) app_.Frame();
         if (!platform.ads.Finish(AdOutcome(args[0]))) return "expected an ad being shown, got none";
     } else if (step.verb == "back") {
         platform.input.PressBack();

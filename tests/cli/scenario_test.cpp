@@ -5,6 +5,7 @@
 #include "civil_time.h"
 #include "command_error.h"
 #include "platform/clock.h"
+#include "rewards/ad_controller.h"
 #include "scenario.h"
 #include "scenario_runner.h"
 
@@ -119,6 +120,15 @@ TEST_F(RunnerTest, WaitRunsEveryFrameOfItsDecimalTime) {
     const int64_t expected = *ParseCivilTime("2026-12-23T10:01:00") + kTicksPerSecond / 10;
     EXPECT_NEAR(static_cast<double>(app.platform.clock.NowLocal()), static_cast<double>(expected),
                 10.0);
+}
+
+TEST_F(RunnerTest, AdFinishWaitsForTheVideoAskedFor) {
+    app.platform.ads.SetReady("rewardedVideo", true);
+    ASSERT_NE(AdController::Instance, nullptr);
+    AdController::Instance->ShowRewardedVideo(0.1f);
+    EXPECT_EQ(Run("ad-finish skipped\n"), std::nullopt);
+    EXPECT_EQ(app.platform.ads.Shown(), std::vector<std::string>{"rewardedVideo"});
+    EXPECT_FALSE(app.platform.ads.Showing());
 }
 
 TEST_F(RunnerTest, AdFinishWithoutAnAdFails) {
