@@ -1,5 +1,7 @@
 #include "generator_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include "generators/question_preparation.h"
 #include "platform/headless/headless.h"
 
@@ -62,6 +64,22 @@ SoakResult Soak(GeneratorFn generator, int questions, uint32_t seed) {
         }
     }
     return result;
+}
+
+void ExpectWordProblem(const WordCase& c) {
+    const GeneratorRun run = RunWithDraws(c.generator, ContractState(), c.draws);
+    ASSERT_FALSE(run.drawError) << *run.drawError;
+    EXPECT_EQ(run.unusedDraws, 0u);
+    EXPECT_EQ(run.shown.mode, DisplayMode::kWord);
+    EXPECT_EQ(run.shown.textIf, "");
+    EXPECT_EQ(run.shown.textThen, "");
+    EXPECT_EQ(run.shown.timeLimit, 120);
+    EXPECT_TRUE(run.q.number.empty());
+    EXPECT_TRUE(run.log.empty());
+    EXPECT_EQ(run.shown.answer, c.answer);
+    EXPECT_EQ(run.shown.body, c.question);
+    EXPECT_EQ(run.q.solveText, c.solveText);
+    EXPECT_EQ(run.q.solveText1, c.solveText1);
 }
 
 }  // namespace aptiquiz::gentest

@@ -30,6 +30,22 @@ GeneratorRun RunWithDraws(GeneratorFn generator, QuestionState start, std::vecto
 // then the generator's draws, all from `draws`.
 GeneratorRun PrepareWithDraws(GeneratorFn generator, std::vector<int32_t> draws);
 
+// One row of a word-problem table: the generator's own draws in, the
+// answer and the exact texts out.
+struct WordCase {
+    const char* name;
+    GeneratorFn generator;
+    std::vector<int32_t> draws;
+    int32_t answer;
+    const char* question;
+    const char* solveText;
+    const char* solveText1;
+};
+
+// Runs the row on the contract state: every draw used, the word-problem
+// look (no opening or closing line, 120 s, no terms, no log) and its texts.
+void ExpectWordProblem(const WordCase& c);
+
 struct SoakResult {
     int questions = 0;
     int replaced = 0;  // settled answer 0

@@ -13,33 +13,12 @@ namespace {
 using gentest::ContractState;
 using gentest::RunWithDraws;
 
-struct RatioCase {
-    const char* name;
-    GeneratorFn generator;
-    std::vector<int32_t> draws;
-    int32_t answer;
-    const char* question;
-    const char* solveText;
-    const char* solveText1;
-};
+using RatioCase = gentest::WordCase;
 
 class RatioTable : public ::testing::TestWithParam<RatioCase> {};
 
 TEST_P(RatioTable, StatesTheQuestionAnswerAndSolution) {
-    const RatioCase& c = GetParam();
-    const auto run = RunWithDraws(c.generator, ContractState(), c.draws);
-    ASSERT_FALSE(run.drawError) << *run.drawError;
-    EXPECT_EQ(run.unusedDraws, 0u);
-    EXPECT_EQ(run.shown.mode, DisplayMode::kWord);
-    EXPECT_EQ(run.shown.textIf, "");
-    EXPECT_EQ(run.shown.textThen, "");
-    EXPECT_EQ(run.shown.timeLimit, 120);
-    EXPECT_TRUE(run.q.number.empty());
-    EXPECT_TRUE(run.log.empty());
-    EXPECT_EQ(run.shown.answer, c.answer);
-    EXPECT_EQ(run.shown.body, c.question);
-    EXPECT_EQ(run.q.solveText, c.solveText);
-    EXPECT_EQ(run.q.solveText1, c.solveText1);
+    gentest::ExpectWordProblem(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,33 +15,12 @@ using gentest::DrawRange;
 using gentest::RangesDrawn;
 using gentest::RunWithDraws;
 
-struct UnitaryCase {
-    const char* name;
-    GeneratorFn generator;
-    std::vector<int32_t> draws;  // the generator's own draws
-    int32_t answer;
-    const char* question;
-    const char* solveText;
-    const char* solveText1;
-};
+using UnitaryCase = gentest::WordCase;
 
 class UnitaryTable : public ::testing::TestWithParam<UnitaryCase> {};
 
 TEST_P(UnitaryTable, StatesTheQuestionAnswerAndSolution) {
-    const UnitaryCase& c = GetParam();
-    const auto run = RunWithDraws(c.generator, ContractState(), c.draws);
-    ASSERT_FALSE(run.drawError) << *run.drawError;
-    EXPECT_EQ(run.unusedDraws, 0u);
-    EXPECT_EQ(run.shown.mode, DisplayMode::kWord);
-    EXPECT_EQ(run.shown.textIf, "");
-    EXPECT_EQ(run.shown.textThen, "");
-    EXPECT_EQ(run.shown.timeLimit, 120);
-    EXPECT_TRUE(run.q.number.empty());
-    EXPECT_TRUE(run.log.empty());
-    EXPECT_EQ(run.shown.answer, c.answer);
-    EXPECT_EQ(run.shown.body, c.question);
-    EXPECT_EQ(run.q.solveText, c.solveText);
-    EXPECT_EQ(run.q.solveText1, c.solveText1);
+    gentest::ExpectWordProblem(GetParam());
 }
 
 // unitary_number_1 and _2 draw C, m (T = C x m), the variant, then the
