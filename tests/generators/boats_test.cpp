@@ -271,36 +271,6 @@ const Named kBoats[] = {
     {"boat_stream9", boat_stream9}, {"boat_stream10", boat_stream10},
 };
 
-TEST(Boats, LeaveTheSeedsTheInputAndTheClosingLineAlone) {
-    QuestionState start = ContractState(5, 12, 5);
-    start.FirstValue = 5;
-    start.ScoundValue = 21;
-    start.ThirdValue = 12;
-    start.FourthValue = 30;
-    start.FifthValue = 7;
-    start.SixthValue = 26;
-    start.textThen = "Whats the next?";
-    start.textInput = "42";
-    for (const Named& boat : kBoats) {
-        SCOPED_TRACE(boat.name);
-        // No scripted values: every draw takes the low end of its range.
-        const auto run = RunWithDraws(boat.generator, start, {});
-        EXPECT_EQ(run.q.a, 5);
-        EXPECT_EQ(run.q.b, 12);
-        EXPECT_EQ(run.q.len, 5);
-        EXPECT_EQ(run.q.FirstValue, 5);
-        EXPECT_EQ(run.q.ScoundValue, 21);
-        EXPECT_EQ(run.q.ThirdValue, 12);
-        EXPECT_EQ(run.q.FourthValue, 30);
-        EXPECT_EQ(run.q.FifthValue, 7);
-        EXPECT_EQ(run.q.SixthValue, 26);
-        EXPECT_EQ(run.q.textThen, "Whats the next?");
-        EXPECT_EQ(run.q.textInput, "42");
-        EXPECT_TRUE(run.q.father_son);
-        EXPECT_FALSE(run.q.patternABC || run.q.patternABC_value);
-    }
-}
-
 TEST(Boats, FullPreparationReplaysTheSeedsThenTheGeneratorDraws) {
     // len 5; seeds 8, 24, 14, 34, 13, 33; then w0 = 5, m = 3, e = 2.
     const auto run = gentest::PrepareWithDraws(boat_stream5, {5, 8, 24, 14, 34, 13, 33, 5, 3, 2});

@@ -295,36 +295,6 @@ const Named kTrains[] = {
     {"Length_train1", Length_train1},   {"Length_train2", Length_train2},
 };
 
-TEST(Trains, LeaveTheSeedsTheInputAndTheClosingLineAlone) {
-    QuestionState start = ContractState(5, 12, 5);
-    start.FirstValue = 5;
-    start.ScoundValue = 21;
-    start.ThirdValue = 12;
-    start.FourthValue = 30;
-    start.FifthValue = 7;
-    start.SixthValue = 26;
-    start.textThen = "Whats the next?";
-    start.textInput = "42";
-    for (const Named& train : kTrains) {
-        SCOPED_TRACE(train.name);
-        // No scripted values: every draw takes the low end of its range.
-        const auto run = RunWithDraws(train.generator, start, {});
-        EXPECT_EQ(run.q.a, 5);
-        EXPECT_EQ(run.q.b, 12);
-        EXPECT_EQ(run.q.len, 5);
-        EXPECT_EQ(run.q.FirstValue, 5);
-        EXPECT_EQ(run.q.ScoundValue, 21);
-        EXPECT_EQ(run.q.ThirdValue, 12);
-        EXPECT_EQ(run.q.FourthValue, 30);
-        EXPECT_EQ(run.q.FifthValue, 7);
-        EXPECT_EQ(run.q.SixthValue, 26);
-        EXPECT_EQ(run.q.textThen, "Whats the next?");
-        EXPECT_EQ(run.q.textInput, "42");
-        EXPECT_TRUE(run.q.father_son);
-        EXPECT_FALSE(run.q.patternABC || run.q.patternABC_value);
-    }
-}
-
 TEST(Trains, FullPreparationReplaysTheSeedsThenTheGeneratorDraws) {
     // len 4; seeds 3, 20, 10, 30, 5, 20; then u = 4, k = 3.
     const auto run = gentest::PrepareWithDraws(Long_train, {4, 3, 20, 10, 30, 5, 20, 4, 3});

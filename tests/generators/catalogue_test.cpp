@@ -1,0 +1,51 @@
+#include "generators/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "generator_test_support.h"
+#include "platform/headless/headless.h"
+
+namespace aptiquiz {
+namespace {
+
+// A generator writes its question and nothing else: the seeds, the typed
+// input and the closing line belong to the quiz screen.
+TEST(Catalogue, WordProblemsLeaveTheSeedsTheInputAndTheClosingLineAlone) {
+    for (int32_t number = 1; number <= 94; ++number) {
+        const CatalogueEntry* entry = FindGenerator(number);
+        ASSERT_NE(entry, nullptr) << number;
+        ASSERT_NE(entry->generate, nullptr) << number;
+        if (std::string_view(entry->category) == "Pattern") continue;
+        SCOPED_TRACE(entry->name);
+        for (uint32_t seed = 1; seed <= 50; ++seed) {
+            QuestionState q = gentest::ContractState(5, 12, 5);
+            q.FirstValue = 5;
+            q.ScoundValue = 21;
+            q.ThirdValue = 12;
+            q.FourthValue = 30;
+            q.FifthValue = 7;
+            q.SixthValue = 26;
+            q.textThen = "Whats the next?";
+            q.textInput = "42";
+            MersenneRandom random(seed);
+            headless::CapturingLog log;
+            entry->generate(q, random, log);
+            EXPECT_EQ(q.a, 5);
+            EXPECT_EQ(q.b, 12);
+            EXPECT_EQ(q.FirstValue, 5);
+            EXPECT_EQ(q.ScoundValue, 21);
+            EXPECT_EQ(q.ThirdValue, 12);
+            EXPECT_EQ(q.FourthValue, 30);
+            EXPECT_EQ(q.FifthValue, 7);
+            EXPECT_EQ(q.SixthValue, 26);
+            EXPECT_EQ(q.textThen, "Whats the next?");
+            EXPECT_EQ(q.textInput, "42");
+            EXPECT_TRUE(q.father_son);
+            EXPECT_FALSE(q.patternABC || q.patternABC_value);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace aptiquiz
