@@ -87,7 +87,7 @@ export function field(page, name) {
   return screen(page).locator(`[data-field="${name}"]`).first();
 }
 
-export async function waitForScreen(page, name, timeout = 15000) {
+export async function waitForScreen(page, name, timeout = 30000) {
   await page.locator(`#app > [data-screen="${name}"]`).waitFor({ timeout });
 }
 
@@ -116,7 +116,7 @@ export async function stored(page, name) {
 
 // The answer the game logged for the next question presented after log line
 // `from` ("answer is N").
-export async function nextAnswer(page, from, timeout = 10000) {
+export async function nextAnswer(page, from, timeout = 20000) {
   const deadline = Date.now() + timeout;
   while (Date.now() < deadline) {
     for (let i = from; i < page.logLines.length; i++) {

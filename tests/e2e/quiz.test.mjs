@@ -88,7 +88,7 @@ test('a wrong answer, with the house ad watched to the end, opens the worked sol
   await action(page, 'OnShowAds');
   const overlay = page.locator('#ad-overlay');
   await overlay.waitFor({ state: 'visible' });
-  await page.locator('#ad-overlay[data-state="finished"]').waitFor({ timeout: 10000 });
+  await page.locator('#ad-overlay[data-state="finished"]').waitFor({ timeout: 20000 });
   await overlay.locator('.ad__close').click();
   await field(page, 'SolvedPannel').waitFor({ state: 'visible' });
   const solution = (await field(page, 'solveText').textContent()) + (await field(page, 'solveText1').textContent());

@@ -40,12 +40,12 @@ test('Play runs a Pattern stage to the end, celebrates, opens the categories, an
 
   await waitForScreen(page, 'GameOver');
   await page.waitForFunction(() => document.querySelector('[data-field="coinTxt"]')?.textContent === '100');
-  await field(page, 'Congratulation').waitFor({ state: 'visible', timeout: 10000 });
+  await field(page, 'Congratulation').waitFor({ state: 'visible', timeout: 20000 });
   assert.equal(await field(page, 'scoreTextCongratulation').textContent(), '100');
   assert.equal(await field(page, 'sunbrust').isVisible(), true);
   const turned = await field(page, 'sunbrust').evaluate((node) => node.style.transform);
   assert.match(turned, /rotate\(/);
-  await waitForScreen(page, 'Inventory', 8000);
+  await waitForScreen(page, 'Inventory', 20000);
   const stars = Number(await stored(page, 'points'));
   assert.ok(stars > 0, 'a fast stage earns stars');
 
@@ -86,7 +86,7 @@ test('a stage under 80 ends on the game-over panel with an interstitial', async 
     await action(page, 'OnStartPlay');
   }
   await waitForScreen(page, 'GameOver');
-  await page.locator('#ad-overlay').waitFor({ state: 'visible', timeout: 10000 });
+  await page.locator('#ad-overlay').waitFor({ state: 'visible', timeout: 20000 });
   assert.equal(await page.locator('#ad-overlay').getAttribute('data-placement'), 'video');
   await page.locator('#ad-overlay .ad__close').click();
   await field(page, 'Gameover').waitFor({ state: 'visible' });

@@ -38,7 +38,10 @@ function showScreen(root) {
 }
 
 function quit() {
-  document.getElementById('quit-overlay').hidden = false;
+  const overlay = document.getElementById('quit-overlay');
+  overlay.hidden = false;
+  app.inert = true;  // the game behind takes no more taps, keys or focus
+  overlay.querySelector('button').focus({ preventScroll: true });
   window.close();
 }
 

@@ -28,6 +28,8 @@ export function createHouseAds(mode, report) {
     bar.style.setProperty('--fill', '0');
     count.textContent = String(seconds);
     overlay.hidden = false;
+    // Keys, taps and focus stay with the ad until it closes.
+    document.getElementById('app').inert = true;
 
     const started = performance.now();
     let finished = false;
@@ -46,6 +48,7 @@ export function createHouseAds(mode, report) {
       clearInterval(timer);
       close.onclick = null;
       overlay.hidden = true;
+      document.getElementById('app').inert = false;
       delete overlay.dataset.state;
       report(id, finished ? 'finished' : 'skipped');
     };

@@ -1,6 +1,9 @@
 // Shrinks a line of text that cannot wrap (a revealed pattern such as
 // "B,D,F,H,J,L,N,80,82,84" has no break opportunity) until it fits its box,
 // instead of breaking a number in two. Elements opt in with data-fit.
+// Such a row of terms is also marked is-terms, so that it can be set large:
+// a word problem always has spaces, a pattern never, and the opening line
+// cannot tell them apart (most word problems leave it empty too).
 
 const MIN_PIXELS = 15;
 const observer = new MutationObserver((records) => {
@@ -11,6 +14,7 @@ const observer = new MutationObserver((records) => {
 function fit(node) {
   node.style.fontSize = '';
   node.style.overflowWrap = 'normal';
+  node.classList.toggle('is-terms', node.textContent !== '' && !/\s/.test(node.textContent));
   if (!node.textContent || node.scrollWidth <= node.clientWidth) return;
   const natural = parseFloat(getComputedStyle(node).fontSize);
   const scaled = Math.floor(natural * (node.clientWidth / node.scrollWidth) * 10) / 10;

@@ -14,6 +14,7 @@ function firstVisible(app, selector) {
 
 export function installInput(app, game) {
   const adOverlay = document.getElementById('ad-overlay');
+  const quitOverlay = document.getElementById('quit-overlay');
 
   document.addEventListener('click', (event) => {
     const shellControl = event.target.closest('[data-shell]');
@@ -40,7 +41,7 @@ export function installInput(app, game) {
   });
 
   document.addEventListener('keydown', (event) => {
-    if (event.ctrlKey || event.metaKey || event.altKey || !adOverlay.hidden) return;
+    if (event.ctrlKey || event.metaKey || event.altKey || !adOverlay.hidden || !quitOverlay.hidden) return;
     if (event.key === 'Escape') {
       game.back();
       event.preventDefault();
