@@ -14,32 +14,12 @@ namespace {
 using gentest::ContractState;
 using gentest::RunWithDraws;
 
-struct WordCase {
-    const char* name;
-    GeneratorFn generator;
-    std::vector<int32_t> draws;  // the generator's own draws
-    int32_t answer;
-    const char* question;
-    const char* solution;
-    const char* solution1;
-};
+using gentest::WordCase;
 
 class TrainsTable : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(TrainsTable, WritesTheWordProblemAndItsSolution) {
-    const WordCase& c = GetParam();
-    const auto run = RunWithDraws(c.generator, ContractState(), c.draws);
-    ASSERT_FALSE(run.drawError) << *run.drawError;
-    EXPECT_EQ(run.unusedDraws, 0u);
-    EXPECT_EQ(run.shown.mode, DisplayMode::kWord);
-    EXPECT_EQ(run.shown.timeLimit, 120);
-    EXPECT_EQ(run.shown.textIf, "");
-    EXPECT_TRUE(run.q.number.empty());
-    EXPECT_TRUE(run.log.empty());
-    EXPECT_EQ(run.shown.answer, c.answer);
-    EXPECT_EQ(run.shown.body, c.question);
-    EXPECT_EQ(run.q.solveText, c.solution);
-    EXPECT_EQ(run.q.solveText1, c.solution1);
+    gentest::ExpectWordProblem(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
