@@ -145,34 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\nWhole journey average speed is =5 m/hr"}),
     [](const ::testing::TestParamInfo<WordCase>& p) { return std::string(p.param.name); });
 
-// The draws of one generator, each as its half-open range, and the answer
-// that the draws are built back from.
-struct DrawSpace {
-    const char* name;
-    GeneratorFn generator;
-    std::vector<std::pair<int32_t, int32_t>> ranges;
-    std::function<int32_t(const std::vector<int32_t>&)> answerFor;
-};
-
-// Runs the generator on every combination of its draws.
-void ExpectEveryDrawGives(const DrawSpace& space) {
-    std::vector<int32_t> draws;
-    for (const auto& range : space.ranges) draws.push_back(range.first);
-    while (true) {
-        const auto run = RunWithDraws(space.generator, ContractState(), draws);
-        ASSERT_FALSE(run.drawError) << space.name << ": " << *run.drawError;
-        ASSERT_EQ(run.unusedDraws, 0u) << space.name;
-        ASSERT_EQ(run.shown.answer, space.answerFor(draws))
-            << space.name << " draws " << ::testing::PrintToString(draws);
-        ASSERT_GE(run.shown.answer, 1) << space.name;
-        size_t i = draws.size();
-        while (i > 0 && ++draws[i - 1] == space.ranges[i - 1].second) {
-            draws[i - 1] = space.ranges[i - 1].first;
-            --i;
-        }
-        if (i == 0) return;
-    }
-}
+using gentest::DrawSpace;
+using gentest::ExpectEveryDrawGives;
 
 // The even draw: w0 in [2, 10) made even.
 int32_t Even(int32_t w0) {
@@ -205,7 +179,7 @@ TEST(Boats, EveryDrawGivesAWholeAnswerAboveZero) {
         {"boat_stream9", boat_stream9, {{3, 9}, {3, 9}, {3, 9}}, [](D d) { return d[2]; }},
         {"boat_stream10", boat_stream10, {{3, 9}, {3, 9}, {3, 9}}, [](D d) { return d[2]; }},
     };
-    for (const DrawSpace& space : spaces) ExpectEveryDrawGives(space);
+    for (const DrawSpace& space : spaces) ExpectEveryDrawGives(space, 1);
 }
 
 TEST(Boats, EvenDrawKeepsTheHalvedSpeedsWhole) {

@@ -82,4 +82,25 @@ void ExpectWordProblem(const WordCase& c) {
     EXPECT_EQ(run.q.solveText1, c.solveText1);
 }
 
+void ExpectEveryDrawGives(const DrawSpace& space, std::optional<int32_t> leastAnswer) {
+    std::vector<int32_t> draws;
+    for (const auto& range : space.ranges) draws.push_back(range.first);
+    while (true) {
+        const auto run = RunWithDraws(space.generator, ContractState(), draws);
+        ASSERT_FALSE(run.drawError) << space.name << ": " << *run.drawError;
+        ASSERT_EQ(run.unusedDraws, 0u) << space.name;
+        ASSERT_EQ(run.shown.answer, space.answerFor(draws))
+            << space.name << " draws " << ::testing::PrintToString(draws);
+        if (leastAnswer) {
+            ASSERT_GE(run.shown.answer, *leastAnswer) << space.name;
+        }
+        size_t i = draws.size();
+        while (i > 0 && ++draws[i - 1] == space.ranges[i - 1].second) {
+            draws[i - 1] = space.ranges[i - 1].first;
+            --i;
+        }
+        if (i == 0) return;
+    }
+}
+
 }  // namespace aptiquiz::gentest

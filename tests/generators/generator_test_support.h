@@ -3,8 +3,10 @@
 // suites.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generators/presentation.h"
@@ -45,6 +47,20 @@ struct WordCase {
 // Runs the row on the contract state: every draw used, the word-problem
 // look (no opening or closing line, 120 s, no terms, no log) and its texts.
 void ExpectWordProblem(const WordCase& c);
+
+// The draws of one generator, each as its half-open range, and the answer
+// that the draws are built back from (0 where the question is given up).
+struct DrawSpace {
+    const char* name;
+    GeneratorFn generator;
+    std::vector<std::pair<int32_t, int32_t>> ranges;
+    std::function<int32_t(const std::vector<int32_t>&)> answerFor;
+};
+
+// Runs the generator on every combination of its draws; with `leastAnswer`,
+// every answer must also reach it.
+void ExpectEveryDrawGives(const DrawSpace& space,
+                          std::optional<int32_t> leastAnswer = std::nullopt);
 
 struct SoakResult {
     int questions = 0;

@@ -146,33 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\n\n\n\n\n Train length is =70 meter"}),
     [](const ::testing::TestParamInfo<WordCase>& p) { return std::string(p.param.name); });
 
-// The draws of one generator, each as its half-open range, and the answer
-// that the draws are built back from (0 where the question is given up).
-struct DrawSpace {
-    const char* name;
-    GeneratorFn generator;
-    std::vector<std::pair<int32_t, int32_t>> ranges;
-    std::function<int32_t(const std::vector<int32_t>&)> answerFor;
-};
-
-// Runs the generator on every combination of its draws.
-void ExpectEveryDrawGives(const DrawSpace& space) {
-    std::vector<int32_t> draws;
-    for (const auto& range : space.ranges) draws.push_back(range.first);
-    while (true) {
-        const auto run = RunWithDraws(space.generator, ContractState(), draws);
-        ASSERT_FALSE(run.drawError) << space.name << ": " << *run.drawError;
-        ASSERT_EQ(run.unusedDraws, 0u) << space.name;
-        ASSERT_EQ(run.shown.answer, space.answerFor(draws))
-            << space.name << " draws " << ::testing::PrintToString(draws);
-        size_t i = draws.size();
-        while (i > 0 && ++draws[i - 1] == space.ranges[i - 1].second) {
-            draws[i - 1] = space.ranges[i - 1].first;
-            --i;
-        }
-        if (i == 0) return;
-    }
-}
+using gentest::DrawSpace;
+using gentest::ExpectEveryDrawGives;
 
 TEST(Trains, EveryDrawGivesTheAnswerItIsBuiltFrom) {
     using D = const std::vector<int32_t>&;
