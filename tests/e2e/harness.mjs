@@ -60,9 +60,19 @@ export async function phoneContext(browser, options = {}) {
   return browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, ...options });
 }
 
+// Every page plays a fixed seed unless its test asks for another: a test
+// that is not about randomness must see the same questions on every run.
+export const DEFAULT_SEED = 1;
+
+function withSeed(query) {
+  if (/[?&]seed=/.test(query)) return query;
+  return (query ? query + '&' : '?') + 'seed=' + DEFAULT_SEED;
+}
+
 // A fresh phone-sized page; console lines are collected in page.logLines.
 // `store` sets stored settings once, before the game first reads them.
 export async function openGame(browser, url, { query = '', context: given, store } = {}) {
+  query = withSeed(query);
   const context = given || await phoneContext(browser);
   if (store) await seedStore(context, store);
   const page = await context.newPage();

@@ -46,8 +46,7 @@ test('Play runs a Pattern stage to the end, celebrates, opens the categories, an
   const turned = await field(page, 'sunbrust').evaluate((node) => node.style.transform);
   assert.match(turned, /rotate\(/);
   await waitForScreen(page, 'Inventory', 20000);
-  const stars = Number(await stored(page, 'points'));
-  assert.ok(stars > 0, 'a fast stage earns stars');
+  assert.ok(Number(await stored(page, 'points')) > 0, 'a fast stage earns stars');
 
   // The stage at 100 opens exactly one further category.
   await action(page, 'ChooseQuestionType', 'Age');
@@ -65,7 +64,9 @@ test('Play runs a Pattern stage to the end, celebrates, opens the categories, an
   await page.waitForTimeout(300);
   assert.equal(await screen(page).getAttribute('data-screen'), 'Inventory', 'a locked category does not open');
 
-  // Stars survive a reload.
+  // Stars survive a reload: read them last, since opening the Age stage
+  // pays for each question it had to replace.
+  const stars = Number(await stored(page, 'points'));
   await page.reload();
   await waitForScreen(page, 'Main');
   assert.equal(await field(page, 'starText').textContent(), String(stars));
