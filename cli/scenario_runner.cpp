@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/screens.h"
+#include "app/screen_builders.h"
 #include "civil_time.h"
 #include "platform/number_text.h"
 #include "store/stored_keys.h"

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/headless/headless_app.h"
+#include "app/headless/headless_app.h"
 #include "scenario.h"
 
 namespace aptiquiz::cli {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "command_error.h"
-#include "platform/headless/headless_app.h"
+#include "app/headless/headless_app.h"
 #include "scenario.h"
 #include "scenario_runner.h"
 #include "sqlite_store.h"

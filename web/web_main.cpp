@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/screens.h"
+#include "app/screen_builders.h"
 #include "platform/dom_layout.h"
 #include "platform/layout_contract.h"
 #include "platform/number_text.h"

@@ -1,14 +1,12 @@
 #include "app/app.h"
 
-#include "rewards/ad_controller.h"
-
 namespace aptiquiz {
 
 App::App(Platform platform)
     : platform_(std::move(platform)),
       services_{platform_.store, platform_.random, platform_.clock, platform_.ads, platform_.audio,
                 platform_.toast, platform_.share,  platform_.log,   *this,         platform_.input},
-      adController_(std::make_unique<AdController>(services_.ads, appScheduler_)) {}
+      adController_(services_.ads, appScheduler_) {}
 
 App::~App() {
     screen_.reset();
@@ -31,7 +29,8 @@ void App::Show(const std::string& name) {
     const std::vector<std::string> missing = MissingFields(*layout, RequiredFields(name));
     for (const std::string& field : missing)
         platform_.log.Write("Layout of " + name + " lacks " + field);
-    screen_ = std::make_unique<Screen>(name, std::move(layout), services_, appScheduler_);
+    screen_ =
+        std::make_unique<Screen>(name, std::move(layout), services_, session_, adController_);
     ++dispatchDepth_;
     if (!missing.empty() || !build(*screen_)) {
         platform_.log.Write("Screen " + name + " is not available");
@@ -61,9 +60,18 @@ bool App::Invoke(const std::string& action, const std::optional<std::string>& ar
 }
 
 bool App::PressKey(const std::string& value) {
+    return DispatchKey(value, false);
+}
+
+bool App::TypeKey(const std::string& value) {
+    return DispatchKey(value, true);
+}
+
+bool App::DispatchKey(const std::string& value, bool typed) {
     if (!screen_) return false;
     ++dispatchDepth_;
-    const bool handled = screen_->actions().PressKey(value);
+    const bool handled =
+        typed ? screen_->actions().TypeKey(value) : screen_->actions().PressKey(value);
     --dispatchDepth_;
     if (!handled) platform_.log.Write("No keypad on " + currentName_);
     ApplyPendingSwitch();

@@ -5,7 +5,7 @@
 // or frame is over (so the code that asked finishes first, as in an engine);
 // the old screen is then destroyed with everything it ran, and the new one is
 // built on a fresh copy of its layout. What outlives a screen is in the store,
-// in the app-wide scheduler, or in the controllers' statics.
+// in the app's session, or on the app-wide scheduler (the ad controller).
 
 #include <functional>
 #include <memory>
@@ -13,12 +13,12 @@
 #include <string>
 
 #include "app/screen.h"
-#include "app/screens.h"
+#include "app/screen_builders.h"
 #include "platform/services.h"
+#include "platform/session.h"
+#include "rewards/ad_controller.h"
 
 namespace aptiquiz {
-
-class AdController;
 
 class App final : public Navigator {
 public:
@@ -54,6 +54,8 @@ public:
     bool Invoke(const std::string& action,
                 const std::optional<std::string>& argument = std::nullopt);
     bool PressKey(const std::string& value);
+    // A key typed on a physical keyboard (the keypad may open its calculator).
+    bool TypeKey(const std::string& value);
 
     // Navigator: a switch takes effect after the current event or frame.
     void SwitchScreen(const std::string& name) override;
@@ -64,17 +66,22 @@ public:
     bool quitRequested() const { return quitRequested_; }
     Services& services() { return services_; }
     Scheduler& appScheduler() { return appScheduler_; }
+    Session& session() { return session_; }
+    AdController& ads() { return adController_; }
 
 private:
     void ApplyPendingSwitch();
     void Show(const std::string& name);
+    // Runs a key handler of the live screen as one event.
+    bool DispatchKey(const std::string& value, bool typed);
 
     Platform platform_;
     Services services_;
     Scheduler appScheduler_;
+    Session session_;
     // The one ad controller, on the app scheduler so a requested video
     // outlives a screen switch; it ends before that scheduler does.
-    std::unique_ptr<AdController> adController_;
+    AdController adController_;
     std::unique_ptr<Screen> screen_;
     std::string currentName_;
     std::optional<std::string> pendingSwitch_;

@@ -3,11 +3,11 @@
 namespace aptiquiz {
 
 Screen::Screen(std::string name, std::unique_ptr<Layout> layout, Services& services,
-               Scheduler& appScheduler)
+               Session& session, AdRequests& ads)
     : name_(std::move(name)),
       layout_(std::move(layout)),
       scheduler_(std::make_unique<Scheduler>()),
-      context_{*layout_, services, *scheduler_, appScheduler, actions_} {}
+      context_{*layout_, services, *scheduler_, actions_, session, ads} {}
 
 Screen::~Screen() {
     // Sequences and timers end before the controllers they point into.

@@ -16,7 +16,7 @@ namespace aptiquiz {
 class Screen {
 public:
     Screen(std::string name, std::unique_ptr<Layout> layout, Services& services,
-           Scheduler& appScheduler);
+           Session& session, AdRequests& ads);
     ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
@@ -29,8 +29,18 @@ public:
         auto controller = std::make_shared<T>(context_, std::forward<Args>(args)...);
         T& ref = *controller;
         if constexpr (requires { ref.Start(); }) starters_.push_back([&ref] { ref.Start(); });
-        controllers_.push_back(std::move(controller));
+        controllers_.push_back({TypeKey<T>(), std::move(controller)});
         return ref;
+    }
+
+    // The screen's controller of type T, or nullptr: for tests and tools
+    // that look inside a live screen.
+    template <typename T>
+    T* Find() {
+        for (const Controller& controller : controllers_) {
+            if (controller.type == TypeKey<T>()) return static_cast<T*>(controller.object.get());
+        }
+        return nullptr;
     }
 
     // Runs the Start() methods; called by the app once the screen is built.
@@ -43,10 +53,21 @@ public:
     ScreenContext& context() { return context_; }
 
 private:
+    // One address per controller type, without RTTI.
+    template <typename T>
+    static const void* TypeKey() {
+        static constexpr char key = 0;
+        return &key;
+    }
+    struct Controller {
+        const void* type;
+        std::shared_ptr<void> object;
+    };
+
     std::string name_;
     std::unique_ptr<Layout> layout_;
     ActionRegistry actions_;
-    std::vector<std::shared_ptr<void>> controllers_;
+    std::vector<Controller> controllers_;
     std::vector<std::function<void()>> starters_;
     std::unique_ptr<Scheduler> scheduler_;
     ScreenContext context_;

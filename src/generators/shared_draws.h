@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "generators/question_state.h"
+#include "platform/checked_math.h"
 
 namespace aptiquiz {
 
@@ -27,14 +28,5 @@ void GiveUp(QuestionState& q);
 // A word problem is shown whole: no terms, no "If," opening, and the flag
 // that selects the word-problem display.
 void BeginWordProblem(QuestionState& q);
-
-// Checked 32-bit arithmetic: nothing on overflow (and on division by zero or
-// a remainder, for ExactDiv).
-std::optional<int32_t> CheckedAdd(int32_t x, int32_t y);
-std::optional<int32_t> CheckedSub(int32_t x, int32_t y);
-std::optional<int32_t> CheckedMul(int32_t x, int32_t y);
-std::optional<int32_t> ExactDiv(int32_t x, int32_t y);
-// Truncating division: nothing on division by zero or INT32_MIN / -1.
-std::optional<int32_t> CheckedDiv(int32_t x, int32_t y);
 
 }  // namespace aptiquiz

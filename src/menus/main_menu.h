@@ -26,18 +26,19 @@ public:
     explicit MainMenu(ScreenContext& context);
     void Start();
 
-    void SceneChange();
-    void InventoryChange();
-    void RewardAdsClick();
+    void Play();
+    void OpenCategories();
+    void TakeVideoBonus();
 
-    Label& starText;
-    Element& EarnButton;
+    Label& coinsLabel;
+    Element& bonusButton;
 
 private:
-    void UpdateEarnButton();
+    void UpdateBonusButton();
     bool BonusOffered() const;
 
     Services& services_;
+    AdRequests& ads_;
     Scheduler& scheduler_;
     SoundEffects sound_;
 };

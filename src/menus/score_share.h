@@ -1,22 +1,12 @@
 #pragma once
-// The screenshot the result screen shares, and the share request built
-// from it. The quiz screen takes a new screenshot on every answer
-// submission, so the shared picture shows the last submitted answer.
+// The share request the result screen sends: the latest screenshot, taken
+// by the quiz screen on every answer submission, with the challenge text.
 
 #include <string>
 
 #include "platform/services.h"
 
 namespace aptiquiz {
-
-inline constexpr const char* kScreenshotFile = "screenshot.png";
-
-// The app's persistent data folder joined with "screenshot.png".
-std::string ScreenshotPath(const ShareService& share);
-
-// Captures the screen into ScreenshotPath, replacing the previous picture,
-// and logs "ScreenshotPath is " + the path.
-void TakeShareScreenshot(ShareService& share, DebugLog& log);
 
 // The latest screenshot as a PNG file, the challenge text with the app's
 // store link, and the share sheet's title.

@@ -33,6 +33,13 @@ bool ActionRegistry::PressKey(const std::string& value) const {
     return true;
 }
 
+bool ActionRegistry::TypeKey(const std::string& value) const {
+    if (!typedKeyHandler_) return PressKey(value);
+    const TextAction handler = typedKeyHandler_;
+    handler(value);
+    return true;
+}
+
 bool ActionRegistry::Has(std::string_view name) const {
     return actions_.count(name) > 0 || textActions_.count(name) > 0;
 }

@@ -20,13 +20,16 @@ public:
 
     void Add(std::string name, Action action);
     void AddWithText(std::string name, TextAction action);
-    // The keypad's handler: takes every key value.
+    // The keypad's handlers: every on-screen key value, and keys typed on a
+    // physical keyboard (which may differ in what they open).
     void SetKeyHandler(TextAction handler) { keyHandler_ = std::move(handler); }
+    void SetTypedKeyHandler(TextAction handler) { typedKeyHandler_ = std::move(handler); }
 
     // False when no action has that name (the caller logs it).
     bool Invoke(std::string_view name,
                 const std::optional<std::string>& argument = std::nullopt) const;
     bool PressKey(const std::string& value) const;
+    bool TypeKey(const std::string& value) const;
 
     bool Has(std::string_view name) const;
     std::vector<std::string> Names() const;
@@ -35,6 +38,7 @@ private:
     std::map<std::string, Action, std::less<>> actions_;
     std::map<std::string, TextAction, std::less<>> textActions_;
     TextAction keyHandler_;
+    TextAction typedKeyHandler_;
 };
 
 }  // namespace aptiquiz

@@ -61,8 +61,10 @@ public:
     virtual ~ShareService() = default;
     // The app's persistent data folder, ending in a separator.
     virtual std::string PersistentDataPath() const = 0;
-    // Captures the current screen to a PNG at `path` (replacing it).
-    virtual void CaptureScreenshot(const std::string& path) = 0;
+    // Keeps the share card at `path` (replacing it): the picture of
+    // `cardText`, the card's lines joined by "\n". A front end may draw the
+    // picture only when it is shared.
+    virtual void CaptureScreenshot(const std::string& path, const std::string& cardText) = 0;
     virtual void Share(const ShareRequest& request) = 0;
     virtual void OpenStorePage(const std::string& url) = 0;
 };

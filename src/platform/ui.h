@@ -37,7 +37,7 @@ public:
     // 0..1, for bars that shrink.
     virtual void SetFill(float amount) = 0;
     virtual float Fill() const = 0;
-    // A picture by resource path ("Images/lock", "Images/unlock").
+    // A picture by resource path ("Image/Lock", "Image/Unlock").
     virtual void SetPicture(const std::string& path) = 0;
     virtual std::string Picture() const = 0;
 };
@@ -59,8 +59,8 @@ public:
     virtual void RemoveAllListeners() = 0;
 };
 
-// Opacity of a group of elements, 0..1. Fades are driven by portable code
-// (see fade.h) through SetAlpha.
+// Opacity of a group of elements, 0..1. Fades and blinks are driven by
+// portable code (rewards/label_blink.h) through SetAlpha.
 class OpacityGroup : public virtual Element {
 public:
     virtual void SetAlpha(float alpha) = 0;

@@ -1,6 +1,6 @@
 #include "quiz/coin_award.h"
 
-#include "generators/shared_draws.h"
+#include "platform/checked_math.h"
 
 namespace aptiquiz {
 

@@ -27,9 +27,9 @@ double Distance(Vec3 a, Vec3 b) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-Plane PlaneFacing(Vec3 forward, Vec3 point) {
+Plane PlaneFacing(Vec3 forward, Vec3 coins) {
     const Vec3 normal = Normalized(forward * -1.0f);
-    return {normal, -Dot(normal, point)};
+    return {normal, -Dot(normal, coins)};
 }
 
 bool Raycast(const Plane& plane, const Ray& ray, Vec3& hit) {

@@ -36,7 +36,7 @@ struct Plane {
 };
 
 // A plane facing `forward` (normal = -forward, normalised) through `point`.
-Plane PlaneFacing(Vec3 forward, Vec3 point);
+Plane PlaneFacing(Vec3 forward, Vec3 coins);
 // The meeting point of the ray and the plane, when it lies ahead of the ray's
 // origin; false when the ray runs parallel to the plane or points away.
 bool Raycast(const Plane& plane, const Ray& ray, Vec3& hit);

@@ -2,24 +2,25 @@
 
 #include <algorithm>
 
-#include "quiz/question.h"
-
 namespace aptiquiz {
 
-AdController* AdController::Instance = nullptr;
-
 AdController::AdController(AdService& ads, Scheduler& scheduler)
-    : ads_(ads), scheduler_(scheduler), self_(std::make_shared<AdController*>(this)) {
-    if (Instance == nullptr) Instance = this;
-}
+    : ads_(ads), scheduler_(scheduler), self_(std::make_shared<AdController*>(this)) {}
 
 AdController::~AdController() {
     for (TaskHandle handle : tasks_) scheduler_.Stop(handle);
-    if (Instance == this) Instance = nullptr;
 }
 
 bool AdController::IsRewardedVideoReady() const {
-    return ads_.IsReady(rewardedVideoAdPlacementID);
+    return ads_.IsReady(rewardedPlacement);
+}
+
+void AdController::Attach(RewardedVideoClient& client) {
+    attached_ = Attachment{&client, ++lastSerial_};
+}
+
+void AdController::Detach(RewardedVideoClient& client) {
+    if (attached_.client == &client) attached_ = Attachment{};
 }
 
 void AdController::Track(TaskHandle handle) {
@@ -33,7 +34,7 @@ void AdController::ShowInterstitial(float delay) {
 
 Sequence AdController::InterstitialAfter(float delay) {
     co_await Wait(delay);
-    if (ads_.IsReady(videoAdPlacementID)) ads_.Show(videoAdPlacementID, nullptr);
+    if (ads_.IsReady(interstitialPlacement)) ads_.Show(interstitialPlacement, nullptr);
 }
 
 void AdController::ShowRewardedVideo(float delay) {
@@ -41,25 +42,21 @@ void AdController::ShowRewardedVideo(float delay) {
 }
 
 Sequence AdController::RewardedVideoAfter(float delay) {
-    // The quiz screen open when the video was asked for (none for the main
-    // menu's bonus): the outcome is its alone. A quiz opened while the
+    // The client open when the video was asked for (none for the main
+    // menu's bonus): the outcome is its alone. A client attached while the
     // video was pending or playing gets no free worked solution.
-    const uint64_t requester = Question::Instance != nullptr ? Question::Instance->screenSerial : 0;
+    const uint64_t requester = attached_.serial;
     co_await Wait(delay);
     std::weak_ptr<AdController*> self = self_;
-    ads_.Show(rewardedVideoAdPlacementID, [self, requester](AdResult result) {
-        const std::shared_ptr<AdController*> live = self.lock();
-        if (live && requester != 0 && Question::Instance != nullptr &&
-            Question::Instance->screenSerial == requester) {
-            (*live)->OnRewardedAdShowResult(result);
-        }
+    ads_.Show(rewardedPlacement, [self, requester](AdResult result) {
+        if (const std::shared_ptr<AdController*> live = self.lock())
+            (*live)->OnRewardedVideoResult(requester, result);
     });
 }
 
-void AdController::OnRewardedAdShowResult(AdResult result) {
-    if (result == AdResult::kFinished && Question::Instance != nullptr) {
-        Question::Instance->AdShowSucessfully();
-    }
+void AdController::OnRewardedVideoResult(uint64_t requester, AdResult result) {
+    if (requester == 0 || attached_.serial != requester) return;
+    if (result == AdResult::kFinished) attached_.client->OnRewardedVideoFinished();
 }
 
 }  // namespace aptiquiz

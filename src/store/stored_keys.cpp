@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/number_text.h"
-#include "platform/scheduler.h"
 
 namespace aptiquiz {
 
@@ -28,10 +27,6 @@ int64_t ReadLastBonusTime(const SettingsStore& store, const LocalClock& clock) {
 
 void WriteLastBonusTime(SettingsStore& store, const LocalClock& clock, int64_t local) {
     store.Set(keys::kLastBonusTime, std::to_string(clock.LocalToUtc(local)));
-}
-
-Delete_PlayerPref::Delete_PlayerPref(Scheduler& scheduler, SettingsStore& store) {
-    scheduler.EveryFrame([&store] { store.DeleteAll(); });
 }
 
 }  // namespace aptiquiz

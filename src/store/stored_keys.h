@@ -56,12 +56,4 @@ IntKey UnlockKey(int index);
 int64_t ReadLastBonusTime(const SettingsStore& store, const LocalClock& clock);
 void WriteLastBonusTime(SettingsStore& store, const LocalClock& clock, int64_t local);
 
-// A maintenance component for resetting a test device: while it is on a
-// screen it deletes every key, every frame.
-class Scheduler;
-class Delete_PlayerPref {
-public:
-    Delete_PlayerPref(Scheduler& scheduler, SettingsStore& store);
-};
-
 }  // namespace aptiquiz

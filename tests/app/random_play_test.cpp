@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/screens.h"
-#include "platform/headless/headless_app.h"
+#include "app/screen_builders.h"
+#include "app/headless/headless_app.h"
 #include "platform/number_text.h"
 #include "platform/random.h"
-#include "quiz/question.h"
+#include "quiz/quiz_screen.h"
 #include "store/stored_keys.h"
 
 namespace aptiquiz {
@@ -106,9 +106,9 @@ private:
 
     // A player who knows the answer, so that stages get finished too.
     void AnswerTheOpenQuestion() {
-        if (Question::Instance == nullptr) return;
+        if (app_.Find<QuizScreen>() == nullptr) return;
         app_.app().PressKey("AC");
-        for (char digit : IntText(Question::Instance->state.answer))
+        for (char digit : IntText(app_.Find<QuizScreen>()->state.answer))
             app_.app().PressKey(std::string(1, digit));
         app_.app().Invoke("CheckSubmit");
         app_.Wait(0.5);

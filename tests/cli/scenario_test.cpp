@@ -124,8 +124,7 @@ TEST_F(RunnerTest, WaitRunsEveryFrameOfItsDecimalTime) {
 
 TEST_F(RunnerTest, AdFinishWaitsForTheVideoAskedFor) {
     app.platform.ads.SetReady("rewardedVideo", true);
-    ASSERT_NE(AdController::Instance, nullptr);
-    AdController::Instance->ShowRewardedVideo(0.1f);
+    app.app().ads().ShowRewardedVideo(0.1f);
     EXPECT_EQ(Run("ad-finish skipped\n"), std::nullopt);
     EXPECT_EQ(app.platform.ads.Shown(), std::vector<std::string>{"rewardedVideo"});
     EXPECT_FALSE(app.platform.ads.Showing());

@@ -2,7 +2,7 @@
 
 #include "generators/catalogue.h"
 #include "menus/menu_fixture.h"
-#include "menus/unlock.h"
+#include "menus/category_locks.h"
 
 namespace aptiquiz::menutest {
 namespace {
@@ -19,7 +19,7 @@ const char* const kLockedOnFreshInstall[] = {"Age",
 class CategoriesTest : public MenuTest {
 protected:
     // Ends a stage on the given score, as the quiz screen leaves it.
-    void AfterStageOf(int32_t score) { Question::score = score; }
+    void AfterStageOf(int32_t score) { app.session().stageScore = score; }
     // Back to the category screen from wherever the game is.
     void ReopenCategories() {
         Open("Main");
@@ -66,7 +66,7 @@ TEST_F(CategoriesTest, EachCategoryStoresItsRangeAndOpensForGood) {
         EXPECT_EQ(Stored("min"), row.min) << row.name;
         EXPECT_EQ(Stored("max"), row.max) << row.name;
         EXPECT_EQ(Stored(row.unlockKey), 1) << row.name;
-        EXPECT_EQ(Question::score, 0) << row.name;
+        EXPECT_EQ(app.session().stageScore, 0) << row.name;
         // Open for good: entered again without a new stage at 80.
         ReopenCategories();
         Do("ChooseQuestionType", row.name);
@@ -90,7 +90,7 @@ TEST_F(CategoriesTest, ChoosingPatternClosesTheWindow) {
     AfterStageOf(90);
     Open("Inventory");
     Do("ChooseQuestionType", "Pattern");
-    EXPECT_EQ(Question::score, 0);
+    EXPECT_EQ(app.session().stageScore, 0);
     ReopenCategories();
     Do("ChooseQuestionType", "Age");
     EXPECT_EQ(Screen(), "Inventory");
@@ -138,16 +138,16 @@ TEST_F(CategoriesTest, LockPicturesFollowTheUnlockKeysShiftedByOne) {
                   unlocked ? "Image/Unlock" : "")
             << "entry " << i;
     }
-    EXPECT_EQ(Unlock::level, 3);
+    EXPECT_EQ(app.Find<CategoryLocks>()->unlockedCount, 3);
     EXPECT_EQ(Logged("Level is 1"), 1u);
     EXPECT_EQ(Logged("Level is 3"), 1u);
     // Each call counts the unlocked pictures again, until the count is 100.
     Do("LevelIncrease");
-    EXPECT_EQ(Unlock::level, 6);
+    EXPECT_EQ(app.Find<CategoryLocks>()->unlockedCount, 6);
     // At 100 the count stops.
-    Unlock::level = 100;
+    app.Find<CategoryLocks>()->unlockedCount = 100;
     Do("LevelIncrease");
-    EXPECT_EQ(Unlock::level, 100);
+    EXPECT_EQ(app.Find<CategoryLocks>()->unlockedCount, 100);
     EXPECT_EQ(Logged("Level is 101"), 0u);
 }
 
@@ -157,7 +157,7 @@ TEST_F(CategoriesTest, ShortLockRowIsAddressedOnlyWhereItHasEntries) {
     });
     for (int i = 1; i <= 10; ++i) Store("unlock" + std::to_string(i), 1);
     Open("Inventory");
-    EXPECT_EQ(Unlock::level, 8);
+    EXPECT_EQ(app.Find<CategoryLocks>()->unlockedCount, 8);
     EXPECT_EQ(Field("Unlocks[7]").Picture(), "Image/Unlock");
 }
 

@@ -15,12 +15,12 @@ protected:
     // them answered correctly and the others wrongly, and moves on from the
     // last result panel.
     void PlayStage(int correct) {
-        for (int question = 0; question < Question::kQuestionsPerStage; ++question) {
+        for (int question = 0; question < QuizScreen::kQuestionsPerStage; ++question) {
             ASSERT_EQ(Screen(), "Pattern");
             app.Wait(2.0);  // the reveal settles the answer
-            ASSERT_NE(Question::Instance, nullptr);
-            Intregate::SB =
-                question < correct ? IntText(Question::Instance->state.answer) : "wrong";
+            ASSERT_NE(app.Find<QuizScreen>(), nullptr);
+            app.session().answerText =
+                question < correct ? IntText(app.Find<QuizScreen>()->state.answer) : "wrong";
             Do("CheckSubmit");
             Do("OnStartPlay");
         }
@@ -63,7 +63,7 @@ TEST_F(GameFlowTest, StageAt70EndsOnGameOverAndPlayAgainStartsFromZero) {
     // A new stage is scored on its own: two correct answers make 20, not 90.
     Do("SceneChange");
     ASSERT_EQ(Screen(), "Pattern");
-    EXPECT_EQ(Question::score, 0);
+    EXPECT_EQ(app.session().stageScore, 0);
     PlayStage(2);
     ASSERT_EQ(Screen(), "GameOver");
     EXPECT_EQ(Stored("Score"), 20);

@@ -56,13 +56,13 @@ TEST_F(MainMenuTest, PlayKeepsTheStoredRangeOnlyWithCoinsAndAValidRange) {
 }
 
 TEST_F(MainMenuTest, PlayLeavesTheStageScoreToTheQuiz) {
-    Question::score = 80;
+    app.session().stageScore = 80;
     Store("points", 10);
     Open("Main");
     Do("SceneChange");
     EXPECT_EQ(Screen(), "Pattern");
     // The quiz screen counts its own stage from 0.
-    EXPECT_EQ(Question::score, 0);
+    EXPECT_EQ(app.session().stageScore, 0);
     EXPECT_EQ(Stored("Score"), 0);
 }
 

@@ -9,19 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_app.h"
-#include "quiz/intregate.h"
-#include "quiz/question.h"
+#include "app/headless/headless_app.h"
+#include "quiz/keypad.h"
+#include "quiz/quiz_screen.h"
 
 namespace aptiquiz::menutest {
 
 class MenuTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Question::score = 0;
-        Intregate::SB.clear();
-    }
-
     void Open(const std::string& screen) { app.Open(screen); }
     std::string Screen() { return app.app().currentName(); }
 

@@ -173,14 +173,6 @@ TEST_F(ResultScreenTest, StoreLinkInTheSharedTextIsALayoutSetting) {
               "Can you beat my score!!!  https://example.org/get");
 }
 
-TEST_F(ResultScreenTest, ScreenshotIsTakenIntoTheDataFolderWithALogLine) {
-    TakeShareScreenshot(app.platform.share, app.platform.log);
-    TakeShareScreenshot(app.platform.share, app.platform.log);
-    EXPECT_EQ(app.platform.share.Screenshots(),
-              (std::vector<std::string>{"/data/aptiquiz/screenshot.png",
-                                        "/data/aptiquiz/screenshot.png"}));
-    EXPECT_EQ(Logged("ScreenshotPath is /data/aptiquiz/screenshot.png"), 2u);
-}
 
 }  // namespace
 }  // namespace aptiquiz::menutest

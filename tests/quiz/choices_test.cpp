@@ -27,7 +27,7 @@ TEST_F(ChoicesTest, FewerThanFiftyCoinsOnlyToast) {
     EXPECT_FALSE(Shown("MultiplePannel"));
     EXPECT_TRUE(Shown("AnswerPannel"));
     EXPECT_EQ(Stored("points"), 49);
-    EXPECT_EQ(quiz().countHints, 0);
+    EXPECT_EQ(quiz().choicesBought, false);
 }
 
 TEST_F(ChoicesTest, AnswerStandsWhereTheDrawPutsIt) {
@@ -72,7 +72,7 @@ TEST_F(ChoicesTest, CorrectChoiceEarnsByTheTimeLeft) {
     Do("ClickMultipleChoiseButton", Text("C"));
     EXPECT_EQ(Text("TrueOrFalse"), "Correct");
     EXPECT_EQ(Text("CoinEarnedSingle"), "10");
-    EXPECT_EQ(Question::score, 10);
+    EXPECT_EQ(app.session().stageScore, 10);
     EXPECT_EQ(Stored("points"), 10);
     EXPECT_EQ(Text("CoinText"), "10");
     EXPECT_FALSE(Shown("MultiplePannel"));
@@ -81,7 +81,7 @@ TEST_F(ChoicesTest, CorrectChoiceEarnsByTheTimeLeft) {
     EXPECT_FALSE(Shown("AnswerPannel"));
     app.Wait(70);  // settled: its countdown never times it out
     EXPECT_EQ(Text("TrueOrFalse"), "Correct");
-    EXPECT_EQ(Question::score, 10);
+    EXPECT_EQ(app.session().stageScore, 10);
 }
 
 // A wrong button goes to the ordinary check of the keypad's text.
@@ -118,7 +118,7 @@ TEST_F(ChoicesTest, NextQuestionMustBeBoughtAgain) {
     Do("ClickMultipleChoiseButton", Text("A"));
     Do("OnStartPlay");
     app.Wait(kOneTermReveal);
-    EXPECT_EQ(quiz().countHints, 0);
+    EXPECT_EQ(quiz().choicesBought, false);
     EXPECT_EQ(Labels(), "10 9 7 14");  // the old labels stay until the next purchase
     Do("showMultipleChoise");
     EXPECT_EQ(Stored("points"), 100 - 50 + 15 - 50);

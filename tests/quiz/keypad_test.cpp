@@ -45,14 +45,14 @@ TEST_F(KeypadTest, KeyTable) {
         {{"4", "%"}, "", "", "4"},  // an unknown value clears both lines
     };
     for (const KeyCase& c : cases) {
-        Intregate::SB.clear();
+        app.session().answerText.clear();
         Open();
         Keys(c.keys);
         std::string keys;
         for (const std::string& k : c.keys) keys += k + " ";
         EXPECT_EQ(Text("_input"), c.input) << keys;
         EXPECT_EQ(Text("_result"), c.result) << keys;
-        EXPECT_EQ(Intregate::SB, c.sb) << keys;
+        EXPECT_EQ(app.session().answerText, c.sb) << keys;
     }
 }
 
@@ -66,12 +66,12 @@ TEST_F(KeypadTest, OperatorsWithoutANumberChangeNothing) {
         {{"3", "+", "="}, "", "3 +", "3"},
     };
     for (const KeyCase& c : cases) {
-        Intregate::SB.clear();
+        app.session().answerText.clear();
         Open();
         Keys(c.keys);
         EXPECT_EQ(Text("_input"), c.input) << c.keys.size();
         EXPECT_EQ(Text("_result"), c.result) << c.keys.size();
-        EXPECT_EQ(Intregate::SB, c.sb) << c.keys.size();
+        EXPECT_EQ(app.session().answerText, c.sb) << c.keys.size();
     }
 }
 
@@ -98,11 +98,11 @@ TEST_F(KeypadTest, CalculatorPanelsStartHiddenAndToggleTogether) {
 }
 
 TEST_F(KeypadTest, LinesAreClearedWhenTheKeypadStarts) {
-    Intregate::SB = "42";
+    app.session().answerText = "42";
     Open();
     EXPECT_EQ(Text("_input"), "");
     EXPECT_EQ(Text("_result"), "");
-    EXPECT_EQ(Intregate::SB, "42");  // the answer text outlives the screen
+    EXPECT_EQ(app.session().answerText, "42");  // the answer text outlives the screen
 }
 
 // A shown result reads back as the same operand.
@@ -121,14 +121,14 @@ TEST(FloatTextTest, ResultsPrintAndParseBack) {
     };
     for (const auto& row : rows) {
         EXPECT_EQ(FloatText(row.value), row.text);
-        const std::optional<float> parsed = Intregate::ParseOperand(row.text);
+        const std::optional<float> parsed = Keypad::ParseOperand(row.text);
         ASSERT_TRUE(parsed.has_value()) << row.text;
         EXPECT_EQ(FloatText(*parsed), row.text);
     }
-    EXPECT_FALSE(Intregate::ParseOperand("").has_value());
-    EXPECT_FALSE(Intregate::ParseOperand("Cannot divide by zero").has_value());
-    EXPECT_EQ(Intregate::CalculatedPair(3, 4, ""), 0.0f);
-    EXPECT_EQ(Intregate::CalculatedPair(3, 4, "="), 0.0f);
+    EXPECT_FALSE(Keypad::ParseOperand("").has_value());
+    EXPECT_FALSE(Keypad::ParseOperand("Cannot divide by zero").has_value());
+    EXPECT_EQ(Keypad::Calculate(3, 4, ""), 0.0f);
+    EXPECT_EQ(Keypad::Calculate(3, 4, "="), 0.0f);
 }
 
 }  // namespace

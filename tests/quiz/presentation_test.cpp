@@ -55,7 +55,7 @@ TEST_F(PresentationTest, WordProblemIsShownWholeWithTwoMinutes) {
     EXPECT_FALSE(Text("textquestion").empty());
     EXPECT_EQ(Text("textThen"), "");
     EXPECT_EQ(Text("TimerShowText"), "2:00");
-    EXPECT_EQ(quiz().TimerDuration, 120);
+    EXPECT_EQ(quiz().timeLimit, 120);
     EXPECT_FALSE(quiz().state.father_son);
     ASSERT_NE(quiz().state.answer, 0);
     // 1:59 left counts as 119 seconds: the top award.

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_app.h"
+#include "app/headless/headless_app.h"
 #include "platform/number_text.h"
-#include "quiz/intregate.h"
-#include "quiz/question.h"
+#include "quiz/keypad.h"
+#include "quiz/quiz_screen.h"
 
 namespace aptiquiz::quiztest {
 
@@ -20,11 +20,6 @@ protected:
     // Time from a two-term question's start to its countdown's first tick.
     static constexpr double kOneTermReveal = 0.1;
 
-    void SetUp() override {
-        Intregate::SB.clear();
-        Question::score = 0;
-    }
-
     void Open() { app.Open("Pattern"); }
     // Open with the countdown of the first question running (two-term question).
     void OpenAndReveal() {
@@ -32,7 +27,7 @@ protected:
         app.Wait(kOneTermReveal);
     }
 
-    Question& quiz() { return *Question::Instance; }
+    QuizScreen& quiz() { return *app.Find<QuizScreen>(); }
     headless::RecordedElement& Field(const std::string& name) { return app.layout().Get(name); }
     std::string Text(const std::string& name) { return Field(name).Text(); }
     bool Shown(const std::string& name) { return Field(name).IsActive(); }

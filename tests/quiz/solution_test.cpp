@@ -28,7 +28,7 @@ protected:
         EXPECT_FALSE(Shown("AnswerPannel"));
         EXPECT_FALSE(Shown("adsShowView"));
         EXPECT_FALSE(Shown("solveTimer"));
-        EXPECT_EQ(Question::score, 0);
+        EXPECT_EQ(app.session().stageScore, 0);
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(SolutionTest, OfferLapsesAfterAboutTenPointOneSeconds) {
     app.Wait(0.1);
     ExpectSettledWrong();
     EXPECT_GE(AudioCount("loop tick off"), 1u);
-    EXPECT_FALSE(quiz().usedAdContinue);
+    EXPECT_FALSE(quiz().videoOfferUsed);
 }
 
 TEST_F(SolutionTest, OfferTicksOnlyWithSoundOn) {
@@ -77,7 +77,7 @@ TEST_F(SolutionTest, WatchedVideoOpensTheSolution) {
     app.Wait(1.0);
     const float frozen = Field("adsShowImageTimer").Fill();
     Do("OnShowAds");
-    EXPECT_TRUE(quiz().usedAdContinue);
+    EXPECT_TRUE(quiz().videoOfferUsed);
     EXPECT_TRUE(app.platform.ads.Shown().empty());  // asked for after 0.1 s
     app.Wait(0.12);
     ASSERT_EQ(app.platform.ads.Shown(), std::vector<std::string>{"rewardedVideo"});
@@ -89,14 +89,14 @@ TEST_F(SolutionTest, WatchedVideoOpensTheSolution) {
     EXPECT_TRUE(Shown("SolvedPannel"));
     EXPECT_TRUE(Shown("solveTimer"));
     EXPECT_FALSE(Shown("GameOverPannel"));
-    EXPECT_EQ(quiz().TimerDuration, 300);
+    EXPECT_EQ(quiz().timeLimit, 300);
     app.Wait(1.0);  // the countdown runs on, now out of 300 seconds
     EXPECT_EQ(Text("TimerShowText"), "4:50");
     Do("SolvedAnswerBack");
     EXPECT_FALSE(Shown("SolvedPannel"));
     EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
     EXPECT_TRUE(Shown("GameOverPannel"));
-    EXPECT_EQ(Question::score, 0);
+    EXPECT_EQ(app.session().stageScore, 0);
     app.Wait(2.0);  // leaving the solution settled the question
     EXPECT_EQ(Text("TimerShowText"), "4:50");
     // One accepted offer per screen.
@@ -131,7 +131,7 @@ TEST_F(SolutionTest, SolutionAfterACorrectAnswerReturnsToTheResult) {
         EXPECT_TRUE(Shown("GameOverPannel"));
     }
     EXPECT_EQ(Text("TrueOrFalse"), "Correct");
-    EXPECT_EQ(Question::score, 10);
+    EXPECT_EQ(app.session().stageScore, 10);
     EXPECT_EQ(AudioCount("buttonclick"), 4u);
 }
 

@@ -14,16 +14,16 @@ using StageTest = QuizTest;
 TEST_F(StageTest, StartResetsTheStageAndShowsTheStoredCoins) {
     Store("points", 49);
     Store("Score", 70);
-    Question::score = 30;
+    app.session().stageScore = 30;
     Open();
-    EXPECT_EQ(Question::score, 0);
+    EXPECT_EQ(app.session().stageScore, 0);
     EXPECT_EQ(Stored("Score"), 0);
     EXPECT_EQ(Stored("count"), 0);
     EXPECT_EQ(Text("CoinText"), "49");
     EXPECT_TRUE(Shown("AnswerPannel"));
     EXPECT_FALSE(Shown("GameOverPannel"));
     EXPECT_EQ(Text("textIf"), "");  // the reveal empties the opening line
-    EXPECT_EQ(quiz().IconNumber, 1);
+    EXPECT_EQ(quiz().questionNumber, 1);
 }
 
 TEST_F(StageTest, CorrectAnswerShowsTheResultPanel) {
@@ -38,7 +38,7 @@ TEST_F(StageTest, CorrectAnswerShowsTheResultPanel) {
     EXPECT_EQ(Text("ScoreText"), "10");
     EXPECT_EQ(Text("CoinText"), "22");
     EXPECT_EQ(Stored("points"), 22);
-    EXPECT_EQ(Question::score, 10);
+    EXPECT_EQ(app.session().stageScore, 10);
     EXPECT_TRUE(Shown("GameOverPannel"));
     EXPECT_TRUE(Shown("solveTimer"));
     EXPECT_FALSE(Shown("AnswerPannel"));
@@ -79,9 +79,9 @@ TEST_F(StageTest, AnswerIsComparedAsText) {
     EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
     EXPECT_EQ(Text("ScoreSingle"), "00");
     EXPECT_EQ(Text("CoinEarnedSingle"), "00");
-    EXPECT_EQ(quiz().checkAnswer, 2);
+    EXPECT_EQ(quiz().pendingVerdict, Verdict::kWrong);
     EXPECT_FALSE(Shown("solveTimer"));
-    EXPECT_EQ(Question::score, 0);
+    EXPECT_EQ(app.session().stageScore, 0);
 }
 
 TEST_F(StageTest, KeypadTextCarriesOverToTheNextQuestion) {
@@ -93,7 +93,7 @@ TEST_F(StageTest, KeypadTextCarriesOverToTheNextQuestion) {
     app.Wait(kOneTermReveal);
     Do("CheckSubmit");  // nothing typed: "10" is still the answer text
     EXPECT_EQ(Text("TrueOrFalse"), "Correct");
-    EXPECT_EQ(Question::score, 20);
+    EXPECT_EQ(app.session().stageScore, 20);
 }
 
 TEST_F(StageTest, TenQuestionsPaintNineIconsAndEndOnGameOver) {
@@ -170,31 +170,29 @@ private:
 };
 
 TEST(ZeroAnswerTest, ReplacedQuestionsPayFiveCoinsAndDoNotCount) {
-    Intregate::SB.clear();
     ZeroAnswerStore store(3);
     headless::HeadlessApp app(1, &store);
     store.SetInt("points", 2);
     app.Open("Pattern");
     EXPECT_EQ(store.GetInt("points"), 17);
     EXPECT_EQ(app.layout().Get("CoinText").Text(), "17");
-    ASSERT_NE(Question::Instance, nullptr);
-    EXPECT_EQ(Question::Instance->IconNumber, 1);
-    EXPECT_EQ(Question::Instance->state.count, 4);
+    ASSERT_NE(app.Find<QuizScreen>(), nullptr);
+    EXPECT_EQ(app.Find<QuizScreen>()->questionNumber, 1);
+    EXPECT_EQ(app.Find<QuizScreen>()->state.count, 4);
     app.Wait(0.1);
-    EXPECT_NE(Question::Instance->state.answer, 0);
+    EXPECT_NE(app.Find<QuizScreen>()->state.answer, 0);
     EXPECT_EQ(app.layout().Get("TimerShowText").Text(), "1:00");
 }
 
 // However long the run of zero answers, the replacement is a loop: no stack
 // grows with it.
 TEST(ZeroAnswerTest, LongRunsOfReplacementsComplete) {
-    Intregate::SB.clear();
     ZeroAnswerStore store(20000);
     headless::HeadlessApp app(1, &store);
     app.Open("Pattern");
     EXPECT_EQ(store.GetInt("points"), 100000);
-    ASSERT_NE(Question::Instance, nullptr);
-    EXPECT_EQ(Question::Instance->IconNumber, 1);
+    ASSERT_NE(app.Find<QuizScreen>(), nullptr);
+    EXPECT_EQ(app.Find<QuizScreen>()->questionNumber, 1);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(TimerTest, TimeOutSubmitsTheKeypadText) {
     EXPECT_EQ(Text("TrueOrFalse"), "Correct");
     EXPECT_EQ(Text("ScoreSingle"), "10");
     EXPECT_EQ(Text("CoinEarnedSingle"), "00");
-    EXPECT_EQ(Question::score, 10);
+    EXPECT_EQ(app.session().stageScore, 10);
     EXPECT_EQ(Stored("points"), 0);
     // The time-out closed the pad before it settled the question.
     EXPECT_FALSE(Shown("RoughPannel"));
@@ -65,7 +65,7 @@ TEST_F(TimerTest, AnswerInTheFirstSecondIsSubmittedOnce) {
     ASSERT_EQ(Text("TimerShowText"), "1:00");
     AnswerCorrectly();
     app.Wait(70);
-    EXPECT_EQ(Question::score, 10);
+    EXPECT_EQ(app.session().stageScore, 10);
     EXPECT_EQ(Text("TrueOrFalse"), "Correct");
     EXPECT_EQ(app.platform.share.Screenshots().size(), 1u);
 }

@@ -1,36 +1,27 @@
-// The app-wide ad controller: registration, the interstitial, and the
-// rewarded video's outcome reaching the open quiz screen.
+// The app-wide ad controller: the interstitial, and the rewarded video's
+// outcome reaching the client that asked for it.
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_app.h"
-#include "quiz/intregate.h"
-#include "quiz/question.h"
+#include "app/headless/headless_app.h"
+#include "quiz/keypad.h"
+#include "quiz/quiz_screen.h"
 #include "rewards/ad_controller.h"
 
 namespace aptiquiz {
 namespace {
 
-TEST(AdControllerTest, TheFirstControllerRegistersUntilItGoes) {
-    headless::FakeAdService ads;
-    Scheduler scheduler;
-    ASSERT_EQ(AdController::Instance, nullptr);
-    {
-        AdController first(ads, scheduler);
-        AdController second(ads, scheduler);
-        EXPECT_EQ(AdController::Instance, &first);
-    }
-    EXPECT_EQ(AdController::Instance, nullptr);
-    AdController next(ads, scheduler);
-    EXPECT_EQ(AdController::Instance, &next);
-}
+// A client that counts the finished videos it hears of.
+struct CountingClient final : RewardedVideoClient {
+    void OnRewardedVideoFinished() override { ++finished; }
+    int finished = 0;
+};
 
-TEST(AdControllerTest, TheAppHasOneController) {
-    {
-        headless::HeadlessApp app;
-        EXPECT_NE(AdController::Instance, nullptr);
-    }
-    EXPECT_EQ(AdController::Instance, nullptr);
+// Runs the controller's scheduler until the asked-for video is on screen.
+void ShowVideo(AdController& controller, Scheduler& scheduler, headless::FakeAdService& ads) {
+    controller.ShowRewardedVideo(0.0f);
+    scheduler.Advance(1.0 / 60.0);
+    ASSERT_TRUE(ads.Showing());
 }
 
 TEST(AdControllerTest, InterstitialIsShownAfterItsDelayOnlyWhenLoaded) {
@@ -52,23 +43,52 @@ TEST(AdControllerTest, InterstitialIsShownAfterItsDelayOnlyWhenLoaded) {
     }
 }
 
-TEST(AdControllerTest, OutcomeWithNoQuizScreenOrNoControllerIsHarmless) {
+TEST(AdControllerTest, AFinishedVideoReachesOnlyTheClientThatAskedWhileItIsOpen) {
     headless::FakeAdService ads;
     Scheduler scheduler;
+    AdController controller(ads, scheduler);
+    CountingClient asker;
+    controller.Attach(asker);
+    ShowVideo(controller, scheduler, ads);
+    EXPECT_TRUE(ads.Finish(AdResult::kFinished));
+    EXPECT_EQ(asker.finished, 1);
+
+    // Closed and opened again (a new screen where the old one lived): the
+    // old request is not its.
+    ShowVideo(controller, scheduler, ads);
+    controller.Detach(asker);
+    controller.Attach(asker);
+    EXPECT_TRUE(ads.Finish(AdResult::kFinished));
+    EXPECT_EQ(asker.finished, 1);
+}
+
+TEST(AdControllerTest, AVideoAskedForWithNoClientOpenReachesNobody) {
+    headless::FakeAdService ads;
+    Scheduler scheduler;
+    AdController controller(ads, scheduler);
+    ShowVideo(controller, scheduler, ads);  // the main menu's bonus
+    CountingClient later;
+    controller.Attach(later);
+    EXPECT_TRUE(ads.Finish(AdResult::kFinished));
+    EXPECT_EQ(later.finished, 0);
+}
+
+TEST(AdControllerTest, AnOutcomeAfterTheControllerWentIsHarmless) {
+    headless::FakeAdService ads;
+    Scheduler scheduler;
+    CountingClient asker;
     {
         AdController controller(ads, scheduler);
-        controller.ShowRewardedVideo(0.0f);
-        scheduler.Advance(1.0 / 60.0);
-        ASSERT_TRUE(ads.Showing());
-        controller.OnRewardedAdShowResult(AdResult::kFinished);  // no quiz screen open
+        controller.Attach(asker);
+        ShowVideo(controller, scheduler, ads);
     }
-    EXPECT_TRUE(ads.Finish(AdResult::kFinished));  // reported after the controller went
+    EXPECT_TRUE(ads.Finish(AdResult::kFinished));
+    EXPECT_EQ(asker.finished, 0);
 }
 
 // Only a finished video opens the worked solution.
 TEST(AdControllerTest, OnlyAFinishedVideoOpensTheSolution) {
     for (AdResult result : {AdResult::kFailed, AdResult::kSkipped, AdResult::kFinished}) {
-        Intregate::SB.clear();
         headless::HeadlessApp app;
         app.platform.ads.SetReady("rewardedVideo", true);
         app.Open("Pattern");

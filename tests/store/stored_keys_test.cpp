@@ -42,17 +42,6 @@ TEST(StoredKeys, MissingOrBrokenLastBonusTimeReadsAsNow) {
     }
 }
 
-TEST(StoredKeys, DeletePlayerPrefClearsTheStoreEveryFrame) {
-    MemoryStore store;
-    Scheduler scheduler;
-    Delete_PlayerPref reset(scheduler, store);
-    store.SetInt("points", 40);
-    scheduler.Advance(1.0 / 60);
-    EXPECT_FALSE(store.HasKey("points"));
-    store.SetInt("points", 40);
-    scheduler.Advance(1.0 / 60);
-    EXPECT_EQ(keys::kPoints.Read(store), 0);
-}
 
 }  // namespace
 }  // namespace aptiquiz

@@ -91,8 +91,8 @@ void WebToasts::Show(const std::string& text, double seconds) {
     Shell().call<void>("toast", text, seconds);
 }
 
-void WebShare::CaptureScreenshot(const std::string& path) {
-    Shell().call<void>("captureScreenshot", path);
+void WebShare::CaptureScreenshot(const std::string& path, const std::string& cardText) {
+    Shell().call<void>("captureScreenshot", path, cardText);
 }
 
 void WebShare::Share(const ShareRequest& request) {

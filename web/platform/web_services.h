@@ -58,7 +58,7 @@ public:
 class WebShare final : public ShareService {
 public:
     std::string PersistentDataPath() const override { return "/persistent/"; }
-    void CaptureScreenshot(const std::string& path) override;
+    void CaptureScreenshot(const std::string& path, const std::string& cardText) override;
     void Share(const ShareRequest& request) override;
     void OpenStorePage(const std::string& url) override;
 };

@@ -208,18 +208,23 @@ private:
 class CapturingShare final : public ShareService {
 public:
     std::string PersistentDataPath() const override { return dataPath_; }
-    void CaptureScreenshot(const std::string& path) override { screenshots_.push_back(path); }
+    void CaptureScreenshot(const std::string& path, const std::string& cardText) override {
+        screenshots_.push_back(path);
+        cards_.push_back(cardText);
+    }
     void Share(const ShareRequest& request) override { shares_.push_back(request); }
     void OpenStorePage(const std::string& url) override { storePages_.push_back(url); }
 
     void SetPersistentDataPath(std::string path) { dataPath_ = std::move(path); }
     const std::vector<std::string>& Screenshots() const { return screenshots_; }
+    const std::vector<std::string>& Cards() const { return cards_; }
     const std::vector<ShareRequest>& Shares() const { return shares_; }
     const std::vector<std::string>& StorePages() const { return storePages_; }
 
 private:
     std::string dataPath_ = "/data/aptiquiz/";
     std::vector<std::string> screenshots_;
+    std::vector<std::string> cards_;
     std::vector<ShareRequest> shares_;
     std::vector<std::string> storePages_;
 };

@@ -1,0 +1,21 @@
+// The category screen "Inventory": the nine categories with their locks,
+// and the fields its layout must provide.
+
+#include "app/screen_builders.h"
+#include "menus/category_chooser.h"
+#include "menus/category_locks.h"
+
+namespace aptiquiz {
+
+bool BuildInventoryScreen(Screen& screen) {
+    screen.Add<CategoryChooser>();
+    screen.Add<CategoryLocks>();
+    return true;
+}
+
+std::vector<FieldRequirement> InventoryScreenFields() {
+    // One lock picture for each category after Pattern.
+    return {{"Unlocks", FieldKind::kImage, 8}};
+}
+
+}  // namespace aptiquiz

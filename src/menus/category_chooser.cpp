@@ -1,0 +1,57 @@
+#include "menus/category_chooser.h"
+
+#include "platform/screen_names.h"
+#include "generators/catalogue.h"
+#include "menus/stage_range.h"
+#include "store/stored_keys.h"
+
+namespace aptiquiz {
+
+CategoryChooser::CategoryChooser(ScreenContext& context)
+    : services_(context.services),
+      session_(context.session),
+      scheduler_(context.scheduler),
+      sound_(context.services) {
+    context.actions.AddWithText("ChooseQuestionType",
+                                [this](const std::string& name) { Choose(name); });
+    context.actions.Add("BacktoMainMenu", [this] { BackToMainMenu(); });
+}
+
+void CategoryChooser::Start() {
+    UnlockKey(0).Write(services_.store, 1);
+    scheduler_.EveryFrame([this] { CheckBackKey(); });
+}
+
+bool CategoryChooser::IsOpen(const Category& category) const {
+    return session_.stageScore >= kOpenAllScore ||
+           UnlockKey(category.unlockIndex).Read(services_.store) == 1;
+}
+
+void CategoryChooser::Choose(const std::string& name) {
+    const Category* chosen = nullptr;
+    for (const Category& category : Categories()) {
+        if (category.name == name && IsOpen(category)) {
+            chosen = &category;
+            break;
+        }
+    }
+    if (chosen == nullptr) return;
+    sound_.ButtonClick();
+    WriteGeneratorRange(services_.store, GeneratorRange{chosen->min, chosen->max});
+    UnlockKey(chosen->unlockIndex).Write(services_.store, 1);
+    session_.stageScore = 0;
+    services_.navigator.SwitchScreen(std::string(kQuizScreen));
+}
+
+void CategoryChooser::BackToMainMenu() {
+    sound_.ButtonClick();
+    services_.navigator.SwitchScreen(std::string(kMainScreen));
+}
+
+void CategoryChooser::CheckBackKey() {
+    if (!services_.input.BackReleasedThisFrame()) return;
+    services_.navigator.SwitchScreen(std::string(kMainScreen));
+    services_.toast.Show("Back to main menu", 1.0);
+}
+
+}  // namespace aptiquiz

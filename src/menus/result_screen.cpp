@@ -1,0 +1,110 @@
+#include "menus/result_screen.h"
+
+#include "platform/screen_names.h"
+#include "platform/layout_settings.h"
+#include "menus/score_share.h"
+#include "menus/stage_range.h"
+#include "platform/number_text.h"
+#include "store/stored_keys.h"
+
+namespace aptiquiz {
+
+ResultScreen::ResultScreen(ScreenContext& context)
+    : coinsLabel(context.layout.label("starText")),
+      scoreLabel(context.layout.label("scoreText")),
+      celebrationScoreLabel(context.layout.label("scoreTextCongratulation")),
+      celebration(context.layout.element("Congratulation")),
+      gameOverPanel(context.layout.element("Gameover")),
+      sunburst(context.layout.transform("sunbrust")),
+      countLabel(context.layout.label("coinTxt")),
+      countCaption(context.layout.label("YourScoreTxt")),
+      services_(context.services),
+      ads_(context.ads),
+      scheduler_(context.scheduler),
+      sound_(context.services),
+      storeLink_(TextSetting(context.layout, kStoreLinkSetting, kDefaultStoreLink)) {
+    context.actions.Add("SceneChange", [this] { Play(); });
+    context.actions.Add("InventoryChange", [this] { OpenCategories(); });
+    context.actions.Add("ShareNative", [this] { Share(); });
+}
+
+// The ticking ends with the screen, even when it is left mid-count.
+ResultScreen::~ResultScreen() {
+    sound_.StopTimerSound();
+}
+
+void ResultScreen::Start() {
+    scheduler_.Start(CountUp());
+    celebration.SetActive(false);
+    gameOverPanel.SetActive(false);
+    coinsLabel.SetText(IntText(keys::kPoints.Read(services_.store)));
+    const std::string score = IntText(keys::kScore.Read(services_.store));
+    scoreLabel.SetText(score);
+    celebrationScoreLabel.SetText(score);
+    scheduler_.EveryFrame([this] { CheckBackKey(); });
+}
+
+Sequence ResultScreen::CountUp() {
+    sunburst.SetActive(false);
+    countCaption.SetText("Your Score");
+    for (int32_t i = 1; i <= keys::kScore.Read(services_.store); ++i) {
+        sound_.StartTimerSound();
+        countLabel.SetText(IntText(i));
+        co_await Wait(kCountStep);
+    }
+    co_await Wait(kPauseAfterCount);
+    sound_.StopTimerSound();
+    countLabel.SetText("");
+    countCaption.SetText("");
+    ShowOutcome();
+}
+
+void ResultScreen::ShowOutcome() {
+    if (keys::kScore.Read(services_.store) < kCelebrationScore) {
+        ads_.ShowInterstitial(kInterstitialDelay);
+        celebration.SetActive(false);
+        gameOverPanel.SetActive(true);
+        keys::kScore.Write(services_.store, 0);
+    } else {
+        keys::kClickReward.Write(services_.store, 0);
+        celebration.SetActive(true);
+        gameOverPanel.SetActive(false);
+        scheduler_.Start(TurnSunburst());
+    }
+}
+
+Sequence ResultScreen::TurnSunburst() {
+    sunburst.SetActive(true);
+    double elapsed = 0.0;
+    for (;;) {
+        co_await Wait(0);
+        const double dt = scheduler_.LastFrameDuration();
+        elapsed += dt;
+        sunburst.SetRotation(sunburst.Rotation() +
+                             kSunburstDegreesPerSecond * static_cast<float>(dt));
+        // Frame durations are sums of 1/60 s: 240 of them make the 4 seconds.
+        if (elapsed + 1e-9 >= kSunburstSeconds) break;
+    }
+    services_.navigator.SwitchScreen(std::string(kInventoryScreen));
+}
+
+void ResultScreen::Play() {
+    StoreRangeForNextStage(services_.store);
+    services_.navigator.SwitchScreen(std::string(kQuizScreen));
+}
+
+void ResultScreen::OpenCategories() {
+    services_.navigator.SwitchScreen(std::string(kInventoryScreen));
+}
+
+void ResultScreen::Share() {
+    services_.share.Share(ScoreShareRequest(services_.share, storeLink_));
+}
+
+void ResultScreen::CheckBackKey() {
+    if (!services_.input.BackReleasedThisFrame()) return;
+    services_.navigator.SwitchScreen(std::string(kMainScreen));
+    services_.toast.Show("Back to main menu", 1.0);
+}
+
+}  // namespace aptiquiz

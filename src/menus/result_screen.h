@@ -1,0 +1,61 @@
+#pragma once
+// The result screen's controller. It counts the stage score up, waits
+// 2 seconds, then either celebrates (80 or more: the main-menu bonus is
+// offered again, a sunburst turns for 4 seconds, then the category screen)
+// or shows the game-over panel with an interstitial and stores "Score" = 0.
+//
+// Actions: SceneChange (play again), InventoryChange, ShareNative.
+// Layout setting: storeLink, the app's page named in the shared text.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/screen_context.h"
+#include "rewards/sound_effects.h"
+
+namespace aptiquiz {
+
+class ResultScreen {
+public:
+    static constexpr int32_t kCelebrationScore = 80;
+    static constexpr double kCountStep = 0.005;
+    static constexpr double kPauseAfterCount = 2.0;
+    static constexpr double kSunburstSeconds = 4.0;
+    static constexpr float kSunburstDegreesPerSecond = 100.0f;
+    static constexpr float kInterstitialDelay = 0.2f;
+
+    explicit ResultScreen(ScreenContext& context);
+    ~ResultScreen();
+    ResultScreen(const ResultScreen&) = delete;
+    ResultScreen& operator=(const ResultScreen&) = delete;
+
+    void Start();
+
+    void Play();
+    void OpenCategories();
+    void Share();
+    // The outcome once the count is over.
+    void ShowOutcome();
+
+    Label& coinsLabel;
+    Label& scoreLabel;
+    Label& celebrationScoreLabel;
+    Element& celebration;
+    Element& gameOverPanel;
+    Transform& sunburst;
+    Label& countLabel;
+    Label& countCaption;
+
+private:
+    Sequence CountUp();
+    Sequence TurnSunburst();
+    void CheckBackKey();
+
+    Services& services_;
+    AdRequests& ads_;
+    Scheduler& scheduler_;
+    SoundEffects sound_;
+    std::string storeLink_;
+};
+
+}  // namespace aptiquiz

@@ -1,0 +1,96 @@
+// Multiple-choice hints and the switch to the rough-work pad.
+
+#include <algorithm>
+
+#include "platform/number_text.h"
+#include "quiz/quiz_screen.h"
+#include "store/stored_keys.h"
+
+namespace aptiquiz {
+
+namespace {
+// answer + offset, held inside 32 bits: a range bound near the limits
+// stops there instead of wrapping.
+int32_t Offset(int32_t answer, int64_t offset) {
+    const int64_t value = static_cast<int64_t>(answer) + offset;
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+// A draw in [answer - u, answer + v), u and v drawn first, in that order.
+int32_t Distractor(Random& random, int32_t answer, int32_t uLow, int32_t vLow) {
+    const int32_t u = random.Range(uLow, 100);
+    const int32_t v = random.Range(vLow, 100);
+    return random.Range(Offset(answer, -static_cast<int64_t>(u)), Offset(answer, v));
+}
+}  // namespace
+
+void QuizScreen::OpenChoices() {
+    if (!choicesBought && keys::kPoints.Read(services_.store) >= kHintPrice) {
+        answerPanel.SetActive(false);
+        choicesPanel.SetActive(true);
+        AddCoins(-kHintPrice);
+        ShowStoredCoins();
+        FillChoices();
+    } else if (choicesBought) {
+        // Bought already: the same choices, free.
+        answerPanel.SetActive(false);
+        choicesPanel.SetActive(true);
+    } else {
+        services_.toast.Show("Don't have enough star", 2.0);
+    }
+}
+
+void QuizScreen::FillChoices() {
+    Random& random = services_.random;
+    const int32_t n = state.answer;
+    const int32_t k = random.Range(1, 5);
+    const int32_t x1 = Distractor(random, n, 5, 1);
+    const int32_t x2 = Distractor(random, n, 5, 5);
+    const int32_t x3 = Distractor(random, n, 1, 5);
+    choicesBought = true;
+    // Labels A to D for each position k of the answer.
+    const int32_t rows[4][4] = {{n, x3, x1, x2}, {x3, n, x1, x2}, {x1, x3, n, x2}, {x2, x3, x1, n}};
+    const int32_t* row = rows[k - 1];
+    for (size_t i = 0; i < choiceLabels.size(); ++i) choiceLabels[i]->SetText(IntText(row[i]));
+}
+
+void QuizScreen::ChooseAnswer(const std::string& label) {
+    sound_.ButtonClick();
+    if (label == IntText(state.answer)) {
+        AddToScore(10);
+        ShowCorrectVerdict();
+        CloseRoughPad();
+        CloseChoices();
+        verdictPanel.SetActive(true);
+        answerPanel.SetActive(false);
+        solutionButton.SetActive(true);
+        timeLimit = 0;
+        Settle();
+    } else {
+        CloseRoughPad();
+        CloseChoices();
+        answerPanel.SetActive(false);
+        // The keypad's text decides, not the chosen label.
+        Submit();
+    }
+    ShowStoredCoins();
+}
+
+void QuizScreen::CloseChoices() {
+    answerPanel.SetActive(true);
+    choicesPanel.SetActive(false);
+}
+
+void QuizScreen::OpenRoughPad() {
+    answerPanel.SetActive(false);
+    roughPanel.SetActive(true);
+    roughSurface.SetActive(true);
+}
+
+void QuizScreen::CloseRoughPad() {
+    answerPanel.SetActive(true);
+    roughPanel.SetActive(false);
+    roughSurface.SetActive(false);
+}
+
+}  // namespace aptiquiz

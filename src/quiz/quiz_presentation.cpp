@@ -1,0 +1,102 @@
+// The presentation of a prepared question and its countdown.
+
+#include <cmath>
+
+#include "generators/presentation.h"
+#include "platform/number_text.h"
+#include "quiz/quiz_screen.h"
+#include "store/stored_keys.h"
+
+namespace aptiquiz {
+
+namespace {
+constexpr double kTermInterval = 0.1;  // seconds between revealed terms
+}  // namespace
+
+Sequence QuizScreen::Present() {
+    const DisplayMode mode = DisplayModeOf(state);
+    timeLimit = TimeLimitFor(mode);
+    if (mode == DisplayMode::kWord) {
+        // Shown as the generator wrote it, within this first step.
+        state.textThen.clear();
+        textThen.SetText("");
+        state.father_son = false;
+    } else {
+        state.textIf.clear();
+        textIf.SetText("");
+        // The term count is read afresh before every term: settling the
+        // question clears the list and so ends the reveal.
+        for (int32_t i = 0; i < static_cast<int32_t>(state.number.size()) - 1; ++i) {
+            SetBody(state.textquestion + TermPiece(mode, state.number, static_cast<size_t>(i)));
+            co_await Wait(kTermInterval);
+        }
+        if (DropsTrailingSeparator(mode) && !state.textquestion.empty()) {
+            SetBody(state.textquestion.substr(0, state.textquestion.size() - 1));
+        }
+        state.textThen = std::string(ClosingLine(mode));
+        textThen.SetText(state.textThen);
+        state.answer = state.number.empty() ? 0 : state.number.back();
+        state.patternABC = false;
+        state.patternABC_value = false;
+    }
+    PresentationEnd();
+}
+
+void QuizScreen::SetBody(const std::string& body) {
+    state.textquestion = body;
+    textquestion.SetText(body);
+}
+
+void QuizScreen::PresentationEnd() {
+    // A question already settled during its reveal gets no countdown (and
+    // so no time-out); its cleared term list is no zero answer to replace.
+    if (settled_) return;
+    if (state.answer == 0) {
+        ReplaceQuestion();
+        return;
+    }
+    services_.log.Write("answer is " + IntText(state.answer));
+    countdown_ = scheduler_.Start(Countdown());
+}
+
+void QuizScreen::ReplaceQuestion() {
+    AddCoins(kReplacementCoins);
+    ShowStoredCoins();
+    if (startingPresentation_) {
+        // Still inside OnStartPlay: its loop prepares the replacement.
+        replacementAsked_ = true;
+        return;
+    }
+    NextQuestion();
+    // The replacement's preparation advanced the icon cursor once more.
+    --questionNumber;
+}
+
+Sequence QuizScreen::Countdown() {
+    int32_t timer = 0;
+    // TimerDuration is read afresh at every tick: opening the solution
+    // raises it.
+    while (timer <= timeLimit) {
+        const int32_t left = timeLimit - timer;
+        minutesLeft = static_cast<int32_t>(std::floor(static_cast<float>(left) / 60.0f));
+        secondsLeft = left - 60 * minutesLeft;
+        timerLabel.SetText(IntText(minutesLeft) + ":" + PaddedInt(secondsLeft, 2));
+        co_await Wait(1.0);
+        if (timer == timeLimit) {
+            TimeOut();
+            co_return;
+        }
+        ++timer;
+    }
+}
+
+void QuizScreen::TimeOut() {
+    ShowWrongVerdict("Time Out");
+    CloseRoughPad();
+    CloseChoices();
+    answerPanel.SetActive(false);
+    // The keypad's text is checked as if submitted; a match still counts.
+    Submit();
+}
+
+}  // namespace aptiquiz

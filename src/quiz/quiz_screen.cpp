@@ -1,0 +1,277 @@
+#include "quiz/quiz_screen.h"
+
+#include "generators/question_preparation.h"
+#include "generators/shared_draws.h"
+#include "platform/number_text.h"
+#include "platform/screen_names.h"
+#include "platform/screenshot.h"
+#include "quiz/coin_award.h"
+#include "quiz/share_card.h"
+#include "store/stored_keys.h"
+
+namespace aptiquiz {
+
+QuizScreen::QuizScreen(ScreenContext& context)
+    : answerPanel(context.layout.element("AnswerPannel")),
+      verdictPanel(context.layout.element("GameOverPannel")),
+      roughPanel(context.layout.element("RoughPannel")),
+      roughSurface(context.layout.element("ReadWrite")),
+      choicesPanel(context.layout.element("MultiplePannel")),
+      solutionPanel(context.layout.element("SolvedPannel")),
+      videoOfferPanel(context.layout.element("adsShowView")),
+      solutionButton(context.layout.element("solveTimer")),
+      offerBar(context.layout.image("adsShowImageTimer")),
+      verdictLabel(context.layout.label("TrueOrFalse")),
+      questionScoreLabel(context.layout.label("ScoreSingle")),
+      questionCoinsLabel(context.layout.label("CoinEarnedSingle")),
+      timeSpentLabel(context.layout.label("TimespentSingle")),
+      scoreLabel(context.layout.label("ScoreText")),
+      coinsLabel(context.layout.label("CoinText")),
+      timerLabel(context.layout.label("TimerShowText")),
+      textIf(context.layout.label("textIf")),
+      textThen(context.layout.label("textThen")),
+      textquestion(context.layout.label("textquestion")),
+      textInput(context.layout.label("textInput")),
+      solveText(context.layout.label("solveText")),
+      solveText1(context.layout.label("solveText1")),
+      choiceLabels{&context.layout.label("A"), &context.layout.label("B"),
+                   &context.layout.label("C"), &context.layout.label("D")},
+      stageIcons(context.layout.images("stageIcons")),
+      context_(context),
+      services_(context.services),
+      session_(context.session),
+      scheduler_(context.scheduler),
+      sound_(context.services) {
+    context.ads.Attach(*this);
+    RegisterActions(context.actions);
+}
+
+QuizScreen::~QuizScreen() {
+    // The offer's ticking ends with the screen, even when it is left mid-offer.
+    sound_.StopTimerSound();
+    context_.ads.Detach(*this);
+}
+
+namespace {
+// The quiz screen's actions: the name the layout uses, the method it runs.
+struct QuizAction {
+    const char* name;
+    void (QuizScreen::*run)();
+};
+constexpr QuizAction kActions[] = {
+    {"OnStartPlay", &QuizScreen::NextQuestion},
+    {"CheckSubmit", &QuizScreen::Submit},
+    {"showMultipleChoise", &QuizScreen::OpenChoices},
+    {"HideHnts", &QuizScreen::CloseChoices},
+    {"OnShowAds", &QuizScreen::AcceptVideoOffer},
+    {"CancleAdsShow", &QuizScreen::DeclineVideoOffer},
+    {"SolvedAnswer", &QuizScreen::OpenSolution},
+    {"SolvedAnswerBack", &QuizScreen::CloseSolution},
+    {"showRough", &QuizScreen::OpenRoughPad},
+    {"HideRough", &QuizScreen::CloseRoughPad},
+};
+// A choice button passes its own label text.
+constexpr const char* kChooseAnswerAction = "ClickMultipleChoiseButton";
+}  // namespace
+
+void QuizScreen::RegisterActions(ActionRegistry& actions) {
+    for (const QuizAction& action : kActions) {
+        actions.Add(action.name, [this, run = action.run] { (this->*run)(); });
+    }
+    actions.AddWithText(kChooseAnswerAction,
+                        [this](const std::string& label) { ChooseAnswer(label); });
+}
+
+void QuizScreen::Start() {
+    // Each stage counts its own score from 0.
+    session_.stageScore = 0;
+    keys::kScore.Write(services_.store, 0);
+    videoOfferUsed = false;
+    keys::kCount.Write(services_.store, state.count);
+    coins = keys::kPoints.Read(services_.store);
+    ShowStoredCoins();
+    scheduler_.EveryFrame([this] { CheckBackKey(); });
+    NextQuestion();
+}
+
+void QuizScreen::CheckBackKey() {
+    if (!services_.input.BackReleasedThisFrame()) return;
+    services_.navigator.SwitchScreen(std::string(kMainScreen));
+    services_.toast.Show("Back to main menu", 1.0);
+}
+
+void QuizScreen::NextQuestion() {
+    // A question whose presentation asks for a replacement within its first
+    // step (a word problem, or a pattern with nothing to reveal) is replaced
+    // here, round this loop, however often it repeats.
+    for (;;) {
+        if (EndStageIfComplete()) return;
+        PrepareQuestion();
+        if (!StartPresentation()) break;
+    }
+    PaintStageIcon();
+}
+
+bool QuizScreen::EndStageIfComplete() {
+    if (questionNumber != kQuestionsPerStage) return false;
+    services_.navigator.SwitchScreen(std::string(kGameOverScreen));
+    keys::kScore.Write(services_.store, session_.stageScore);
+    return true;
+}
+
+void QuizScreen::PrepareQuestion() {
+    // The previous question's reveal and countdown end here: neither may
+    // write into, or time out, the question being prepared.
+    StopQuestionSequences();
+    settled_ = false;
+    ShowStoredCoins();
+    state.count = CheckedAdd(state.count, 1).value_or(state.count);
+    verdictLabel.SetText("");
+    verdictPanel.SetActive(false);
+    answerPanel.SetActive(true);
+    choicesBought = false;
+    ResetQuestionSlots(state);
+    // A reveal stopped half-way has not cleared its mode's flags.
+    state.patternABC = false;
+    state.patternABC_value = false;
+    state.father_son = false;
+    DrawLen(state, services_.random);
+    QuestionGenerationDigit(state, services_.random, keys::kCount.Read(services_.store));
+    PatternType(state, services_.random, services_.log, keys::kMin.Read(services_.store),
+                keys::kMax.Read(services_.store));
+    ShowTextSlots();
+}
+
+void QuizScreen::ShowTextSlots() {
+    textIf.SetText(state.textIf);
+    textThen.SetText(state.textThen);
+    textquestion.SetText(state.textquestion);
+    textInput.SetText(state.textInput);
+    solveText.SetText(state.solveText);
+    solveText1.SetText(state.solveText1);
+}
+
+bool QuizScreen::StartPresentation() {
+    startingPresentation_ = true;
+    replacementAsked_ = false;
+    presentation_ = scheduler_.Start(Present());
+    startingPresentation_ = false;
+    return replacementAsked_;
+}
+
+void QuizScreen::PaintStageIcon() {
+    if (questionNumber >= 1 && questionNumber <= kQuestionsPerStage && pendingVerdict != Verdict::kNone)
+        verdicts_[static_cast<size_t>(questionNumber - 1)] = pendingVerdict;
+    const int32_t entries = static_cast<int32_t>(stageIcons.size());
+    const int32_t index = entries - questionNumber;
+    if (questionNumber <= entries && index < entries) {
+        Image& icon = *stageIcons[static_cast<size_t>(index)];
+        if (pendingVerdict == Verdict::kWrong) icon.SetColor(kPureRed);
+        if (pendingVerdict == Verdict::kRight) icon.SetColor(kPureGreen);
+    }
+    pendingVerdict = Verdict::kNone;
+    questionNumber = CheckedAdd(questionNumber, 1).value_or(questionNumber);
+}
+
+void QuizScreen::Submit() {
+    sound_.Vibrate();
+    const std::string screenshot = ScreenshotPath(services_.share);
+    services_.log.Write("ScreenshotPath is " + screenshot);
+    SettleSubmission();
+    // Taken once the verdict is given, so the card shows it.
+    services_.share.CaptureScreenshot(screenshot, ShareCard());
+}
+
+void QuizScreen::SettleSubmission() {
+    if (session_.answerText == IntText(state.answer)) {
+        AddToScore(10);
+        ShowCorrectVerdict();
+        solutionButton.SetActive(true);
+        verdictPanel.SetActive(true);
+        answerPanel.SetActive(false);
+        timeLimit = 0;
+        Settle();
+    } else if (!videoOfferUsed && IsAdAvailable()) {
+        // Not settled yet: the countdown keeps running behind the offer.
+        services_.log.Write("Slove answer");
+        answerPanel.SetActive(false);
+        videoOffer = scheduler_.Start(VideoOffer());
+    } else {
+        ShowWrongVerdict("Wrong");
+        verdictPanel.SetActive(true);
+        answerPanel.SetActive(false);
+        solutionButton.SetActive(false);
+        timeLimit = 0;
+        Settle();
+    }
+}
+
+void QuizScreen::ShowCorrectVerdict() {
+    services_.log.Write("Seconds is " + IntText(secondsLeft));
+    state.number.clear();
+    verdictLabel.SetText("Correct");
+    timeSpentLabel.SetText(timerLabel.Text());
+    const CoinAward award = CoinAwardFor(minutesLeft, secondsLeft);
+    AddCoins(award.coins);
+    ShowStoredCoins();
+    questionCoinsLabel.SetText(award.text);
+    questionScoreLabel.SetText("10");
+    pendingVerdict = Verdict::kRight;
+    answerPanel.SetActive(false);
+}
+
+void QuizScreen::ShowWrongVerdict(const std::string& verdict) {
+    state.number.clear();
+    verdictLabel.SetText(verdict);
+    timeSpentLabel.SetText(timerLabel.Text());
+    questionCoinsLabel.SetText("00");
+    questionScoreLabel.SetText("00");
+    pendingVerdict = Verdict::kWrong;
+}
+
+void QuizScreen::Settle() {
+    settled_ = true;
+    scheduler_.Stop(countdown_);
+    countdown_ = 0;
+}
+
+void QuizScreen::StopQuestionSequences() {
+    scheduler_.Stop(presentation_);
+    scheduler_.Stop(countdown_);
+    presentation_ = 0;
+    countdown_ = 0;
+}
+
+void QuizScreen::AddToScore(int32_t amount) {
+    session_.stageScore = CheckedAdd(session_.stageScore, amount).value_or(session_.stageScore);
+    scoreLabel.SetText(IntText(session_.stageScore));
+}
+
+// The balance stops at the 32-bit limits rather than wrapping.
+void QuizScreen::AddCoins(int32_t amount) {
+    coins = SaturatingAdd(coins, amount);
+    keys::kPoints.Write(services_.store, coins);
+}
+
+void QuizScreen::ShowStoredCoins() {
+    coinsLabel.SetText(IntText(keys::kPoints.Read(services_.store)));
+}
+
+bool QuizScreen::IsAdAvailable() const {
+    return context_.ads.IsRewardedVideoReady();
+}
+
+std::string QuizScreen::ShareCard() const {
+    StageMarks marks{};
+    for (int32_t i = 0; i < kQuestionsPerStage; ++i) {
+        const size_t at = static_cast<size_t>(i);
+        // The open question shows its verdict before its icon is painted.
+        if (i + 1 < questionNumber) marks[at] = verdicts_[at];
+        if (i + 1 == questionNumber) marks[at] = pendingVerdict;
+    }
+    return ShareCardText({textIf.Text(), textquestion.Text(), textThen.Text()},
+                         session_.answerText, verdictLabel.Text(), marks, scoreLabel.Text(),
+                         coinsLabel.Text());
+}
+
+}  // namespace aptiquiz

@@ -1,0 +1,161 @@
+#pragma once
+// The quiz screen's controller: one stage of ten questions. It prepares each
+// question through the catalogue, reveals it, times it, checks the keypad's
+// answer text, awards score and coins, paints the stage icons, offers the
+// worked solution (free after a correct answer, for a rewarded video after a
+// wrong one), sells multiple-choice hints and switches to the rough-work pad.
+//
+// Its actions, with the contract names the layout uses, are listed in one
+// table in quiz_screen.cpp (the keypad's keys and "CLT" are Keypad's, the
+// pad's "Erase" is RoughPad's).
+//
+// Every question owns its presentation and countdown sequences. Preparing a
+// question stops the previous question's; settling a question (correct,
+// wrong, leaving the solution, declining the offer) stops its countdown.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <array>
+
+#include "generators/question_state.h"
+#include "platform/screen_context.h"
+#include "rewards/sound_effects.h"
+
+namespace aptiquiz {
+
+// How a question of the stage ended, as its stage icon shows it.
+enum class Verdict { kNone, kRight, kWrong };
+
+class QuizScreen final : public RewardedVideoClient {
+public:
+    static constexpr int32_t kQuestionsPerStage = 10;
+    static constexpr int32_t kHintPrice = 50;
+    static constexpr int32_t kReplacementCoins = 5;
+
+    explicit QuizScreen(ScreenContext& context);
+    ~QuizScreen() override;
+    QuizScreen(const QuizScreen&) = delete;
+    QuizScreen& operator=(const QuizScreen&) = delete;
+
+    // The start sequence, then the first question.
+    void Start();
+
+    // Stage loop.
+    void NextQuestion();
+    void Submit();
+    void ShowCorrectVerdict();
+    void PaintStageIcon();
+
+    // Presentation and countdown of the open question.
+    Sequence Present();
+    Sequence Countdown();
+
+    // Worked solution and the rewarded-video offer.
+    Sequence VideoOffer();
+    void AcceptVideoOffer();
+    void DeclineVideoOffer();
+    void ShowSolutionAfterVideo();
+    // A rewarded video this screen asked for was watched to the end.
+    void OnRewardedVideoFinished() override { ShowSolutionAfterVideo(); }
+    void OpenSolution();
+    void CloseSolution();
+
+    // Multiple choice.
+    void OpenChoices();
+    void ChooseAnswer(const std::string& label);
+    void CloseChoices();
+
+    // Rough-work pad.
+    void OpenRoughPad();
+    void CloseRoughPad();
+
+    // The question being asked: generator input and output, text slots.
+    QuestionState state;
+
+    // The question on screen, 1 to 10 (0 before the first); its stage icon
+    // is painted when the next one is prepared.
+    int32_t questionNumber = 0;
+    Verdict pendingVerdict = Verdict::kNone;  // the open question's, until painted
+    int32_t coins = 0;
+    int32_t timeLimit = 0;  // seconds on the open question's countdown
+    int32_t secondsLeft = 0;
+    int32_t minutesLeft = 0;
+    bool choicesBought = false;  // for the open question
+    bool videoOfferUsed = false;  // once per quiz screen
+    TaskHandle videoOffer = 0;
+
+    Element& answerPanel;
+    Element& verdictPanel;
+    Element& roughPanel;
+    Element& roughSurface;
+    Element& choicesPanel;
+    Element& solutionPanel;
+    Element& videoOfferPanel;
+    Element& solutionButton;
+    Image& offerBar;
+    Label& verdictLabel;
+    Label& questionScoreLabel;
+    Label& questionCoinsLabel;
+    Label& timeSpentLabel;
+    Label& scoreLabel;
+    Label& coinsLabel;
+    Label& timerLabel;
+    Label& textIf;
+    Label& textThen;
+    Label& textquestion;
+    Label& textInput;
+    Label& solveText;
+    Label& solveText1;
+    std::array<Label*, 4> choiceLabels;  // A to D
+    std::vector<Image*> stageIcons;
+
+private:
+    void RegisterActions(ActionRegistry& actions);
+    void CheckBackKey();
+    bool IsAdAvailable() const;
+
+    // Steps of NextQuestion.
+    bool EndStageIfComplete();
+    void PrepareQuestion();
+    bool StartPresentation();
+    void ShowTextSlots();
+    void ReplaceQuestion();
+
+    // Presentation steps.
+    Sequence RevealTerms();
+    void PresentationEnd();
+    void SetBody(const std::string& body);
+
+    // Checks the answer text and gives the verdict (or the video offer).
+    void SettleSubmission();
+    void TimeOut();
+    // The question is settled: its countdown stops for good.
+    void Settle();
+    void StopQuestionSequences();
+    void ShowWrongVerdict(const std::string& verdict);
+    void AddToScore(int32_t amount);
+    void AddCoins(int32_t amount);
+    void ShowStoredCoins();
+    void FillChoices();
+    // The share card's text: the question, the answer and its verdict, the
+    // stage so far, score and coins.
+    std::string ShareCard() const;
+
+    ScreenContext& context_;
+    Services& services_;
+    Session& session_;
+    Scheduler& scheduler_;
+    SoundEffects sound_;
+
+    // Each painted question's verdict, by question number - 1.
+    std::array<Verdict, kQuestionsPerStage> verdicts_{};
+    TaskHandle presentation_ = 0;
+    TaskHandle countdown_ = 0;
+    bool settled_ = false;               // the open question is settled
+    bool startingPresentation_ = false;  // inside the presentation's first step
+    bool replacementAsked_ = false;      // the first step asked for a replacement
+};
+
+}  // namespace aptiquiz

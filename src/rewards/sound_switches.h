@@ -1,0 +1,28 @@
+#pragma once
+// The sound and vibration switches of the main menu. Each change is stored
+// at once ("GameSound", "GameVibration": 1 on, 0 off), and the sound-effect
+// service reads the stored switches on every request; turning a switch on
+// plays the button click (if sound is on).
+
+#include "platform/screen_context.h"
+#include "rewards/sound_effects.h"
+
+namespace aptiquiz {
+
+class SoundSwitches {
+public:
+    explicit SoundSwitches(ScreenContext& context);
+
+    void Start();
+
+    Toggle& soundSwitch;
+    Toggle& vibrationSwitch;
+
+private:
+    void Listen(Toggle& toggle, std::string_view key);
+
+    Services& services_;
+    SoundEffects sound_;
+};
+
+}  // namespace aptiquiz
