@@ -86,6 +86,11 @@ bool PressKey(const std::string& key) {
     return game != nullptr && game->app->PressKey(key);
 }
 
+// A key typed on a physical keyboard.
+bool TypeKey(const std::string& key) {
+    return game != nullptr && game->app->TypeKey(key);
+}
+
 void Back() {
     if (game != nullptr) game->input.PressBack();
 }
@@ -128,6 +133,7 @@ EMSCRIPTEN_BINDINGS(aptiquiz) {
     emscripten::function("frame", &Frame);
     emscripten::function("invoke", &Invoke);
     emscripten::function("pressKey", &PressKey);
+    emscripten::function("typeKey", &TypeKey);
     emscripten::function("back", &Back);
     emscripten::function("pointer", &Pointer);
     emscripten::function("toggleChanged", &ToggleChanged);

@@ -2,16 +2,16 @@
 // controller, and the fields its layout must provide.
 
 #include "app/screen_builders.h"
-#include "quiz/rough_pad.h"
 #include "quiz/keypad.h"
 #include "quiz/quiz_screen.h"
+#include "quiz/rough_pad.h"
 
 namespace aptiquiz {
 
 namespace {
 // The panels' visibility when the screen opens, for front ends whose
 // elements start shown: the answer area is up, everything else is closed
-// (the calculator lines agree with Intregate::t = 0).
+// (the calculator lines agree with a keypad whose calculator is folded).
 void ShowStartingPanels(Layout& layout) {
     for (const char* closed :
          {"GameOverPannel", "RoughPannel", "ReadWrite", "MultiplePannel", "SolvedPannel",

@@ -1,7 +1,7 @@
 #pragma once
 // A timed sequence: a coroutine whose steps are separated by waits.
 //
-//     Sequence Question::TimeShow() {
+//     Sequence QuizScreen::Countdown() {
 //         for (;;) { ...; co_await Wait(1.0); }
 //     }
 //

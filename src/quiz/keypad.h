@@ -38,7 +38,7 @@ public:
     // an infinite or undefined result, so a shown result can be used again.
     static std::optional<float> ParseOperand(std::string_view text);
 
-    Label& inputLine;   // the input line
+    Label& inputLine;    // the input line
     Label& pendingLine;  // the pending operation: left operand + " " + operator
     Element& calculatorPanel;
     Element& pendingPanel;

@@ -63,7 +63,7 @@ void QuizScreen::ReplaceQuestion() {
     AddCoins(kReplacementCoins);
     ShowStoredCoins();
     if (startingPresentation_) {
-        // Still inside OnStartPlay: its loop prepares the replacement.
+        // Still inside NextQuestion: its loop prepares the replacement.
         replacementAsked_ = true;
         return;
     }

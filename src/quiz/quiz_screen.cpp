@@ -160,7 +160,8 @@ bool QuizScreen::StartPresentation() {
 }
 
 void QuizScreen::PaintStageIcon() {
-    if (questionNumber >= 1 && questionNumber <= kQuestionsPerStage && pendingVerdict != Verdict::kNone)
+    if (questionNumber >= 1 && questionNumber <= kQuestionsPerStage &&
+        pendingVerdict != Verdict::kNone)
         verdicts_[static_cast<size_t>(questionNumber - 1)] = pendingVerdict;
     const int32_t entries = static_cast<int32_t>(stageIcons.size());
     const int32_t index = entries - questionNumber;
@@ -269,9 +270,8 @@ std::string QuizScreen::ShareCard() const {
         if (i + 1 < questionNumber) marks[at] = verdicts_[at];
         if (i + 1 == questionNumber) marks[at] = pendingVerdict;
     }
-    return ShareCardText({textIf.Text(), textquestion.Text(), textThen.Text()},
-                         session_.answerText, verdictLabel.Text(), marks, scoreLabel.Text(),
-                         coinsLabel.Text());
+    return ShareCardText({textIf.Text(), textquestion.Text(), textThen.Text()}, session_.answerText,
+                         verdictLabel.Text(), marks, scoreLabel.Text(), coinsLabel.Text());
 }
 
 }  // namespace aptiquiz

@@ -82,7 +82,7 @@ public:
     int32_t timeLimit = 0;  // seconds on the open question's countdown
     int32_t secondsLeft = 0;
     int32_t minutesLeft = 0;
-    bool choicesBought = false;  // for the open question
+    bool choicesBought = false;   // for the open question
     bool videoOfferUsed = false;  // once per quiz screen
     TaskHandle videoOffer = 0;
 

@@ -17,9 +17,12 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
 
 const char* Mark(Verdict verdict) {
     switch (verdict) {
-        case Verdict::kRight: return "\u2713";
-        case Verdict::kWrong: return "\u2717";
-        case Verdict::kNone: break;
+        case Verdict::kRight:
+            return "\u2713";
+        case Verdict::kWrong:
+            return "\u2717";
+        case Verdict::kNone:
+            break;
     }
     return "\u25CB";
 }
@@ -31,8 +34,8 @@ std::string ShareCardText(const std::array<std::string, 3>& questionLines,
                           const std::string& coins) {
     const std::string question =
         Joined({questionLines[0], questionLines[1], questionLines[2]}, "\n");
-    const std::string answerLine = Joined({answer.empty() ? "" : "Answer " + answer, verdict},
-                                          " \u00B7 ");
+    const std::string answerLine =
+        Joined({answer.empty() ? "" : "Answer " + answer, verdict}, " \u00B7 ");
     std::vector<std::string> markTexts;
     for (Verdict mark : marks) markTexts.emplace_back(Mark(mark));
     const std::string stage = Joined(markTexts, " ");

@@ -97,6 +97,20 @@ TEST_F(KeypadTest, CalculatorPanelsStartHiddenAndToggleTogether) {
     EXPECT_FALSE(Shown("resulttextPannel"));
 }
 
+// A physical keyboard reaches keys the folded calculator hides: typing an
+// operator opens it (and works); digits and an open calculator stay as they are.
+TEST_F(KeypadTest, ATypedOperatorOpensTheFoldedCalculator) {
+    Open();
+    app.app().TypeKey("7");
+    EXPECT_FALSE(Shown("calculatorPannel"));
+    app.app().TypeKey("+");
+    EXPECT_TRUE(Shown("calculatorPannel"));
+    EXPECT_TRUE(Shown("resulttextPannel"));
+    EXPECT_EQ(Text("_result"), "7 +");
+    app.app().TypeKey("X");
+    EXPECT_TRUE(Shown("calculatorPannel"));
+}
+
 TEST_F(KeypadTest, LinesAreClearedWhenTheKeypadStarts) {
     app.session().answerText = "42";
     Open();

@@ -1,6 +1,6 @@
-// The timed reveal of a pattern, the word-problem display and the two
-// presentation mends (a new question stops the old reveal; a question settled
-// during its reveal gets no countdown).
+// The timed reveal of a pattern, the word-problem display, and how a reveal
+// ends: a new question stops the old reveal, and a question settled during
+// its reveal gets no countdown.
 
 #include "quiz_fixture.h"
 

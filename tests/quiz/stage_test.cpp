@@ -47,6 +47,25 @@ TEST_F(StageTest, CorrectAnswerShowsTheResultPanel) {
     EXPECT_EQ(LogCount("ScreenshotPath is /data/aptiquiz/screenshot.png"), 1u);
 }
 
+// The card kept at each submission shows that submission's verdict, and
+// every earlier one, before the stage icons are painted.
+TEST_F(StageTest, ShareCardShowsEveryAnsweredQuestionsVerdict) {
+    QueueTwoTermQuestion(3, 11);
+    OpenAndReveal();
+    AnswerCorrectly();
+    const std::vector<std::string>& cards = app.platform.share.Cards();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_NE(cards[0].find("Answer 11 \u00B7 Correct"), std::string::npos) << cards[0];
+    EXPECT_NE(cards[0].find("\u2713 \u25CB \u25CB"), std::string::npos) << cards[0];
+    Do("OnStartPlay");
+    QueueTwoTermQuestion(2, 10);
+    app.Wait(kOneTermReveal);
+    AnswerWrongly();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_NE(cards[1].find("\u2713 \u2717 \u25CB"), std::string::npos) << cards[1];
+    EXPECT_NE(cards[1].find("Score 10 \u00B7 \u2605 "), std::string::npos) << cards[1];
+}
+
 // The award reads the whole time left: 1:00 earns like 0:59, never less.
 TEST_F(StageTest, CoinAwardFollowsTheTimeLeft) {
     struct Row {

@@ -1,5 +1,5 @@
-// The countdown: its label, the time-out, and the mend that ties a countdown
-// to its own question.
+// The countdown: its label, the time-out, and a countdown that belongs to its
+// own question alone.
 
 #include "quiz_fixture.h"
 

@@ -58,18 +58,13 @@ export function installInput(app, game) {
     }
     const key = /^[0-9]$/.test(event.key) ? event.key : KEYBOARD_KEYS[event.key];
     if (!key) return;
-    let button = firstVisible(app, `[data-key="${CSS.escape(key)}"]`);
-    const calculator = firstVisible(app, '[data-action="CLT"]');
-    if (!button && calculator && app.querySelector(`[data-key="${CSS.escape(key)}"]`)) {
-      // An operator typed while the calculator keys are folded away opens them.
-      calculator.click();
-      button = firstVisible(app, `[data-key="${CSS.escape(key)}"]`);
-    }
-    if (button || firstVisible(app, '[data-key="0"]')) {
-      game.pressKey(key);
-      if (button) flash(button);
-      event.preventDefault();
-    }
+    // Keys reach the keypad while it is on screen; the game decides what a
+    // typed key opens (an operator opens the folded calculator).
+    if (!firstVisible(app, '[data-key="0"]')) return;
+    game.typeKey(key);
+    const button = firstVisible(app, `[data-key="${CSS.escape(key)}"]`);
+    if (button) flash(button);
+    event.preventDefault();
   });
 
   installBackGesture(game);
