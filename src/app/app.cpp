@@ -29,8 +29,7 @@ void App::Show(const std::string& name) {
     const std::vector<std::string> missing = MissingFields(*layout, RequiredFields(name));
     for (const std::string& field : missing)
         platform_.log.Write("Layout of " + name + " lacks " + field);
-    screen_ =
-        std::make_unique<Screen>(name, std::move(layout), services_, session_, adController_);
+    screen_ = std::make_unique<Screen>(name, std::move(layout), services_, session_, adController_);
     ++dispatchDepth_;
     if (!missing.empty() || !build(*screen_)) {
         platform_.log.Write("Screen " + name + " is not available");

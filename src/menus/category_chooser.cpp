@@ -1,8 +1,8 @@
 #include "menus/category_chooser.h"
 
-#include "platform/screen_names.h"
 #include "generators/catalogue.h"
 #include "menus/stage_range.h"
+#include "platform/screen_names.h"
 #include "store/stored_keys.h"
 
 namespace aptiquiz {

@@ -1,10 +1,10 @@
 #include "menus/result_screen.h"
 
-#include "platform/screen_names.h"
-#include "platform/layout_settings.h"
 #include "menus/score_share.h"
 #include "menus/stage_range.h"
+#include "platform/layout_settings.h"
 #include "platform/number_text.h"
+#include "platform/screen_names.h"
 #include "store/stored_keys.h"
 
 namespace aptiquiz {

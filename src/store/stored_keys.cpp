@@ -1,5 +1,6 @@
 #include "store/stored_keys.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/number_text.h"
@@ -20,13 +21,21 @@ int64_t ReadLastBonusTime(const SettingsStore& store, const LocalClock& clock) {
     const std::optional<std::string> text = store.Get(keys::kLastBonusTime);
     const std::optional<int64_t> utc = text ? ParseInt64(*text) : std::nullopt;
     // Beyond 9999-12-31 is no date a clock can reach: a damaged value, read as now.
-    constexpr int64_t kLatestFileTime = 2650467743999999999;
-    if (!utc || *utc < 0 || *utc > kLatestFileTime) return clock.NowLocal();
+    if (!utc || *utc < 0 || *utc > kClockEndFileTime) return clock.NowLocal();
     return clock.UtcToLocal(*utc);
 }
 
 void WriteLastBonusTime(SettingsStore& store, const LocalClock& clock, int64_t local) {
-    store.Set(keys::kLastBonusTime, std::to_string(clock.LocalToUtc(local)));
+    // Stored past the clock's end, the time would read back as now and pay
+    // again at once; the end itself is a time no gift follows.
+    const int64_t utc = std::min(clock.LocalToUtc(local), kClockEndFileTime);
+    store.Set(keys::kLastBonusTime, std::to_string(utc));
+}
+
+bool NextGiftIsPastTheClock(const SettingsStore& store) {
+    const std::optional<std::string> text = store.Get(keys::kLastBonusTime);
+    const std::optional<int64_t> utc = text ? ParseInt64(*text) : std::nullopt;
+    return utc && *utc == kClockEndFileTime;
 }
 
 }  // namespace aptiquiz

@@ -50,10 +50,17 @@ inline constexpr int kUnlockKeyCount = 11;  // "unlock0" to "unlock10"
 // "unlock0" to "unlock10"; index 0 is Pattern, 8 is Ratio.
 IntKey UnlockKey(int index);
 
+// The last instant a clock can show, 9999-12-31 23:59:59.9999999 UTC.
+inline constexpr int64_t kClockEndFileTime = 2650467743999999999;
+
 // The next gift time, as local file time. Stored as the decimal text of the
 // UTC file time; a missing or unparsable value, or one outside the years a
-// clock can show (before 1601, after 9999), reads as now.
+// clock can show (before 1601, after 9999), reads as now. A time past the
+// clock's end is stored as the end itself.
 int64_t ReadLastBonusTime(const SettingsStore& store, const LocalClock& clock);
 void WriteLastBonusTime(SettingsStore& store, const LocalClock& clock, int64_t local);
+// True when the stored next gift time is the clock's end: no later gift can
+// ever come.
+bool NextGiftIsPastTheClock(const SettingsStore& store);
 
 }  // namespace aptiquiz

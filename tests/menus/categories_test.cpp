@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "generators/catalogue.h"
-#include "menus/menu_fixture.h"
 #include "menus/category_locks.h"
+#include "menus/menu_fixture.h"
 
 namespace aptiquiz::menutest {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "menus/menu_fixture.h"
 #include "platform/clock.h"
+#include "store/stored_keys.h"
 
 namespace aptiquiz::menutest {
 namespace {
@@ -173,6 +174,24 @@ TEST_F(RewardGiftTest, NextGiftTimeSurvivesARestart) {
     second.Open("Main");
     EXPECT_EQ(second.layout().Get("giftLable").Text(), "21:59:59");
     EXPECT_FALSE(second.layout().Get("startButton").IsInteractable());
+}
+
+// On the clock's last day the next gift would fall past the end of time,
+// where it read back as "now" and paid on every tap: it is the last gift.
+TEST_F(RewardGiftTest, AGiftOnTheClocksLastDayIsTheLastOne) {
+    app.platform.clock.SetUtc(kClockEndFileTime - 2 * kHour);
+    Store("points", 0);
+    Open("Main");
+    Collect(50);
+    EXPECT_EQ(Stored("points"), 50);
+    EXPECT_EQ(app.platform.store.GetString("LastBonusTime"), std::to_string(kClockEndFileTime));
+    for (int tap = 0; tap < 3; ++tap) {
+        app.Wait(1.0);
+        Collect(50);
+    }
+    EXPECT_EQ(Stored("points"), 50);
+    EXPECT_FALSE(GiftClickable());
+    EXPECT_NE(Text("giftLable"), "READY!");
 }
 
 TEST_F(RewardGiftTest, DamagedNextGiftTimeReadsAsNow) {
