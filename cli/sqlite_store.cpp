@@ -86,6 +86,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& fold
         const FileIdentity opened = IdentityOf(path);
         OpenAttempt attempt = OpenSettingsDatabase(path, options.vfs, options.lockWait);
         if (attempt.failure == OpenFailure::kNone) {
+            // The open may have used up most of the wait; each later
+            // statement gets the whole of it again.
+            sqlite3_busy_timeout(attempt.db, static_cast<int>(options.lockWait.count()));
             return std::unique_ptr<SqliteStore>(new SqliteStore(attempt.db, path, report));
         }
         if (attempt.failure != OpenFailure::kDamaged || movedAside) {
