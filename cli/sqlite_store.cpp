@@ -1,38 +1,15 @@
 #include "sqlite_store.h"
 
-#include <chrono>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <system_error>
+
+#include "sqlite_open.h"
 
 namespace aptiquiz::cli {
 
 namespace {
-
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
-
-// Opens the file and checks it is a database we can use; nullptr otherwise.
-sqlite3* TryOpen(const std::filesystem::path& path, std::string& why) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        why = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema,
-                            "SELECT count(*) FROM settings"}) {
-        char* error = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-            why = error != nullptr ? error : "unknown error";
-            sqlite3_free(error);
-            sqlite3_close(db);
-            return nullptr;
-        }
-    }
-    return db;
-}
 
 std::string TimeStamp() {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
@@ -40,10 +17,63 @@ std::string TimeStamp() {
     return std::to_string(seconds.count());
 }
 
+// Which file a path names, so that a damaged file is never confused with
+// the fresh one another process has just put in its place.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    return FileIdentity{true, info.st_dev, info.st_ino};
+}
+
+std::string Unusable(const std::filesystem::path& path, const OpenAttempt& attempt) {
+    const std::string where = "settings store " + path.string();
+    const std::string why = " (" + attempt.why + "); ";
+    switch (attempt.failure) {
+        case OpenFailure::kLocked:
+            return where + " is locked by another process" + why + "left as it is";
+        case OpenFailure::kReadOnly:
+            return where + " cannot be written here" + why + "left as it is";
+        default:
+            return where + " cannot be opened" + why + "left as it is";
+    }
+}
+
+// Moves the damaged database and its companions aside; the error of the
+// main file's move, if any.
+std::error_code MoveAside(const std::filesystem::path& path, const std::filesystem::path& aside) {
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) return ec;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::error_code ignored;
+        if (std::filesystem::exists(path.string() + suffix, ignored)) {
+            std::filesystem::rename(path.string() + suffix, aside.string() + suffix, ignored);
+        }
+    }
+    return ec;
+}
+
+constexpr const char* kUpsert =
+    "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& folder,
                                                const Report& report) {
+    return Open(folder, report, SqliteStoreOptions{});
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& folder,
+                                               const Report& report,
+                                               const SqliteStoreOptions& options) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
@@ -51,41 +81,63 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& fold
         return nullptr;
     }
     const std::filesystem::path path = folder / "settings.db";
-    std::string why;
-    sqlite3* db = TryOpen(path, why);
-    if (db == nullptr) {
-        const std::filesystem::path aside = path.string() + ".broken-" + TimeStamp();
-        report("settings store " + path.string() + " is unusable (" + why + "); moved to " +
-               aside.string() + " and started afresh");
-        std::filesystem::rename(path, aside, ec);
-        for (const char* suffix : {"-wal", "-shm"}) {
-            std::filesystem::rename(path.string() + suffix, aside.string() + suffix, ec);
+    bool movedAside = false;
+    while (true) {
+        const FileIdentity opened = IdentityOf(path);
+        OpenAttempt attempt = OpenSettingsDatabase(path, options.vfs, options.lockWait);
+        if (attempt.failure == OpenFailure::kNone) {
+            // The open may have used up most of the wait; each later
+            // statement gets the whole of it again.
+            sqlite3_busy_timeout(attempt.db, static_cast<int>(options.lockWait.count()));
+            return std::unique_ptr<SqliteStore>(new SqliteStore(attempt.db, path, report));
         }
-        db = TryOpen(path, why);
-        if (db == nullptr) {
-            report("cannot create settings store " + path.string() + ": " + why);
+        if (attempt.failure != OpenFailure::kDamaged || movedAside) {
+            report(Unusable(path, attempt));
             return nullptr;
         }
+        // Another process may have replaced the damaged file already.
+        if (IdentityOf(path) != opened) continue;
+        const std::filesystem::path aside = path.string() + ".broken-" + TimeStamp();
+        if (const std::error_code moveError = MoveAside(path, aside)) {
+            report("settings store " + path.string() + " is damaged (" + attempt.why +
+                   ") but could not be moved aside (" + moveError.message() + "); left as it is");
+            return nullptr;
+        }
+        report("settings store " + path.string() + " is damaged (" + attempt.why + "); moved to " +
+               aside.string() + " and started afresh");
+        movedAside = true;
     }
-    return std::unique_ptr<SqliteStore>(new SqliteStore(db, path, report));
 }
 
 SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path path, Report report)
-    : db_(db), path_(std::move(path)), report_(std::move(report)) {}
+    : db_(db), path_(std::move(path)), report_(std::move(report)) {
+    sqlite3_prepare_v3(db_, "PRAGMA data_version", -1, SQLITE_PREPARE_PERSISTENT, &dataVersion_,
+                       nullptr);
+}
 
 SqliteStore::~SqliteStore() {
+    sqlite3_finalize(dataVersion_);
     sqlite3_close(db_);
 }
 
-bool SqliteStore::Exec(const char* sql) const {
-    char* error = nullptr;
-    const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, &error) == SQLITE_OK;
-    if (!ok) report_(std::string("settings store: ") + (error != nullptr ? error : "error"));
-    sqlite3_free(error);
-    return ok;
+// A commit by another connection changes data_version: what the cache holds
+// may be stale then, except the writes this store has not saved yet.
+void SqliteStore::ForgetOtherProcessesChanges() const {
+    if (dataVersion_ == nullptr) return;
+    int64_t version = seenDataVersion_;
+    if (sqlite3_step(dataVersion_) == SQLITE_ROW) version = sqlite3_column_int64(dataVersion_, 0);
+    sqlite3_reset(dataVersion_);
+    if (version == seenDataVersion_) return;
+    seenDataVersion_ = version;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        it = unsaved_.count(it->first) != 0 ? std::next(it) : cache_.erase(it);
+    }
 }
 
 std::optional<std::string> SqliteStore::Get(std::string_view key) const {
+    ForgetOtherProcessesChanges();
+    if (const auto cached = cache_.find(key); cached != cache_.end()) return cached->second;
+    ++databaseReads_;
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT value FROM settings WHERE key = ?1", -1, &statement,
                            nullptr) != SQLITE_OK) {
@@ -94,34 +146,76 @@ std::optional<std::string> SqliteStore::Get(std::string_view key) const {
     }
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     std::optional<std::string> value;
-    if (sqlite3_step(statement) == SQLITE_ROW) {
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        value = text != nullptr ? std::string(text) : std::string();
+        value = text != nullptr
+                    ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 0)))
+                    : std::string();
     }
     sqlite3_finalize(statement);
+    // A read that failed is not an answer worth keeping.
+    if (step == SQLITE_ROW || step == SQLITE_DONE) cache_.emplace(std::string(key), value);
     return value;
 }
 
 void SqliteStore::Set(std::string_view key, const std::string& value) {
+    cache_.insert_or_assign(std::string(key), value);
+    unsaved_.emplace(key);
+    SaveUnsaved();
+}
+
+// Writes every unsaved value in one transaction: all of them or none.
+bool SqliteStore::SaveUnsaved() {
+    bool saved = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    std::string why = saved ? "" : sqlite3_errmsg(db_);
     sqlite3_stmt* statement = nullptr;
-    const char* sql =
-        "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-        "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        report_(std::string("settings store: ") + sqlite3_errmsg(db_));
-        return;
+    if (saved && sqlite3_prepare_v2(db_, kUpsert, -1, &statement, nullptr) != SQLITE_OK) {
+        saved = false;
+        why = sqlite3_errmsg(db_);
     }
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        report_(std::string("settings store: cannot write ") + std::string(key) + ": " +
-                sqlite3_errmsg(db_));
+    for (auto it = unsaved_.begin(); saved && it != unsaved_.end(); ++it) {
+        const std::string& value = *cache_.at(*it);
+        sqlite3_bind_text(statement, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()),
+                          SQLITE_STATIC);
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            saved = false;
+            why = sqlite3_errmsg(db_);
+        }
+        sqlite3_reset(statement);
     }
     sqlite3_finalize(statement);
+    if (saved && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        saved = false;
+        why = sqlite3_errmsg(db_);
+    }
+    if (!saved && sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (saved) unsaved_.clear();
+    NoteSaveOutcome(saved, why);
+    return saved;
+}
+
+void SqliteStore::NoteSaveOutcome(bool saved, const std::string& why) {
+    if (saved == saving_) return;
+    saving_ = saved;
+    report_(saved ? "settings store " + path_.string() + ": saving again"
+                  : "settings store " + path_.string() + ": cannot save (" + why +
+                        "); progress is kept for this session and saved once writing works "
+                        "again");
 }
 
 void SqliteStore::DeleteAll() {
-    Exec("DELETE FROM settings");
+    const bool deleted =
+        sqlite3_exec(db_, "DELETE FROM settings", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const std::string why = deleted ? "" : sqlite3_errmsg(db_);
+    if (deleted) {
+        cache_.clear();
+        unsaved_.clear();
+    }
+    NoteSaveOutcome(deleted, why);
 }
 
 std::filesystem::path DefaultDataDir() {

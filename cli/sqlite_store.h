@@ -1,44 +1,85 @@
 #pragma once
 // The native settings store: one SQLite database in WAL mode, every write
-// committed at once. A file that is not a usable database is moved aside
-// (settings.db.broken-<time>) and a fresh one started.
+// committed at once.
+//
+// Opening tells a damaged database from one that is only out of reach:
+// - damaged (not a database, or failing the integrity check): moved aside
+//   once (settings.db.broken-<time>, with its -wal and -shm) and a fresh one
+//   started, with one report line saying where it went;
+// - locked by another process (after waiting `lockWait`), read-only, or not
+//   openable for any other reason: left exactly as it is, the reason
+//   reported, and no store returned, so a command that needs it fails with
+//   a clear error instead of playing a session whose progress is thrown away.
+//
+// Reads are served from a cache that each write refreshes, so a value read
+// every frame costs no database work; a commit by another process on the
+// same file empties the cache. A write that fails (disk full, say) is kept
+// in the cache and retried with every later write, with one report line
+// when saving stops and one when it works again.
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/settings_store.h"
 
 namespace aptiquiz::cli {
 
+struct SqliteStoreOptions {
+    // How long to wait for another process's lock before giving up.
+    std::chrono::milliseconds lockWait{5000};
+    // The SQLite VFS to open through (nullptr: the default); tests use it to
+    // inject disk errors.
+    const char* vfs = nullptr;
+};
+
 class SqliteStore final : public SettingsStore {
 public:
     using Report = std::function<void(const std::string&)>;
 
-    // Opens (creating it if needed) `folder`/settings.db. A broken file is set
-    // aside and reported through `report`. Nothing when even a fresh database
-    // cannot be created (the reason goes to `report`).
+    // Opens (creating it if needed) `folder`/settings.db. Nothing when the
+    // store cannot be used; the reason goes to `report`.
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& folder,
                                              const Report& report);
+    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& folder,
+                                             const Report& report,
+                                             const SqliteStoreOptions& options);
     ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
 
     std::optional<std::string> Get(std::string_view key) const override;
     void Set(std::string_view key, const std::string& value) override;
     void DeleteAll() override;
 
     const std::filesystem::path& path() const { return path_; }
+    // Values written but not yet saved (the last writes failed).
+    bool HasUnsavedWrites() const { return !unsaved_.empty(); }
+    // Reads that went to the database rather than the cache.
+    int64_t DatabaseReads() const { return databaseReads_; }
 
 private:
     SqliteStore(sqlite3* db, std::filesystem::path path, Report report);
-    bool Exec(const char* sql) const;
+    void ForgetOtherProcessesChanges() const;
+    bool SaveUnsaved();
+    void NoteSaveOutcome(bool saved, const std::string& why);
 
     sqlite3* db_;
+    sqlite3_stmt* dataVersion_ = nullptr;  // PRAGMA data_version, kept prepared
     std::filesystem::path path_;
     Report report_;
+    mutable std::map<std::string, std::optional<std::string>, std::less<>> cache_;
+    mutable int64_t seenDataVersion_ = -1;
+    mutable int64_t databaseReads_ = 0;
+    std::set<std::string, std::less<>> unsaved_;
+    bool saving_ = true;
 };
 
 // $XDG_DATA_HOME/aptiquiz, or ~/.local/share/aptiquiz when it is unset.

@@ -28,17 +28,28 @@ val Shell() {
 }
 
 std::optional<std::string> WebStore::Get(std::string_view key) const {
-    const val value = Shell().call<val>("storeGet", std::string(key));
-    if (value.isNull() || value.isUndefined()) return std::nullopt;
-    return value.as<std::string>();
+    const val shell = Shell();
+    const int version = shell.call<int>("storeVersion");
+    if (version != version_) {
+        cache_.clear();
+        version_ = version;
+    }
+    if (const auto cached = cache_.find(key); cached != cache_.end()) return cached->second;
+    const val value = shell.call<val>("storeGet", std::string(key));
+    std::optional<std::string> text;
+    if (!value.isNull() && !value.isUndefined()) text = value.as<std::string>();
+    cache_.emplace(std::string(key), text);
+    return text;
 }
 
 void WebStore::Set(std::string_view key, const std::string& value) {
     Shell().call<void>("storeSet", std::string(key), value);
+    cache_.insert_or_assign(std::string(key), value);
 }
 
 void WebStore::DeleteAll() {
     Shell().call<void>("storeClear");
+    cache_.clear();
 }
 
 int64_t WebClock::NowUtc() const {

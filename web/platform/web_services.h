@@ -16,13 +16,20 @@ namespace aptiquiz::web {
 
 emscripten::val Shell();
 
-// localStorage under a key prefix; the shell falls back to memory (with one
-// log line) where storage is unavailable or full.
+// localStorage under a key prefix, kept by the shell (which saves each
+// frame's writes together and keeps them in memory while storage is full).
+// What was read is cached here, so a value read every frame crosses into
+// JavaScript once; the shell's store version says when another tab changed
+// something.
 class WebStore final : public SettingsStore {
 public:
     std::optional<std::string> Get(std::string_view key) const override;
     void Set(std::string_view key, const std::string& value) override;
     void DeleteAll() override;
+
+private:
+    mutable std::map<std::string, std::optional<std::string>, std::less<>> cache_;
+    mutable int version_ = -1;
 };
 
 class WebClock final : public LocalClock {

@@ -10,7 +10,7 @@ import { attachFit } from './shell/fit.js';
 import { installInput } from './shell/input.js';
 import { spawnParticles } from './shell/particles.js';
 import { captureScreenshot, openStorePage, share } from './shell/share.js';
-import { storeClear, storeGet, storeSet } from './shell/store.js';
+import { storeClear, storeGet, storeSet, storeVersion } from './shell/store.js';
 import { toast } from './shell/toast.js';
 
 const params = new URLSearchParams(location.search);
@@ -51,6 +51,7 @@ window.aptiquizShell = {
   storeGet,
   storeSet,
   storeClear,
+  storeVersion,
   createScreen,
   showScreen,
   toast,
