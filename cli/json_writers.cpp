@@ -2,6 +2,8 @@
 // dump(2) of the whole array would print it: "[", each object indented by two
 // more spaces, ",\n" between them, "]".
 
+#include <algorithm>
+
 #include "question_writer.h"
 
 namespace aptiquiz::cli {
@@ -10,10 +12,12 @@ namespace {
 
 // Strings in a dump are escaped, so every newline of it starts a line.
 void AppendIndented(const std::string& text, std::string& out) {
-    out += "  ";
-    for (const char c : text) {
-        out += c;
-        if (c == '\n') out += "  ";
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+        out += "  ";
+        out.append(text, start, end - start);
+        start = end;
     }
 }
 
