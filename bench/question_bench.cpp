@@ -1,17 +1,25 @@
-// Preparing one question per generator, as the quiz screen does (size draw,
-// six seed draws, the generator, the settled presentation).
+// Preparing one question per generator and per category, as the quiz screen
+// does (size draw, six seed draws, the generator, the settled presentation),
+// beside the floor of a question; the run ends with every benchmark's ratio to
+// the floor.
 //
 //   build/release/bench/question_bench --benchmark_repetitions=5
+//       --benchmark_enable_random_interleaving=true
 //       --benchmark_report_aggregates_only=true
+//
+// With --benchmark_format=json the table goes to stderr, so stdout stays JSON.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 
+#include "floor_bench.h"
 #include "generators/catalogue.h"
 #include "generators/presentation.h"
 #include "generators/question_preparation.h"
 #include "platform/headless/headless.h"
+#include "ratio_table.h"
 
 namespace {
 
@@ -43,9 +51,32 @@ void PrepareFromCategory(benchmark::State& state, const Category* category) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The --benchmark_format the run asks for ("console" when none).
+std::string_view RequestedFormat(int argc, char** argv) {
+    constexpr std::string_view kFlag = "--benchmark_format=";
+    std::string_view format = "console";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.substr(0, kFlag.size()) == kFlag) format = argument.substr(kFlag.size());
+    }
+    return format;
+}
+
+size_t RunWithRatioTable(std::string_view format) {
+    using aptiquiz::bench::WithRatioTable;
+    if (format == "json") {
+        WithRatioTable<benchmark::JSONReporter> reporter(aptiquiz::bench::kFloorName);
+        return benchmark::RunSpecifiedBenchmarks(&reporter);
+    }
+    if (format != "console") return benchmark::RunSpecifiedBenchmarks();
+    WithRatioTable<benchmark::ConsoleReporter> reporter(aptiquiz::bench::kFloorName);
+    return benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    benchmark::RegisterBenchmark(aptiquiz::bench::kFloorName, aptiquiz::bench::QuestionFloor);
     for (const CatalogueEntry& entry : Catalogue()) {
         if (entry.generate == nullptr) continue;
         const std::string name =
@@ -56,9 +87,10 @@ int main(int argc, char** argv) {
         const std::string name = "Category/" + std::string(category.name);
         benchmark::RegisterBenchmark(name.c_str(), PrepareFromCategory, &category);
     }
+    const std::string_view format = RequestedFormat(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RunWithRatioTable(format);
     benchmark::Shutdown();
     return 0;
 }

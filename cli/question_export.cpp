@@ -1,7 +1,5 @@
 #include "question_export.h"
 
-#include <sstream>
-
 namespace aptiquiz::cli {
 
 nlohmann::json ToJson(const ExportedQuestion& question) {
@@ -22,9 +20,6 @@ nlohmann::json ToJson(const ExportedQuestion& question) {
     };
 }
 
-namespace {
-
-// The question as the player sees it: opening line, body, closing line.
 std::string QuestionLines(const ExportedQuestion& question) {
     std::string text;
     for (const std::string* line :
@@ -38,46 +33,6 @@ std::string Solution(const ExportedQuestion& question) {
     std::string text = question.state.solveText;
     if (!text.empty() && text.back() != '\n') text += "\n";
     return text + question.state.solveText1 + "\n";
-}
-
-}  // namespace
-
-std::string ToText(const std::vector<ExportedQuestion>& questions) {
-    std::ostringstream out;
-    int index = 0;
-    for (const ExportedQuestion& question : questions) {
-        if (index > 0) out << "\n";
-        out << "Question " << ++index << " (generator " << question.generator << ", "
-            << question.name << ")\n"
-            << QuestionLines(question) << "Answer: " << question.shown.answer << "\n"
-            << "Solution:\n"
-            << Solution(question);
-    }
-    return out.str();
-}
-
-std::string ToMarkdown(const std::vector<ExportedQuestion>& questions, const std::string& title) {
-    std::ostringstream out;
-    out << "# " << title << "\n\n## Questions\n";
-    int index = 0;
-    for (const ExportedQuestion& question : questions) {
-        out << "\n" << ++index << ". ";
-        std::string lines = QuestionLines(question);
-        // Markdown joins lines of a paragraph; a trailing double space keeps the breaks.
-        size_t at = 0;
-        while ((at = lines.find('\n', at)) != std::string::npos && at + 1 < lines.size()) {
-            lines.replace(at, 1, "  \n   ");
-            at += 6;
-        }
-        out << lines;
-    }
-    out << "\n## Answers and solutions\n";
-    index = 0;
-    for (const ExportedQuestion& question : questions) {
-        out << "\n### " << ++index << ". Answer: " << question.shown.answer << "\n\n```\n"
-            << Solution(question) << "```\n";
-    }
-    return out.str();
 }
 
 }  // namespace aptiquiz::cli

@@ -1,6 +1,6 @@
 #pragma once
-// A prepared question in the forms the command line prints: JSON, readable
-// text and a Markdown worksheet.
+// A prepared question and the pieces every printed form is made of: its JSON
+// object, the lines the player sees and the worked solution.
 
 #include <cstdint>
 #include <string>
@@ -23,7 +23,12 @@ struct ExportedQuestion {
 };
 
 nlohmann::json ToJson(const ExportedQuestion& question);
-std::string ToText(const std::vector<ExportedQuestion>& questions);
-std::string ToMarkdown(const std::vector<ExportedQuestion>& questions, const std::string& title);
+
+// Opening line, body and closing line, each ending in a newline; empty ones
+// are left out.
+std::string QuestionLines(const ExportedQuestion& question);
+
+// The two solution texts, the first ended by a newline when it is not empty.
+std::string Solution(const ExportedQuestion& question);
 
 }  // namespace aptiquiz::cli

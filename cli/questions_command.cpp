@@ -6,13 +6,16 @@
 
 #include "command_error.h"
 #include "generators/catalogue.h"
-#include "generators/question_preparation.h"
-#include "platform/headless/headless.h"
-#include "question_export.h"
+#include "progress_bar.h"
+#include "question_source.h"
+#include "question_stream.h"
+#include "question_writer.h"
 
 namespace aptiquiz::cli {
 
 namespace {
+
+constexpr int kMaxCount = 10'000'000;
 
 struct QuestionsOptions {
     std::string category;
@@ -22,10 +25,6 @@ struct QuestionsOptions {
     std::optional<uint32_t> seed;
     std::string format;
 };
-
-// A stage replaces a question whose answer is 0; give up on a category that
-// cannot produce anything else rather than loop for ever.
-constexpr int kMaxReplacements = 10000;
 
 std::vector<int32_t> ParseDraws(const std::string& text) {
     std::vector<int32_t> values;
@@ -41,69 +40,48 @@ std::vector<int32_t> ParseDraws(const std::string& text) {
     return values;
 }
 
-ExportedQuestion Prepare(const CatalogueEntry& entry, Random& random) {
-    headless::CapturingLog log;
-    ExportedQuestion question;
-    PrepareQuestionWith(question.state, random, log, 0, entry.generate);
-    question.generator = entry.number;
-    question.name = std::string(entry.name);
-    question.shown = Settle(question.state);
-    question.log = log.Lines();
-    return question;
+void Stream(QuestionWriter& writer, int count, const std::function<NextQuestion()>& startPass) {
+    const int64_t prepared = static_cast<int64_t>(count) * writer.Passes();
+    std::optional<ProgressBar> bar;
+    if (WantsProgressBar(prepared)) bar.emplace(std::cerr, prepared);
+    StreamQuestions(writer, count, startPass, std::cout, bar ? &*bar : nullptr);
 }
 
-ExportedQuestion PrepareFromCategory(const Category& category, Random& random) {
-    for (int attempt = 0; attempt < kMaxReplacements; ++attempt) {
-        headless::CapturingLog log;
-        ExportedQuestion question;
-        ResetQuestionSlots(question.state);
-        DrawLen(question.state, random);
-        QuestionGenerationDigit(question.state, random, 0);
-        question.generator = PatternType(question.state, random, log, category.min, category.max);
-        const CatalogueEntry* entry = FindGenerator(question.generator);
-        question.name = entry != nullptr ? std::string(entry->name) : "";
-        question.shown = Settle(question.state);
-        // The game's own log line is not the generator's.
-        question.log.assign(log.Lines().begin() + 1, log.Lines().end());
-        if (question.shown.answer != 0) return question;
-    }
-    throw CommandError("category " + std::string(category.name) + " produced no question");
-}
-
-void Print(const std::vector<ExportedQuestion>& questions, const std::string& format,
-           const std::string& title, bool single) {
-    if (format == "json") {
-        if (single) {
-            std::cout << ToJson(questions.front()).dump(2) << "\n";
-            return;
-        }
-        nlohmann::json all = nlohmann::json::array();
-        for (const ExportedQuestion& question : questions) all.push_back(ToJson(question));
-        std::cout << all.dump(2) << "\n";
-    } else if (format == "markdown") {
-        std::cout << ToMarkdown(questions, title);
-    } else {
-        std::cout << ToText(questions);
-    }
-}
-
+// One question whose every draw comes from the list; a bad list is reported
+// before anything is printed.
 void RunWithDraws(const QuestionsOptions& options, const CatalogueEntry& entry) {
-    ScriptedRandom random(ParseDraws(options.draws));
-    ExportedQuestion question = Prepare(entry, random);
-    if (random.error()) throw CommandError(*random.error());
-    question.drawsUsed = random.draws();
-    Print({question}, options.format.empty() ? "json" : options.format, std::string(entry.name),
-          true);
+    const std::vector<int32_t> draws = ParseDraws(options.draws);
+    const auto startPass = [&]() -> NextQuestion {
+        return [&](ExportedQuestion& question) {
+            ScriptedRandom random(draws);
+            QuestionSource(QuestionOrigin{&entry, nullptr}, random).Next(question);
+            if (random.error()) throw CommandError(*random.error());
+            question.drawsUsed = random.draws();
+        };
+    };
+    const auto writer =
+        MakeWriter(options.format.empty() ? "json" : options.format, std::string(entry.name), true);
+    Stream(*writer, 1, startPass);
+}
+
+// `count` questions from one seed; every pass replays the seed.
+void RunSeeded(const QuestionsOptions& options, QuestionOrigin origin, const std::string& title) {
+    const uint32_t seed = options.seed.value_or(EntropySeed());
+    const auto startPass = [&]() -> NextQuestion {
+        auto random = std::make_shared<MersenneRandom>(seed);
+        auto source = std::make_shared<QuestionSource>(origin, *random);
+        return [random, source](ExportedQuestion& question) { source->Next(question); };
+    };
+    const auto writer = MakeWriter(options.format.empty() ? "text" : options.format, title, false);
+    Stream(*writer, options.count, startPass);
 }
 
 void Run(const QuestionsOptions& options) {
     if (options.category.empty() == (options.generator == 0)) {
         throw CommandError("give exactly one of --category and --generator");
     }
-    const CatalogueEntry* entry = nullptr;
-    const Category* category = nullptr;
     if (options.generator != 0) {
-        entry = FindGenerator(options.generator);
+        const CatalogueEntry* entry = FindGenerator(options.generator);
         if (entry == nullptr) {
             throw CommandError("no generator " + std::to_string(options.generator) + " (1 to 94)");
         }
@@ -112,22 +90,14 @@ void Run(const QuestionsOptions& options) {
                                " is not available");
         }
         if (!options.draws.empty()) return RunWithDraws(options, *entry);
-    } else {
-        category = FindCategory(options.category);
-        if (category == nullptr)
-            throw CommandError("unknown category \"" + options.category + "\"");
-        if (!options.draws.empty()) throw CommandError("--draws needs --generator");
+        return RunSeeded(options, QuestionOrigin{entry, nullptr},
+                         "aptiquiz worksheet: " + std::string(entry->name));
     }
-    MersenneRandom random(options.seed.value_or(EntropySeed()));
-    std::vector<ExportedQuestion> questions;
-    for (int i = 0; i < options.count; ++i) {
-        questions.push_back(entry != nullptr ? Prepare(*entry, random)
-                                             : PrepareFromCategory(*category, random));
-    }
-    const std::string title =
-        "aptiquiz worksheet: " +
-        (entry != nullptr ? std::string(entry->name) : std::string(category->name));
-    Print(questions, options.format.empty() ? "text" : options.format, title, false);
+    const Category* category = FindCategory(options.category);
+    if (category == nullptr) throw CommandError("unknown category \"" + options.category + "\"");
+    if (!options.draws.empty()) throw CommandError("--draws needs --generator");
+    RunSeeded(options, QuestionOrigin{nullptr, category},
+              "aptiquiz worksheet: " + std::string(category->name));
 }
 
 }  // namespace
@@ -144,12 +114,14 @@ void AddQuestionsCommand(CLI::App& app, int& exitCode) {
     command->add_option(
         "--draws", options->draws,
         "Comma-separated values for every random draw, in order (needs --generator)");
-    command->add_option("--count", options->count, "Number of questions, 1 to 10000")
-        ->check(CLI::Range(1, 10000));
+    command->add_option("--count", options->count, "Number of questions, 1 to 10000000")
+        ->check(CLI::Range(1, kMaxCount));
     command->add_option("--seed", options->seed,
                         "Seed of the random draws (same seed, same output)");
-    command->add_option("--format", options->format, "text, json or markdown")
-        ->check(CLI::IsMember({"text", "json", "markdown"}));
+    command
+        ->add_option("--format", options->format,
+                     "text, json, jsonl (one JSON object a line) or markdown")
+        ->check(CLI::IsMember({"text", "json", "jsonl", "markdown"}));
     command->callback([options, &exitCode] { exitCode = RunCommand([&] { Run(*options); }); });
 }
 

@@ -34,7 +34,11 @@ expect 2 'draw 1 in \[4, 6\): value 9 out of range' -- questions --generator 1 -
 expect 2 'not an integer' -- questions --generator 1 --draws 4,x,20
 expect 2 'unknown category' -- questions --category Chess
 expect 2 '.' -- questions --category Pattern --count 0
-expect 2 '.' -- questions --category Pattern --count 10001
+expect 2 'not in range 1 to 10000000' -- questions --category Pattern --count 10000001
+expect 2 'not in range 1 to 10000000' -- questions --category Pattern --count -5
+expect 2 'not in range 1 to 10000000' -- questions --category Pattern --count 99999999999
+expect 2 '.' -- questions --category Pattern --count ten
+expect 2 '.' -- questions --category Pattern --format yaml
 expect 2 '.' -- questions --generator 95
 expect 2 '.' -- questions --generator seven
 expect 2 'exactly one' -- questions
@@ -43,6 +47,56 @@ expect 0 'Usage' -- questions --help
 expect 0 'Answer: ' -- questions --category "Pattern" --count 3 --seed 7
 expect 0 '## Answers and solutions' -- questions --category Pattern --count 2 --seed 7 --format markdown
 expect 0 '^\[' -- questions --category Pattern --count 2 --seed 7 --format json
+
+# Bad arguments get one line, whatever the reason.
+for count in 0 10000001 99999999999 ten; do
+    lines=$("$aptiquiz" questions --category Pattern --count "$count" 2>&1 | wc -l)
+    [[ $lines -eq 1 ]] || { echo "FAIL: --count $count gave $lines lines"; failures=$((failures + 1)); }
+done
+
+# Today's output, byte for byte: golden/NAME holds what ARGS printed.
+golden=$(dirname "$0")/golden
+while IFS='|' read -r name args; do
+    eval "set -- $args"
+    if ! "$aptiquiz" questions "$@" 2>&1 | cmp -s - "$golden/$name"; then
+        echo "FAIL: aptiquiz questions $args differs from golden/$name"
+        failures=$((failures + 1))
+    fi
+done <<'EOF'
+age_seed7_count3.json|--category Age --count 3 --seed 7 --format json
+boat_seed11_count3.md|--category "Boat and Stream" --count 3 --seed 11 --format markdown
+work_seed5_count3.txt|--category "Work and Time" --count 3 --seed 5
+generator29_seed3_count2.json|--generator 29 --count 2 --seed 3 --format json
+generator22_draws.json|--generator 22 --draws 4,1,20,9,30,3,25,3,2,1,1,1,1,1
+generator22_draws.md|--generator 22 --draws 4,1,20,9,30,3,25,3,2,1,1,1,1,1 --format markdown
+EOF
+
+# JSON lines: one compact object a line, the array's objects in its order.
+jsonl=$("$aptiquiz" questions --category Age --count 3 --seed 7 --format jsonl)
+[[ $(wc -l <<<"$jsonl") -eq 3 ]] || { echo "FAIL: jsonl has not 3 lines"; failures=$((failures + 1)); }
+if grep -Evq '^\{"answer":-?[0-9]+,"draws_used":0,"generator":(2[2-9]|3[0-5]),.*\}$' <<<"$jsonl"; then
+    echo "FAIL: jsonl lines are not compact question objects:"
+    head -c 300 <<<"$jsonl"
+    failures=$((failures + 1))
+fi
+# Against the golden array with every space dropped on both sides (its layout
+# cannot be told from the texts' own spaces).
+array=$(tr -d ' \n' <"$golden/age_seed7_count3.json")
+[[ "[$(paste -sd, <<<"$jsonl" | tr -d ' ')]" == "$array" ]] ||
+    { echo "FAIL: jsonl objects differ from the array's"; failures=$((failures + 1)); }
+
+# The largest count starts at once and streams (head closes the pipe early);
+# a pipe gets no progress bar; a full disk is an error, not success.
+[[ $("$aptiquiz" questions --category Ratio --count 10000000 --seed 1 --format jsonl 2>/dev/null |
+    head -n 2 | wc -l) -eq 2 ]] || { echo "FAIL: --count 10000000 did not stream"; failures=$((failures + 1)); }
+bar=$("$aptiquiz" questions --category Pattern --count 20000 --seed 1 --format jsonl 2>&1 >/dev/null)
+[[ -z $bar ]] || { echo "FAIL: a pipe got a progress bar: ${bar:0:80}"; failures=$((failures + 1)); }
+if [[ -w /dev/full ]]; then
+    full=$("$aptiquiz" questions --category Pattern --count 2000 --seed 1 --format json 2>&1 >/dev/full)
+    status=$?
+    [[ $status -eq 2 && $full == "aptiquiz: writing the questions failed" ]] ||
+        { echo "FAIL: a full disk gave status $status: $full"; failures=$((failures + 1)); }
+fi
 
 first=$("$aptiquiz" questions --category Pattern --count 10 --seed 11 --format json)
 second=$("$aptiquiz" questions --category Pattern --count 10 --seed 11 --format json)

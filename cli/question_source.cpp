@@ -1,0 +1,54 @@
+#include "question_source.h"
+
+#include <string>
+
+#include "command_error.h"
+#include "generators/presentation.h"
+#include "generators/question_preparation.h"
+
+namespace aptiquiz::cli {
+
+namespace {
+
+// Give up on a category that cannot produce anything but replaced questions
+// rather than loop for ever.
+constexpr int kMaxReplacements = 10000;
+
+}  // namespace
+
+void QuestionSource::Next(ExportedQuestion& question) {
+    if (origin_.generator != nullptr) return PrepareOnce(question);
+    for (int attempt = 0; attempt < kMaxReplacements; ++attempt) {
+        PrepareOnce(question);
+        if (question.shown.answer != 0) return;
+    }
+    throw CommandError("category " + std::string(origin_.category->name) + " produced no question");
+}
+
+void QuestionSource::PrepareOnce(ExportedQuestion& question) {
+    // A fresh state each time: the slot reset leaves some fields alone, and a
+    // question must not depend on the one before it.
+    question.state = QuestionState{};
+    question.drawsUsed = 0;
+    log_.Clear();
+    if (origin_.generator != nullptr) {
+        PrepareQuestionWith(question.state, random_, log_, 0, origin_.generator->generate);
+        question.generator = origin_.generator->number;
+        question.name = origin_.generator->name;
+        question.shown = Settle(question.state);
+        question.log = log_.Lines();
+        return;
+    }
+    ResetQuestionSlots(question.state);
+    DrawLen(question.state, random_);
+    QuestionGenerationDigit(question.state, random_, 0);
+    question.generator =
+        PatternType(question.state, random_, log_, origin_.category->min, origin_.category->max);
+    const CatalogueEntry* entry = FindGenerator(question.generator);
+    question.name = entry != nullptr ? entry->name : std::string_view();
+    question.shown = Settle(question.state);
+    // The game's own log line is not the generator's.
+    question.log.assign(log_.Lines().begin() + 1, log_.Lines().end());
+}
+
+}  // namespace aptiquiz::cli

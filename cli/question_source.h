@@ -1,0 +1,39 @@
+#pragma once
+// Questions prepared one at a time as the quiz does, from a generator or from
+// a category's range. Every call into question preparation is in this file's
+// PrepareOnce, so the rules around it (replacing a question, say) live in one
+// place.
+
+#include <cstdint>
+
+#include "generators/catalogue.h"
+#include "platform/headless/headless.h"
+#include "platform/random.h"
+#include "question_export.h"
+
+namespace aptiquiz::cli {
+
+// What a question is drawn from: exactly one of the two is set.
+struct QuestionOrigin {
+    const CatalogueEntry* generator = nullptr;
+    const Category* category = nullptr;
+};
+
+class QuestionSource {
+public:
+    QuestionSource(QuestionOrigin origin, Random& random) : origin_(origin), random_(random) {}
+
+    // Prepares the next question into `question`, overwriting what it held.
+    // From a category, a question whose answer is 0 is replaced as a stage
+    // replaces it; throws CommandError when the category yields nothing else.
+    void Next(ExportedQuestion& question);
+
+private:
+    void PrepareOnce(ExportedQuestion& question);
+
+    QuestionOrigin origin_;
+    Random& random_;
+    headless::CapturingLog log_;
+};
+
+}  // namespace aptiquiz::cli
