@@ -23,8 +23,8 @@ struct QuestionsOptions {
     std::string format;
 };
 
-// A stage replaces a question whose answer is 0; give up on a category that
-// cannot produce anything else rather than loop for ever.
+// A stage replaces a question given up; stop on a category that cannot
+// produce anything else rather than loop for ever.
 constexpr int kMaxReplacements = 10000;
 
 std::vector<int32_t> ParseDraws(const std::string& text) {
@@ -44,7 +44,8 @@ std::vector<int32_t> ParseDraws(const std::string& text) {
 ExportedQuestion Prepare(const CatalogueEntry& entry, Random& random) {
     headless::CapturingLog log;
     ExportedQuestion question;
-    PrepareQuestionWith(question.state, random, log, 0, entry.generate);
+    question.prepared =
+        PrepareGeneratorQuestion(question.state, random, log, entry.generate, entry.number);
     question.generator = entry.number;
     question.name = std::string(entry.name);
     question.shown = Settle(question.state);
@@ -58,14 +59,16 @@ ExportedQuestion PrepareFromCategory(const Category& category, Random& random) {
         ExportedQuestion question;
         ResetQuestionSlots(question.state);
         DrawLen(question.state, random);
-        QuestionGenerationDigit(question.state, random, 0);
-        question.generator = PatternType(question.state, random, log, category.min, category.max);
+        DrawSeeds(question.state, random, 0);
+        question.prepared =
+            RunDrawnGenerator(question.state, random, log, category.min, category.max);
+        question.generator = question.prepared.generator;
         const CatalogueEntry* entry = FindGenerator(question.generator);
         question.name = entry != nullptr ? std::string(entry->name) : "";
         question.shown = Settle(question.state);
         // The game's own log line is not the generator's.
         question.log.assign(log.Lines().begin() + 1, log.Lines().end());
-        if (question.shown.answer != 0) return question;
+        if (!question.prepared.gaveUp) return question;
     }
     throw CommandError("category " + std::string(category.name) + " produced no question");
 }

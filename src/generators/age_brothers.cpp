@@ -125,7 +125,7 @@ std::string PartsEquation(const Brothers& b, const char* op, int32_t H) {
 
 }  // namespace
 
-void Father_son_problem_Ratio_Sum(QuestionState& q, Random& random, DebugLog& log) {
+void BrothersRatioAndSum(QuestionState& q, Random& random, DebugLog& log) {
     const Brothers b = DrawBrothers(q, random, log, {20, 10, 1, 8, 20});
     const int32_t now = b.Ek + b.Yk;
     const Moment moment = MomentOf(b);
@@ -149,7 +149,7 @@ void Father_son_problem_Ratio_Sum(QuestionState& q, Random& random, DebugLog& lo
     WriteSolution(q, b, given, PartsEquation(b, "+", H), c1, "x", H, c3);
 }
 
-void Father_son_problem_Ratio_Deduct(QuestionState& q, Random& random, DebugLog& log) {
+void BrothersRatioAndDifference(QuestionState& q, Random& random, DebugLog& log) {
     const Brothers b = DrawBrothers(q, random, log, {20, 6, 6, 12, 6});
     // The difference of two ages is the same at every moment.
     const int32_t G = b.Ek - b.Yk;
@@ -173,7 +173,7 @@ void Father_son_problem_Ratio_Deduct(QuestionState& q, Random& random, DebugLog&
     WriteSolution(q, b, given, equation, c1, "x", H, c3);
 }
 
-void Father_son_problem_Ratio_Product(QuestionState& q, Random& random, DebugLog& log) {
+void BrothersRatioAndProduct(QuestionState& q, Random& random, DebugLog& log) {
     const Brothers b = DrawBrothers(q, random, log, {16, 5, 1, 6, 20});
     const int32_t now = b.Ek * b.Yk;
     const int32_t square = b.X * b.X;

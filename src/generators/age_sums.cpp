@@ -233,7 +233,7 @@ DifferenceVariant DifferenceVariantFor(const DifferenceMatch& m, int32_t v) {
 
 }  // namespace
 
-void Father_son_problem_Sum(QuestionState& q, Random& random, DebugLog& log) {
+void MotherDaughterSumNowMultipleAgo(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t D = random.Range(2, 16);
     const int32_t S = random.Range(40, 160);
@@ -258,7 +258,7 @@ void Father_son_problem_Sum(QuestionState& q, Random& random, DebugLog& log) {
     });
 }
 
-void Father_son_problem_Sum_future(QuestionState& q, Random& random, DebugLog& log) {
+void MotherDaughterSumNowMultipleAhead(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t D = random.Range(2, 10);
     const int32_t S = random.Range(30, 180);
@@ -284,7 +284,7 @@ void Father_son_problem_Sum_future(QuestionState& q, Random& random, DebugLog& l
     });
 }
 
-void Father_son_problem_Sum_future_1(QuestionState& q, Random& random, DebugLog& log) {
+void FatherSonMultipleNowSumAhead(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t D = random.Range(2, 16);
     const int32_t S = random.Range(30, 180);
@@ -312,7 +312,7 @@ void Father_son_problem_Sum_future_1(QuestionState& q, Random& random, DebugLog&
     });
 }
 
-void Father_son_problem_Sum_1(QuestionState& q, Random& random, DebugLog& log) {
+void FatherSonSumAgoMultipleNow(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t D = random.Range(2, 16);
     const int32_t S = random.Range(30, 180);
@@ -334,7 +334,7 @@ void Father_son_problem_Sum_1(QuestionState& q, Random& random, DebugLog& log) {
     });
 }
 
-void Father_son_problem_Deduct(QuestionState& q, Random& random, DebugLog& log) {
+void AgeDifferenceWithMultiple(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t D = random.Range(2, 14);
     const int32_t F = random.Range(14, 50);

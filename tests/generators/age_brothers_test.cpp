@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrothersCase{
             "NowElder",
-            Father_son_problem_Ratio_Sum,
+            BrothersRatioAndSum,
             {5, 2, 3, 3, 1},
             15,
             "    Now the ration of elder and younger brother is 5:2. The sum of their age is "
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\n\n\n So answer is = 15"},
         BrothersCase{
             "AgoYounger",
-            Father_son_problem_Ratio_Sum,
+            BrothersRatioAndSum,
             {5, 2, 3, 3, 3},
             6,
             "    5 years ago, The sum of two brother's age was 11. Now the ration of elder "
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\n\n\n So answer is = 6"},
         // 2 + 4 - 2 * 2 = 2, the smallest sum that is still stated.
         BrothersCase{"AgoSmallestSum",
-                     Father_son_problem_Ratio_Sum,
+                     BrothersRatioAndSum,
                      {2, 1, 1, 2, 4},
                      4,
                      "    2 years ago, The sum of two brother's age was 2. Now the ration of elder "
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr},
         BrothersCase{
             "AfterSum",
-            Father_son_problem_Ratio_Sum,
+            BrothersRatioAndSum,
             {5, 2, 3, 3, 5},
             21,
             "    Now the ration of elder and younger brother is 5:2. After 5 years, The sum "
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
             "present age of Younger is= (2x3)=6\nThe present age of Elder is= (5x3)=15\n",
             "\n\n\n\n So Sum of their present age is =(15+6)=21"},
         BrothersCase{"NowYounger",
-                     Father_son_problem_Ratio_Sum,
+                     BrothersRatioAndSum,
                      {5, 2, 3, 3, 2},
                      6,
                      "    Now the ration of elder and younger brother is 5:2. The sum of their age "
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "\n\n\n\n So answer is = 6"},
         BrothersCase{
             "AgoElder",
-            Father_son_problem_Ratio_Sum,
+            BrothersRatioAndSum,
             {5, 2, 3, 3, 4},
             15,
             "    5 years ago, The sum of two brother's age was 11. Now the ration of elder "
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr},
         BrothersCase{
             "AfterElder",
-            Father_son_problem_Ratio_Sum,
+            BrothersRatioAndSum,
             {5, 2, 3, 3, 6},
             15,
             "    Now the ration of elder and younger brother is 5:2. After 5 years, The sum "
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\n\n\n So answer is = 15"},
         // The top of every range: y = 9, e = 16, k = 19, X = 19.
         BrothersCase{"LargestDraws",
-                     Father_son_problem_Ratio_Sum,
+                     BrothersRatioAndSum,
                      {19, 9, 7, 19, 5},
                      475,
                      "    Now the ration of elder and younger brother is 16:9. After 19 years, The "
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrothersCase{
             "NowElder",
-            Father_son_problem_Ratio_Deduct,
+            BrothersRatioAndDifference,
             {4, 1, 6, 2, 1},
             14,
             "    Now the ration of elder and younger brother is 7:1. The Different of their "
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr},
         BrothersCase{
             "NowYoungerOtherSpelling",
-            Father_son_problem_Ratio_Deduct,
+            BrothersRatioAndDifference,
             {4, 1, 6, 2, 2},
             2,
             "    Now the ration of elder and younger brother is 7:1. The Diferent of their "
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr},
         BrothersCase{
             "AgoYounger",
-            Father_son_problem_Ratio_Deduct,
+            BrothersRatioAndDifference,
             {4, 1, 6, 2, 3},
             2,
             "    4 years ago, The Different of two brother's age was 12. Now the ration of "
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr},
         BrothersCase{
             "AfterSum",
-            Father_son_problem_Ratio_Deduct,
+            BrothersRatioAndDifference,
             {4, 1, 6, 2, 5},
             16,
             "    Now the ration of elder and younger brother is 7:1. After 4 years, The "
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\n\n\n So Sum of their present age is =(14+2)=16"},
         BrothersCase{
             "AfterElder",
-            Father_son_problem_Ratio_Deduct,
+            BrothersRatioAndDifference,
             {4, 1, 6, 2, 6},
             14,
             "    Now the ration of elder and younger brother is 7:1. After 4 years, The "
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\n\n\n So answer is = 14"},
         BrothersCase{
             "AgoElder",
-            Father_son_problem_Ratio_Deduct,
+            BrothersRatioAndDifference,
             {4, 1, 6, 2, 4},
             14,
             "    4 years ago, The Different of two brother's age was 12. Now the ration of "
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\n\n\n So answer is = 14"},
         // The top of every range: y = 5, e = 16, k = 5, X = 19.
         BrothersCase{"LargestDraws",
-                     Father_son_problem_Ratio_Deduct,
+                     BrothersRatioAndDifference,
                      {19, 5, 11, 5, 3},
                      25,
                      "    19 years ago, The Different of two brother's age was 55. Now the ration "
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrothersCase{
             "NowElder",
-            Father_son_problem_Ratio_Product,
+            BrothersRatioAndProduct,
             {3, 1, 1, 2, 1},
             4,
             "    Now the ration of elder and younger brother is 2:1. The Product of their age "
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
             "(2x2)=4\n",
             nullptr},
         BrothersCase{"AfterSum",
-                     Father_son_problem_Ratio_Product,
+                     BrothersRatioAndProduct,
                      {3, 1, 1, 2, 5},
                      6,
                      "    Now the ration of elder and younger brother is 2:1. After 3 years, The "
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "\n\n\n\n So Sum of their present age is =(4+2)=6"},
         BrothersCase{
             "AfterElder",
-            Father_son_problem_Ratio_Product,
+            BrothersRatioAndProduct,
             {3, 1, 1, 2, 6},
             4,
             "    Now the ration of elder and younger brother is 2:1. After 3 years, The "
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr},
         // 6 * 3 - 4 * 4 = 2, the smallest product that is still stated.
         BrothersCase{"AgoSmallestProduct",
-                     Father_son_problem_Ratio_Product,
+                     BrothersRatioAndProduct,
                      {4, 1, 1, 3, 3},
                      3,
                      "    4 years ago, The Product of two brother's age was 2. Now the ration of "
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "3\nThe present age of Younger is= (1x3)=3\n",
                      nullptr},
         BrothersCase{"NowYounger",
-                     Father_son_problem_Ratio_Product,
+                     BrothersRatioAndProduct,
                      {3, 1, 1, 2, 2},
                      2,
                      "    Now the ration of elder and younger brother is 2:1. The Product of their "
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "(1x2)=2\n",
                      "\n\n\n\n So answer is = 2"},
         BrothersCase{"AgoElder",
-                     Father_son_problem_Ratio_Product,
+                     BrothersRatioAndProduct,
                      {4, 1, 1, 3, 4},
                      6,
                      "    4 years ago, The Product of two brother's age was 2. Now the ration of "
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr},
         // The top of every range: y = 4, e = 9, k = 19, X = 15.
         BrothersCase{"LargestDraws",
-                     Father_son_problem_Ratio_Product,
+                     BrothersRatioAndProduct,
                      {15, 4, 5, 19, 6},
                      171,
                      "    Now the ration of elder and younger brother is 9:4. After 15 years, The "
@@ -300,14 +300,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BrothersCase>& p) { return std::string(p.param.name); });
 
 TEST(AgeBrothers, LogsTheDrawsAndTheStatedQuantity) {
-    const auto after =
-        RunWithDraws(Father_son_problem_Ratio_Product, ContractState(), {3, 1, 1, 2, 5});
+    const auto after = RunWithDraws(BrothersRatioAndProduct, ContractState(), {3, 1, 1, 2, 5});
     const std::vector<std::string> withGap = {" value is 2",      " ratio1 is 1",     "ratio2 is 2",
                                               " Equation 1 is 2", " Equation 2 is 4", " Sum is 17",
                                               " Different is 3"};
     EXPECT_EQ(after.log, withGap);
     // The gap is drawn in every variant but logged only where it is stated.
-    const auto now = RunWithDraws(Father_son_problem_Ratio_Sum, ContractState(), {19, 1, 1, 2, 2});
+    const auto now = RunWithDraws(BrothersRatioAndSum, ContractState(), {19, 1, 1, 2, 2});
     ASSERT_FALSE(now.drawError);
     const std::vector<std::string> withoutGap = {" value is 2",      " ratio1 is 1",
                                                  "ratio2 is 2",      " Equation 1 is 2",
@@ -341,17 +340,16 @@ TEST_P(BrothersGiveUp, StatesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrothersGiveUp,
-    ::testing::Values(
-        GiveUpCase{"SumMinus32", Father_son_problem_Ratio_Sum, {19, 1, 1, 2, 3}},
-        GiveUpCase{"SumZero", Father_son_problem_Ratio_Sum, {3, 1, 1, 2, 4}},
-        GiveUpCase{"ProductMinus1", Father_son_problem_Ratio_Product, {3, 1, 1, 2, 3}},
-        GiveUpCase{"ProductMinus1Elder", Father_son_problem_Ratio_Product, {3, 1, 1, 2, 4}},
-        GiveUpCase{"ProductZero", Father_son_problem_Ratio_Product, {4, 1, 3, 2, 3}}),
+    ::testing::Values(GiveUpCase{"SumMinus32", BrothersRatioAndSum, {19, 1, 1, 2, 3}},
+                      GiveUpCase{"SumZero", BrothersRatioAndSum, {3, 1, 1, 2, 4}},
+                      GiveUpCase{"ProductMinus1", BrothersRatioAndProduct, {3, 1, 1, 2, 3}},
+                      GiveUpCase{"ProductMinus1Elder", BrothersRatioAndProduct, {3, 1, 1, 2, 4}},
+                      GiveUpCase{"ProductZero", BrothersRatioAndProduct, {4, 1, 3, 2, 3}}),
     [](const ::testing::TestParamInfo<GiveUpCase>& p) { return std::string(p.param.name); });
 
 TEST(AgeBrothers, FullPreparationAsksTheWordProblem) {
     // len 5 and the six seeds, then X = 4, y = 1, step 6, k = 2, v = 5.
-    const auto run = gentest::PrepareWithDraws(Father_son_problem_Ratio_Deduct,
+    const auto run = gentest::PrepareWithDraws(BrothersRatioAndDifference,
                                                {5, 3, 20, 10, 30, 5, 20, 4, 1, 6, 2, 5});
     ASSERT_FALSE(run.drawError) << *run.drawError;
     EXPECT_EQ(run.unusedDraws, 0u);
@@ -367,9 +365,8 @@ TEST(AgeBrothers, FullPreparationAsksTheWordProblem) {
 }
 
 TEST(AgeBrothers, SoakFindsNoFault) {
-    const std::pair<int, GeneratorFn> members[] = {{33, Father_son_problem_Ratio_Sum},
-                                                   {34, Father_son_problem_Ratio_Deduct},
-                                                   {35, Father_son_problem_Ratio_Product}};
+    const std::pair<int, GeneratorFn> members[] = {
+        {33, BrothersRatioAndSum}, {34, BrothersRatioAndDifference}, {35, BrothersRatioAndProduct}};
     for (const auto& [number, member] : members) {
         const auto soak = gentest::Soak(member, 100000);
         EXPECT_FALSE(soak.firstFault) << number << ": " << *soak.firstFault;
