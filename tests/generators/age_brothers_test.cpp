@@ -71,12 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
             "sum of their age is=21\nThen, (5x+2x)=21\n or,7x=21\nThe value of x= 3\nThe "
             "present age of Younger is= (2x3)=6\n",
             "\n\n\n\n So answer is = 6"},
-        // 2 + 4 - 2 * 2 = 2, the smallest sum that is still stated.
+        // 3 years ago the younger was 1 and the elder 5: the smallest sum stated then.
         BrothersCase{"AgoSmallestSum",
                      BrothersRatioAndSum,
-                     {2, 1, 1, 2, 4},
-                     4,
-                     "    2 years ago, The sum of two brother's age was 2. Now the ration of elder "
+                     {3, 1, 1, 4, 4},
+                     8,
+                     "    3 years ago, The sum of two brother's age was 6. Now the ration of elder "
                      "and younger brother is 2:1. What is present age of elder?",
                      nullptr,
                      nullptr},
@@ -161,13 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrothersCase{
             "AgoYounger",
             BrothersRatioAndDifference,
-            {4, 1, 6, 2, 3},
-            2,
-            "    4 years ago, The Different of two brother's age was 12. Now the ration of "
+            {4, 1, 6, 5, 3},
+            5,
+            "    4 years ago, The Different of two brother's age was 30. Now the ration of "
             "elder and younger brother is 7:1. What is present age of younger?",
             "Let us consider,\n the age of younger is=1x\nwhereas Elder age was=7x\nNow the "
-            "Different of their age is=12\nThen, (7x+4)-(1x+4)=12\n or,6x=12\nThe value of "
-            "x= 2\nThe present age of Younger is= (1x2)=2\n",
+            "Different of their age is=30\nThen, (7x+4)-(1x+4)=30\n or,6x=30\nThe value of "
+            "x= 5\nThe present age of Younger is= (1x5)=5\n",
             nullptr},
         BrothersCase{
             "AfterSum",
@@ -196,14 +196,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrothersCase{
             "AgoElder",
             BrothersRatioAndDifference,
-            {4, 1, 6, 2, 4},
-            14,
-            "    4 years ago, The Different of two brother's age was 12. Now the ration of "
+            {4, 1, 6, 5, 4},
+            35,
+            "    4 years ago, The Different of two brother's age was 30. Now the ration of "
             "elder and younger brother is 7:1. What is present age of elder?",
             "Let us consider,\n the age of younger is=1x\nwhereas Elder age was=7x\nNow the "
-            "Different of their age is=12\nThen, (7x+4)-(1x+4)=12\n or,6x=12\nThe value of "
-            "x= 2\nThe present age of Elder is= (7x2)=14\n",
-            "\n\n\n\n So answer is = 14"},
+            "Different of their age is=30\nThen, (7x+4)-(1x+4)=30\n or,6x=30\nThe value of "
+            "x= 5\nThe present age of Elder is= (7x5)=35\n",
+            "\n\n\n\n So answer is = 35"},
         // The top of every range: y = 5, e = 16, k = 5, X = 19.
         BrothersCase{"LargestDraws",
                      BrothersRatioAndDifference,
@@ -232,40 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
             "(2x*1x)=8\n or,2x*x=8\nThe value of x= 2\nThe present age of Elder is= "
             "(2x2)=4\n",
             nullptr},
-        BrothersCase{"AfterSum",
-                     BrothersRatioAndProduct,
-                     {3, 1, 1, 2, 5},
-                     6,
-                     "    Now the ration of elder and younger brother is 2:1. After 3 years, The "
-                     "Product of two brother's age Will be  17. What is the sum of their present "
-                     "age?",
-                     "Let us consider,\n the age of younger is=1x\nwhereas Elder age was=2x\nThe "
-                     "Different of their age is=8\nThen, (2x*1x)=8\n or,2x*x=8\nThe value of x= "
-                     "2\nThe present age of Younger is= (1x2)=2\nThe present age of Elder is= "
-                     "(2x2)=4\n",
-                     "\n\n\n\n So Sum of their present age is =(4+2)=6"},
-        BrothersCase{
-            "AfterElder",
-            BrothersRatioAndProduct,
-            {3, 1, 1, 2, 6},
-            4,
-            "    Now the ration of elder and younger brother is 2:1. After 3 years, The "
-            "Product of two brother's age Will be  17. What is present age of elder?",
-            "Let us consider,\n the age of younger is=1x\nwhereas Elder age was=2x\nThe sum "
-            "of their age is=8\nThen, (2x*1x)=8\n or,2x*x=8\nThe value of x= 2\nThe present "
-            "age of Elder is= (2x2)=4\n",
-            nullptr},
         // 6 * 3 - 4 * 4 = 2, the smallest product that is still stated.
-        BrothersCase{"AgoSmallestProduct",
-                     BrothersRatioAndProduct,
-                     {4, 1, 1, 3, 3},
-                     3,
-                     "    4 years ago, The Product of two brother's age was 2. Now the ration of "
-                     "elder and younger brother is 2:1. What is present age of younger?",
-                     "Let us consider,\n the age of younger is=1x\nwhereas Elder age was=2x\nThe "
-                     "Different of their age is=18\nThen, (2x*1x)=18\n or,2x*x=18\nThe value of x= "
-                     "3\nThe present age of Younger is= (1x3)=3\n",
-                     nullptr},
         BrothersCase{"NowYounger",
                      BrothersRatioAndProduct,
                      {3, 1, 1, 2, 2},
@@ -276,33 +243,23 @@ INSTANTIATE_TEST_SUITE_P(
                      "(2x*1x)=8\n or,2x*x=8\nThe value of x= 2\nThe present age of Younger is= "
                      "(1x2)=2\n",
                      "\n\n\n\n So answer is = 2"},
-        BrothersCase{"AgoElder",
-                     BrothersRatioAndProduct,
-                     {4, 1, 1, 3, 4},
-                     6,
-                     "    4 years ago, The Product of two brother's age was 2. Now the ration of "
-                     "elder and younger brother is 2:1. What is present age of elder?",
-                     "Let us consider,\n the age of younger is=1x\nwhereas Elder age was=2x\nThe "
-                     "Different of their age is=18\nThen, (2x*1x)=18\n or,2x*x=18\nThe value of x= "
-                     "3\nThe present age of Elder is= (2x3)=6\n",
-                     nullptr},
-        // The top of every range: y = 4, e = 9, k = 19, X = 15.
+        // The top of every range: y = 4, e = 9, k = 19.
         BrothersCase{"LargestDraws",
                      BrothersRatioAndProduct,
-                     {15, 4, 5, 19, 6},
+                     {15, 4, 5, 19, 1},
                      171,
-                     "    Now the ration of elder and younger brother is 9:4. After 15 years, The "
-                     "Product of two brother's age Will be  13221. What is present age of elder?",
-                     "Let us consider,\n the age of younger is=4x\nwhereas Elder age was=9x\nThe "
-                     "sum of their age is=12996\nThen, (9x*4x)=12996\n or,36x*x=12996\nThe value "
-                     "of x= 19\nThe present age of Elder is= (9x19)=171\n",
-                     nullptr}),
+                     "    Now the ration of elder and younger brother is 9:4. The Product of their "
+                     "age is  12996. What is present age of elder?",
+                     "Let us consider,\n the age of younger is=4x\nwhereas Elder age was=9x\nThen, "
+                     "(9x*4x)=12996\n or,36x*x=12996\nThe value of x= 19\nThe present age of "
+                     "Elder is= (9x19)=171\n",
+                     "\n\n\n\n So answer is = 171"}),
     [](const ::testing::TestParamInfo<BrothersCase>& p) { return std::string(p.param.name); });
 
 TEST(AgeBrothers, LogsTheDrawsAndTheStatedQuantity) {
-    const auto after = RunWithDraws(BrothersRatioAndProduct, ContractState(), {3, 1, 1, 2, 5});
+    const auto after = RunWithDraws(BrothersRatioAndSum, ContractState(), {3, 1, 1, 2, 5});
     const std::vector<std::string> withGap = {" value is 2",      " ratio1 is 1",     "ratio2 is 2",
-                                              " Equation 1 is 2", " Equation 2 is 4", " Sum is 17",
+                                              " Equation 1 is 2", " Equation 2 is 4", " Sum is 12",
                                               " Different is 3"};
     EXPECT_EQ(after.log, withGap);
     // The gap is drawn in every variant but logged only where it is stated.
@@ -321,8 +278,9 @@ struct GiveUpCase {
     std::vector<int32_t> draws;
 };
 
-// A sum or product of ages some years ago that is zero or negative: the
-// question is given up right after the variant draw.
+// A quantity stated some years ago, before the younger brother was born, or a
+// product stated at any moment but now: the question is given up right after
+// the variant draw.
 class BrothersGiveUp : public ::testing::TestWithParam<GiveUpCase> {};
 
 TEST_P(BrothersGiveUp, StatesNothing) {
@@ -344,7 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
                       GiveUpCase{"SumZero", BrothersRatioAndSum, {3, 1, 1, 2, 4}},
                       GiveUpCase{"ProductMinus1", BrothersRatioAndProduct, {3, 1, 1, 2, 3}},
                       GiveUpCase{"ProductMinus1Elder", BrothersRatioAndProduct, {3, 1, 1, 2, 4}},
-                      GiveUpCase{"ProductZero", BrothersRatioAndProduct, {4, 1, 3, 2, 3}}),
+                      GiveUpCase{"ProductZero", BrothersRatioAndProduct, {4, 1, 3, 2, 3}},
+                      GiveUpCase{"ProductAfter", BrothersRatioAndProduct, {3, 1, 1, 2, 5}},
+                      GiveUpCase{"ProductAfterElder", BrothersRatioAndProduct, {3, 1, 1, 2, 6}},
+                      GiveUpCase{
+                          "DifferenceYoungerUnborn", BrothersRatioAndDifference, {4, 1, 6, 2, 3}}),
     [](const ::testing::TestParamInfo<GiveUpCase>& p) { return std::string(p.param.name); });
 
 TEST(AgeBrothers, FullPreparationAsksTheWordProblem) {

@@ -45,10 +45,10 @@ TEST_P(SumsTable, LastMatchStatesQuestionAnswerAndSolution) {
 #define MOTHER_TAIL " times the age of the daughter. What is present age of the mother?"
 #define DAUGHTER_TAIL " times the age of the daughter. What is present age of the daughter?"
 
-const char kSolution25Zero[] =
-    "Let us consider, 15 years ago,\n the age of daughter was=x,\nwhereas mother age was=0x\n\n"
-    "Then, (0x+15)+(x+15)=40\n   or,1x=10\nThe value of x= 10\nThe present age of Daughter was= "
-    "25\nThe present age of Mother was= 0x25=15\n";
+const char kSolution25[] =
+    "Let us consider, 2 years ago,\n the age of daughter was=x,\nwhereas mother age was=6x\n\n"
+    "Then, (6x+2)+(x+2)=102\n   or,7x=98\nThe value of x= 14\nThe present age of Daughter was= "
+    "16\nThe present age of Mother was= 6x16=86\n";
 const char kSolution26[] =
     "Let us consider,\n the age of daughter is=x,\nwhereas mother age is=3x\n\nThen, "
     "(3x-5)+(x-5)=58\n   or,4x=68\nThe value of x= 17\nThe present age of Daughter is= 12\nThe "
@@ -87,35 +87,37 @@ const char kSolution28[] =
 INSTANTIATE_TEST_SUITE_P(
     Stories, SumsTable,
     ::testing::Values(
+        // Total 98: i = 2, 7 and 14 match and 14 stands with d = 6.
         SumsCase{
-            "SumAgoMotherAgedZeroTimes",
+            "SumAgoMother",
             MotherDaughterSumNowMultipleAgo,
-            {15, 40, 2, 2, 1},
-            15,
-            "    Sum of the ages of a mother and daughter is 40. 15 years ago, The mother's age "
-            "was  0" MOTHER_TAIL,
-            kSolution25Zero,
-            "\n\n\n\n So answer is = 15"},
+            {2, 102, 2, 2, 1},
+            86,
+            "    Sum of the ages of a mother and daughter is 102. 2 years ago, The mother's age "
+            "was  6" MOTHER_TAIL,
+            kSolution25,
+            "\n\n\n\n So answer is = 86"},
         SumsCase{
             "SumAgoDaughter",
             MotherDaughterSumNowMultipleAgo,
-            {15, 40, 1, 1, 2},
-            25,
-            "    Sum of the ages of a mother and daughter is 40. 15 years ago, The mother's age "
-            "was  0" DAUGHTER_TAIL,
-            kSolution25Zero,
-            "\n\n\n\n So answer is = 25"},
+            {2, 102, 1, 1, 2},
+            16,
+            "    Sum of the ages of a mother and daughter is 102. 2 years ago, The mother's age "
+            "was  6" DAUGHTER_TAIL,
+            kSolution25,
+            "\n\n\n\n So answer is = 16"},
+        // Total 84 has nine divisors up to 30; i = 28 stands with d = 2.
         SumsCase{
-            "SumAgoSevenMatches",
+            "SumAgoNineMatches",
             MotherDaughterSumNowMultipleAgo,
-            {2, 40, 1, 1, 1, 1, 1, 1, 2},
-            20,
-            "    Sum of the ages of a mother and daughter is 40. 2 years ago, The mother's age "
-            "was  1" DAUGHTER_TAIL,
-            "Let us consider, 2 years ago,\n the age of daughter was=x,\nwhereas mother age "
-            "was=1x\n\nThen, (1x+2)+(x+2)=40\n   or,2x=36\nThe value of x= 18\nThe present "
-            "age of Daughter was= 20\nThe present age of Mother was= 1x20=20\n",
-            "\n\n\n\n So answer is = 20"},
+            {3, 90, 1, 1, 1, 1, 1, 1, 1, 1, 2},
+            31,
+            "    Sum of the ages of a mother and daughter is 90. 3 years ago, The mother's age "
+            "was  2" DAUGHTER_TAIL,
+            "Let us consider, 3 years ago,\n the age of daughter was=x,\nwhereas mother age "
+            "was=2x\n\nThen, (2x+3)+(x+3)=90\n   or,3x=84\nThe value of x= 28\nThe present "
+            "age of Daughter was= 31\nThe present age of Mother was= 2x31=59\n",
+            "\n\n\n\n So answer is = 31"},
         SumsCase{"SumAheadMother",
                  MotherDaughterSumNowMultipleAhead,
                  {5, 58, 2, 2, 1},
@@ -240,9 +242,9 @@ TEST(AgeSums, LogsEveryMatch) {
     const LogCase cases[] = {
         {"25 logs no variant",
          MotherDaughterSumNowMultipleAgo,
-         {15, 40, 1, 1, 1},
-         {" i is 10", " Different is 15", " Sum is 40", "Multiple is 0", " Daughter age is 25",
-          "Mother age  is 15"},
+         {2, 102, 1, 1, 1},
+         {" i is 14", " Different is 2", " Sum is 102", "Multiple is 6", " Daughter age is 16",
+          "Mother age  is 86"},
          3 * 6},
         {"26",
          MotherDaughterSumNowMultipleAhead,
@@ -279,11 +281,11 @@ TEST(AgeSums, LogsEveryMatch) {
 }
 
 // Variant 3 of 29 takes the mother's present age as its answer, the value
-// its solution's last line derives, even where the daughter is not born yet.
+// its solution's last line derives.
 TEST(AgeSums, DifferenceAheadMotherTakesTheDerivedAge) {
-    const auto run = RunWithDraws(AgeDifferenceWithMultiple, ContractState(), {8, 49, 3});
-    EXPECT_EQ(run.shown.answer, 48);
-    EXPECT_EQ(run.q.solveText1, "\n\n\n\n So the age of Mother will be is = 48");
+    const auto run = RunWithDraws(AgeDifferenceWithMultiple, ContractState(), {2, 49, 3});
+    EXPECT_EQ(run.shown.answer, 54);
+    EXPECT_EQ(run.q.solveText1, "\n\n\n\n So the age of Mother will be is = 54");
 }
 
 struct GiveUpCase {
@@ -324,11 +326,8 @@ TEST(AgeSums, UnsoundStandingQuestionIsGivenUp) {
 TEST(AgeSums, OnlyTheUnsoundAskingIsGivenUp) {
     EXPECT_EQ(RunWithDraws(AgeDifferenceWithMultiple, ContractState(), {13, 49, 1}).shown.answer,
               13 + 7 * 8);
-    EXPECT_EQ(RunWithDraws(AgeDifferenceWithMultiple, ContractState(), {7, 49, 6}).shown.answer, 7);
-    // 27 with the father aged 1 time his son's age: i = 29 of total 58.
-    EXPECT_EQ(
-        RunWithDraws(FatherSonMultipleNowSumAhead, ContractState(), {2, 62, 1, 1}).shown.answer,
-        29);
+    EXPECT_EQ(RunWithDraws(AgeDifferenceWithMultiple, ContractState(), {7, 49, 1}).shown.answer,
+              7 + 7 * 8);
 }
 
 TEST(AgeSums, NoDivisorLeavesNothingToAsk) {
@@ -354,10 +353,10 @@ TEST(AgeSums, NoDivisorLeavesNothingToAsk) {
 TEST(AgeSums, FullPreparationReplaysSeedsAndDraws) {
     // len 4 and six seed draws, then D, S and three variants.
     const auto run = gentest::PrepareWithDraws(MotherDaughterSumNowMultipleAgo,
-                                               {4, 3, 20, 10, 30, 5, 20, 15, 40, 1, 1, 1});
+                                               {4, 3, 20, 10, 30, 5, 20, 2, 102, 1, 1, 1});
     ASSERT_FALSE(run.drawError) << *run.drawError;
     EXPECT_EQ(run.unusedDraws, 0u);
-    EXPECT_EQ(run.shown.answer, 15);
+    EXPECT_EQ(run.shown.answer, 86);
     EXPECT_EQ(run.shown.textIf, "If,");
     EXPECT_EQ(run.q.len, 30);
     EXPECT_EQ(run.q.a, 3);
@@ -373,10 +372,10 @@ struct Member {
 };
 
 const Member kMembers[] = {
-    {"Father_son_problem_Sum", MotherDaughterSumNowMultipleAgo, 16, 40, 160, 2, false},
+    {"Father_son_problem_Sum", MotherDaughterSumNowMultipleAgo, 16, 40, 160, 2, true},
     {"Father_son_problem_Sum_future", MotherDaughterSumNowMultipleAhead, 10, 30, 180, 2, true},
     {"Father_son_problem_Sum_future_1", FatherSonMultipleNowSumAhead, 16, 30, 180, 2, true},
-    {"Father_son_problem_Sum_1", FatherSonSumAgoMultipleNow, 16, 30, 180, 2, false},
+    {"Father_son_problem_Sum_1", FatherSonSumAgoMultipleNow, 16, 30, 180, 2, true},
     {"Father_son_problem_Deduct", AgeDifferenceWithMultiple, 14, 14, 50, 6, true},
 };
 
@@ -386,8 +385,7 @@ struct Outcomes {
 };
 
 // Every D, total and variant (the same variant at every match): a question is
-// asked with a positive answer, has no match, or is given up; 25 and 28 have
-// nothing to give up.
+// asked with a positive answer, has no match, or is given up.
 Outcomes AllDraws(const Member& member) {
     Outcomes outcomes;
     for (int32_t D = 2; D < member.gapHi; ++D) {
