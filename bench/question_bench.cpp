@@ -31,7 +31,7 @@ void PrepareOne(benchmark::State& state, GeneratorFn generator) {
     QuestionState q;
     for (auto _ : state) {
         log.Clear();
-        PrepareQuestionWith(q, random, log, 0, generator);
+        PrepareGeneratorQuestion(q, random, log, generator);
         Presentation shown = Settle(q);
         benchmark::DoNotOptimize(shown);
     }
@@ -44,7 +44,7 @@ void PrepareFromCategory(benchmark::State& state, const Category* category) {
     QuestionState q;
     for (auto _ : state) {
         log.Clear();
-        PrepareQuestion(q, random, log, 0, category->min, category->max);
+        PrepareDrawnQuestion(q, random, log, category->min, category->max);
         Presentation shown = Settle(q);
         benchmark::DoNotOptimize(shown);
     }

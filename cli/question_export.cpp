@@ -6,7 +6,7 @@ nlohmann::json ToJson(const ExportedQuestion& question) {
     return nlohmann::json{
         {"generator", question.generator},
         {"name", question.name},
-        {"replaced", question.shown.answer == 0},
+        {"replaced", question.prepared.gaveUp},
         {"answer", question.shown.answer},
         {"mode", std::string(DisplayModeName(question.shown.mode))},
         {"textIf", question.shown.textIf},

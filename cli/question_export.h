@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "generators/presentation.h"
+#include "generators/question_preparation.h"
 #include "generators/question_state.h"
 
 namespace aptiquiz::cli {
@@ -16,8 +17,9 @@ namespace aptiquiz::cli {
 struct ExportedQuestion {
     int32_t generator = 0;
     std::string name;
-    QuestionState state;  // as the generator left it
-    Presentation shown;   // as the presentation settles it
+    QuestionState state;   // as the generator left it
+    Presentation shown;    // as the presentation settles it
+    Preparation prepared;  // whether it can be asked
     std::vector<std::string> log;
     int drawsUsed = 0;
 };

@@ -20,7 +20,7 @@ void QuestionSource::Next(ExportedQuestion& question) {
     if (origin_.generator != nullptr) return PrepareOnce(question);
     for (int attempt = 0; attempt < kMaxReplacements; ++attempt) {
         PrepareOnce(question);
-        if (question.shown.answer != 0) return;
+        if (!question.prepared.gaveUp) return;
     }
     throw CommandError("category " + std::string(origin_.category->name) + " produced no question");
 }
@@ -32,7 +32,8 @@ void QuestionSource::PrepareOnce(ExportedQuestion& question) {
     question.drawsUsed = 0;
     log_.Clear();
     if (origin_.generator != nullptr) {
-        PrepareQuestionWith(question.state, random_, log_, 0, origin_.generator->generate);
+        question.prepared = PrepareGeneratorQuestion(
+            question.state, random_, log_, origin_.generator->generate, origin_.generator->number);
         question.generator = origin_.generator->number;
         question.name = origin_.generator->name;
         question.shown = Settle(question.state);
@@ -41,9 +42,10 @@ void QuestionSource::PrepareOnce(ExportedQuestion& question) {
     }
     ResetQuestionSlots(question.state);
     DrawLen(question.state, random_);
-    QuestionGenerationDigit(question.state, random_, 0);
-    question.generator =
-        PatternType(question.state, random_, log_, origin_.category->min, origin_.category->max);
+    DrawSeeds(question.state, random_, 0);
+    question.prepared = RunDrawnGenerator(question.state, random_, log_, origin_.category->min,
+                                          origin_.category->max);
+    question.generator = question.prepared.generator;
     const CatalogueEntry* entry = FindGenerator(question.generator);
     question.name = entry != nullptr ? entry->name : std::string_view();
     question.shown = Settle(question.state);

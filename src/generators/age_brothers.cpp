@@ -40,6 +40,13 @@ Moment MomentOf(const Brothers& b) {
     return Moment::kAfter;
 }
 
+// The younger brother must be at least 1 at every moment the question names;
+// the elder is always older. Only "X years ago" can reach back before the
+// younger was born.
+bool BrothersCanBeTrue(const Brothers& b) {
+    return MomentOf(b) != Moment::kAgo || b.Yk - b.X >= 1;
+}
+
 // The gap is drawn for every variant, also those that never state it.
 Brothers DrawBrothers(QuestionState& q, Random& random, DebugLog& log, DrawRanges ranges) {
     q.number.clear();
@@ -125,16 +132,14 @@ std::string PartsEquation(const Brothers& b, const char* op, int32_t H) {
 
 }  // namespace
 
-void Father_son_problem_Ratio_Sum(QuestionState& q, Random& random, DebugLog& log) {
+void BrothersRatioAndSum(QuestionState& q, Random& random, DebugLog& log) {
     const Brothers b = DrawBrothers(q, random, log, {20, 10, 1, 8, 20});
     const int32_t now = b.Ek + b.Yk;
     const Moment moment = MomentOf(b);
     int32_t G = now;
     if (moment == Moment::kAgo) G = now - 2 * b.X;
     if (moment == Moment::kAfter) G = now + 2 * b.X;
-    // Going back more years than the two ages add up to: a sum of ages that
-    // is zero or negative cannot be stated.
-    if (G <= 0) return GiveUp(q);
+    if (!BrothersCanBeTrue(b)) return GiveUp(q);
     LogStated(log, b, G);
     Ask(q, b, G,
         {". The sum of their age is  ", " years ago, The sum of two brother's age was ",
@@ -149,10 +154,11 @@ void Father_son_problem_Ratio_Sum(QuestionState& q, Random& random, DebugLog& lo
     WriteSolution(q, b, given, PartsEquation(b, "+", H), c1, "x", H, c3);
 }
 
-void Father_son_problem_Ratio_Deduct(QuestionState& q, Random& random, DebugLog& log) {
+void BrothersRatioAndDifference(QuestionState& q, Random& random, DebugLog& log) {
     const Brothers b = DrawBrothers(q, random, log, {20, 6, 6, 12, 6});
     // The difference of two ages is the same at every moment.
     const int32_t G = b.Ek - b.Yk;
+    if (!BrothersCanBeTrue(b)) return GiveUp(q);
     LogStated(log, b, G);
     const char* nowWords =
         b.v == 1 ? ". The Different of their age is  " : ". The Diferent of their age is  ";
@@ -173,28 +179,17 @@ void Father_son_problem_Ratio_Deduct(QuestionState& q, Random& random, DebugLog&
     WriteSolution(q, b, given, equation, c1, "x", H, c3);
 }
 
-void Father_son_problem_Ratio_Product(QuestionState& q, Random& random, DebugLog& log) {
+void BrothersRatioAndProduct(QuestionState& q, Random& random, DebugLog& log) {
     const Brothers b = DrawBrothers(q, random, log, {16, 5, 1, 6, 20});
-    const int32_t now = b.Ek * b.Yk;
-    const int32_t square = b.X * b.X;
-    const Moment moment = MomentOf(b);
-    int32_t G = now;
-    if (moment == Moment::kAgo) G = now - square;
-    if (moment == Moment::kAfter) G = now + square;
-    // A product of two ages that is zero or negative cannot be stated.
-    if (G <= 0) return GiveUp(q);
+    // Only the present product is stated: Ek * Yk - X * X and Ek * Yk + X * X
+    // are not the products of the two ages X years ago or ahead, and the
+    // true products would need a quadratic the worked solution cannot show.
+    if (MomentOf(b) != Moment::kNow) return GiveUp(q);
+    const int32_t G = b.Ek * b.Yk;
     LogStated(log, b, G);
-    Ask(q, b, G,
-        {". The Product of their age is  ", " years ago, The Product of two brother's age was ",
-         " years, The Product of two brother's age Will be  "});
-    int32_t H = G;
-    if (moment == Moment::kAgo) H = G + square;
-    if (moment == Moment::kAfter) H = G - square;
+    Ask(q, b, G, {". The Product of their age is  ", "", ""});
     const int32_t c1 = b.y * b.e;
-    std::string given = "\nThe Different of their age is=" + Txt(H);
-    if (b.v == 6) given = "\nThe sum of their age is=" + Txt(H);
-    if (moment == Moment::kNow) given.clear();
-    WriteSolution(q, b, given, PartsEquation(b, "*", H), c1, "x*x", H, b.k);
+    WriteSolution(q, b, "", PartsEquation(b, "*", G), c1, "x*x", G, b.k);
 }
 
 }  // namespace aptiquiz

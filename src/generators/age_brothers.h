@@ -7,8 +7,8 @@
 
 namespace aptiquiz {
 
-void Father_son_problem_Ratio_Sum(QuestionState& q, Random& random, DebugLog& log);
-void Father_son_problem_Ratio_Deduct(QuestionState& q, Random& random, DebugLog& log);
-void Father_son_problem_Ratio_Product(QuestionState& q, Random& random, DebugLog& log);
+void BrothersRatioAndSum(QuestionState& q, Random& random, DebugLog& log);
+void BrothersRatioAndDifference(QuestionState& q, Random& random, DebugLog& log);
+void BrothersRatioAndProduct(QuestionState& q, Random& random, DebugLog& log);
 
 }  // namespace aptiquiz

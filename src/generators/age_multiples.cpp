@@ -99,7 +99,7 @@ std::string AnswerLine(int32_t answer) {
 
 }  // namespace
 
-void Father_son_problem(QuestionState& q, Random& random, DebugLog& log) {
+void FatherSonMultiplesAgoAndNow(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t D = random.Range(3, 16);
     const int32_t sPast = random.Range(2, 10);
@@ -129,7 +129,7 @@ void Father_son_problem(QuestionState& q, Random& random, DebugLog& log) {
     });
 }
 
-void Father_son_problem_future(QuestionState& q, Random& random, DebugLog& log) {
+void FatherSonMultiplesNowAndAhead(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t D = random.Range(3, 16);
     const int32_t sNow = random.Range(2, 10);
@@ -160,7 +160,7 @@ void Father_son_problem_future(QuestionState& q, Random& random, DebugLog& log) 
     });
 }
 
-void Father_son_problem_Both_beforefuture(QuestionState& q, Random& random, DebugLog& log) {
+void FatherSonMultiplesAgoAndAhead(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t A = random.Range(3, 16);
     const int32_t B = random.Range(3, 16);

@@ -8,10 +8,10 @@
 namespace aptiquiz {
 
 // Some years ago and now.
-void Father_son_problem(QuestionState& q, Random& random, DebugLog& log);
+void FatherSonMultiplesAgoAndNow(QuestionState& q, Random& random, DebugLog& log);
 // Now and some years ahead.
-void Father_son_problem_future(QuestionState& q, Random& random, DebugLog& log);
+void FatherSonMultiplesNowAndAhead(QuestionState& q, Random& random, DebugLog& log);
 // Some years ago and some years ahead.
-void Father_son_problem_Both_beforefuture(QuestionState& q, Random& random, DebugLog& log);
+void FatherSonMultiplesAgoAndAhead(QuestionState& q, Random& random, DebugLog& log);
 
 }  // namespace aptiquiz

@@ -127,7 +127,7 @@ std::string NowRatio(int32_t g, int32_t h) {
 
 }  // namespace
 
-void Father_son_problem_Ratio_bothafterbefore(QuestionState& q, Random& random, DebugLog& log) {
+void RatiosAgoAndAhead(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t A = random.Range(2, 13);
     const int32_t B = random.Range(2, 13);
@@ -149,7 +149,7 @@ void Father_son_problem_Ratio_bothafterbefore(QuestionState& q, Random& random, 
     });
 }
 
-void Father_son_problem_Ratio_ago(QuestionState& q, Random& random, DebugLog& log) {
+void RatiosAgoAndNow(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t A = random.Range(2, 13);
     const RatioParts r = DrawRatioParts(random);
@@ -165,7 +165,7 @@ void Father_son_problem_Ratio_ago(QuestionState& q, Random& random, DebugLog& lo
     });
 }
 
-void Father_son_problem_Ratio_after(QuestionState& q, Random& random, DebugLog& log) {
+void RatiosAheadAndNow(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t A = random.Range(2, 13);
     const RatioParts r = DrawRatioParts(random);

@@ -7,10 +7,10 @@
 namespace aptiquiz {
 
 // A years ago and B years ahead.
-void Father_son_problem_Ratio_bothafterbefore(QuestionState& q, Random& random, DebugLog& log);
+void RatiosAgoAndAhead(QuestionState& q, Random& random, DebugLog& log);
 // A years ago and now.
-void Father_son_problem_Ratio_ago(QuestionState& q, Random& random, DebugLog& log);
+void RatiosAgoAndNow(QuestionState& q, Random& random, DebugLog& log);
 // A years ahead and now.
-void Father_son_problem_Ratio_after(QuestionState& q, Random& random, DebugLog& log);
+void RatiosAheadAndNow(QuestionState& q, Random& random, DebugLog& log);
 
 }  // namespace aptiquiz

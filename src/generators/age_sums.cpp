@@ -35,6 +35,14 @@ bool GiveUpStory(QuestionState& q) {
     return false;
 }
 
+// An age story can be true only when the youngest person is at least 1 at
+// the earliest moment the question names (everyone is older at the later
+// moments) and the elder is older than the younger. Two ages keep the same
+// gap at every moment, so older once is older at every moment.
+bool AgesCanBeTrue(int32_t youngestAtEarliest, int32_t elderLead) {
+    return youngestAtEarliest >= 1 && elderLead >= 1;
+}
+
 // The sum's multiple: d = (total - i) / i, accepted when it gives back the
 // total exactly (i divides it).
 std::optional<int32_t> SumMultiple(int32_t total, int32_t i) {
@@ -233,15 +241,17 @@ DifferenceVariant DifferenceVariantFor(const DifferenceMatch& m, int32_t v) {
 
 }  // namespace
 
-void Father_son_problem_Sum(QuestionState& q, Random& random, DebugLog& log) {
+void MotherDaughterSumNowMultipleAgo(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t D = random.Range(2, 16);
     const int32_t S = random.Range(40, 160);
     q.len = kOldestYounger;
     const int32_t total = S - 2 * D;
-    ForEachYoungerAge(q.len, total, SumMultiple, [&](int32_t i, int32_t d, bool) {
+    ForEachYoungerAge(q.len, total, SumMultiple, [&](int32_t i, int32_t d, bool standing) {
         // i is the daughter's age D years ago.
         const SumMatch m{D, S, total, i, d, i + D, D + i * d};
+        // A multiple of 0 or 1 makes the mother no older than her daughter.
+        if (standing && !AgesCanBeTrue(i, m.P2 - m.P1)) return GiveUpStory(q);
         LogSumMatch(log, m);
         AskPresentAge(q, random, nullptr, m,
                       "    Sum of the ages of a mother and daughter is " + Txt(S) + ". " + Txt(D) +
@@ -258,7 +268,7 @@ void Father_son_problem_Sum(QuestionState& q, Random& random, DebugLog& log) {
     });
 }
 
-void Father_son_problem_Sum_future(QuestionState& q, Random& random, DebugLog& log) {
+void MotherDaughterSumNowMultipleAhead(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t D = random.Range(2, 10);
     const int32_t S = random.Range(30, 180);
@@ -267,9 +277,9 @@ void Father_son_problem_Sum_future(QuestionState& q, Random& random, DebugLog& l
     ForEachYoungerAge(q.len, total, SumMultiple, [&](int32_t i, int32_t d, bool standing) {
         // i is the daughter's age D years ahead.
         const SumMatch m{D, S, total, i, d, i - D, i * d - D};
-        // With i at most D the daughter is not born yet now (or just born):
-        // the question asked cannot state her present age.
-        if (standing && m.P1 <= 0) return GiveUpStory(q);
+        // With i at most D the daughter is not born yet now (or just born),
+        // and a multiple of 1 makes her mother as old as she is.
+        if (standing && !AgesCanBeTrue(m.P1, m.P2 - m.P1)) return GiveUpStory(q);
         LogSumMatch(log, m);
         AskPresentAge(q, random, &log, m,
                       "    Sum of the ages of a mother and daughter is " + Txt(S) + ". After " +
@@ -284,7 +294,7 @@ void Father_son_problem_Sum_future(QuestionState& q, Random& random, DebugLog& l
     });
 }
 
-void Father_son_problem_Sum_future_1(QuestionState& q, Random& random, DebugLog& log) {
+void FatherSonMultipleNowSumAhead(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t D = random.Range(2, 16);
     const int32_t S = random.Range(30, 180);
@@ -294,8 +304,9 @@ void Father_son_problem_Sum_future_1(QuestionState& q, Random& random, DebugLog&
         // i is the son's present age.
         const SumMatch m{D, S, total, i, d, i, i * d};
         // A total of 0 (every i matches, d = -1) or i equal to the total
-        // (d = 0) leaves the father aged zero or less.
-        if (standing && m.P2 <= 0) return GiveUpStory(q);
+        // (d = 0) leaves the father aged zero or less; d = 1 makes him as old
+        // as his son.
+        if (standing && !AgesCanBeTrue(m.P1, m.P2 - m.P1)) return GiveUpStory(q);
         LogSumMatch(log, m);
         AskPresentAge(q, random, &log, m,
                       "    Father is " + Txt(d) + " times as old as his son. " + Txt(D) +
@@ -312,15 +323,17 @@ void Father_son_problem_Sum_future_1(QuestionState& q, Random& random, DebugLog&
     });
 }
 
-void Father_son_problem_Sum_1(QuestionState& q, Random& random, DebugLog& log) {
+void FatherSonSumAgoMultipleNow(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t D = random.Range(2, 16);
     const int32_t S = random.Range(30, 180);
     q.len = kOldestYounger;
     const int32_t total = S + 2 * D;
-    ForEachYoungerAge(q.len, total, SumMultiple, [&](int32_t i, int32_t d, bool) {
+    ForEachYoungerAge(q.len, total, SumMultiple, [&](int32_t i, int32_t d, bool standing) {
         // i is the son's present age.
         const SumMatch m{D, S, total, i, d, i, i * d};
+        // D years ago the son must have been born already.
+        if (standing && !AgesCanBeTrue(i - D, m.P2 - m.P1)) return GiveUpStory(q);
         LogSumMatch(log, m);
         AskPresentAge(q, random, &log, m,
                       "    " + Txt(D) + " years ago, The sum of their age was  " + Txt(S) +
@@ -334,7 +347,7 @@ void Father_son_problem_Sum_1(QuestionState& q, Random& random, DebugLog& log) {
     });
 }
 
-void Father_son_problem_Deduct(QuestionState& q, Random& random, DebugLog& log) {
+void AgeDifferenceWithMultiple(QuestionState& q, Random& random, DebugLog& log) {
     StartAgeProblem(q);
     const int32_t D = random.Range(2, 14);
     const int32_t F = random.Range(14, 50);
@@ -343,9 +356,10 @@ void Father_son_problem_Deduct(QuestionState& q, Random& random, DebugLog& log) 
         const DifferenceMatch m{D, F, i, W, i + D, D + i * W, i - D, i * W - D};
         LogDifferenceMatch(log, m);
         const int32_t v = random.Range(1, 7);
-        // Read as D years ahead, a daughter aged D or less then is not born
-        // yet now (or just born): her present age cannot be the answer.
-        if (standing && v == 4 && m.Q3 <= 0) return GiveUpStory(q);
+        // From variant 3 on, the story names a moment at which the younger
+        // is i - D years old: now (i is her age D years ahead) or D years ago
+        // (i is B's present age). The elder leads by F at every moment.
+        if (standing && v >= 3 && !AgesCanBeTrue(i - D, F)) return GiveUpStory(q);
         const DifferenceVariant asked = DifferenceVariantFor(m, v);
         q.answer = asked.answer;
         q.textquestion = asked.question;

@@ -8,15 +8,15 @@
 namespace aptiquiz {
 
 // Mother and daughter: the sum now, the multiple some years ago.
-void Father_son_problem_Sum(QuestionState& q, Random& random, DebugLog& log);
+void MotherDaughterSumNowMultipleAgo(QuestionState& q, Random& random, DebugLog& log);
 // Mother and daughter: the sum now, the multiple some years ahead.
-void Father_son_problem_Sum_future(QuestionState& q, Random& random, DebugLog& log);
+void MotherDaughterSumNowMultipleAhead(QuestionState& q, Random& random, DebugLog& log);
 // Father and son: the multiple now, the sum some years ahead.
-void Father_son_problem_Sum_future_1(QuestionState& q, Random& random, DebugLog& log);
+void FatherSonMultipleNowSumAhead(QuestionState& q, Random& random, DebugLog& log);
 // Father and son: the sum some years ago, the multiple now.
-void Father_son_problem_Sum_1(QuestionState& q, Random& random, DebugLog& log);
+void FatherSonSumAgoMultipleNow(QuestionState& q, Random& random, DebugLog& log);
 // Mother and daughter, or A and B: the difference of their ages and the
 // multiple some years ago, some years ahead or now.
-void Father_son_problem_Deduct(QuestionState& q, Random& random, DebugLog& log);
+void AgeDifferenceWithMultiple(QuestionState& q, Random& random, DebugLog& log);
 
 }  // namespace aptiquiz

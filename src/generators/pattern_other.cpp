@@ -53,7 +53,7 @@ int32_t GreatestCommonDivisor(int32_t a, int32_t b) {
 
 }  // namespace
 
-void Pattern_RootSqure1(QuestionState& q, Random& random, DebugLog&) {
+void SquaresPlusConstant(QuestionState& q, Random& random, DebugLog&) {
     q.number.clear();
     const int32_t c = random.Range(1, 4);
     q.len = random.Range(6, 8);
@@ -69,7 +69,7 @@ void Pattern_RootSqure1(QuestionState& q, Random& random, DebugLog&) {
                    T(p) + " ) + " + T(c) + " = " + T(r);
 }
 
-void Pattern_RootSqure(QuestionState& q, Random& random, DebugLog&) {
+void ScaledSquares(QuestionState& q, Random& random, DebugLog&) {
     q.number.clear();
     const int32_t c = random.Range(1, 4);
     q.len = random.Range(5, 7);
@@ -119,7 +119,7 @@ void Pattern_OddEven(QuestionState& q, Random& random, DebugLog&) {
     q.solveText1 = "\n So answer is = " + T(q.previous);
 }
 
-void Pattern_PerfectNumber(QuestionState& q, Random& random, DebugLog&) {
+void LeapYears(QuestionState& q, Random& random, DebugLog&) {
     q.number.clear();
     q.len = random.Range(1904, 1910);
     for (int32_t year = 1880; year <= q.len; ++year) {
@@ -193,7 +193,7 @@ void Pattern_LCM(QuestionState& q, Random& random, DebugLog&) {
                    "\nSo answer is = " + T(q.previous);
 }
 
-void Pattern_GCM(QuestionState& q, Random&, DebugLog&) {
+void GcdAndLcmPairs(QuestionState& q, Random&, DebugLog&) {
     const int32_t product = q.a * q.b;
     const int32_t g = GreatestCommonDivisor(q.a, q.b);
     q.a = g;

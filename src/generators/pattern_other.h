@@ -7,14 +7,14 @@
 
 namespace aptiquiz {
 
-void Pattern_RootSqure1(QuestionState& q, Random& random, DebugLog& log);
-void Pattern_RootSqure(QuestionState& q, Random& random, DebugLog& log);
+void SquaresPlusConstant(QuestionState& q, Random& random, DebugLog& log);
+void ScaledSquares(QuestionState& q, Random& random, DebugLog& log);
 void Pattern_Prime(QuestionState& q, Random& random, DebugLog& log);
 void Pattern_OddEven(QuestionState& q, Random& random, DebugLog& log);
-void Pattern_PerfectNumber(QuestionState& q, Random& random, DebugLog& log);
+void LeapYears(QuestionState& q, Random& random, DebugLog& log);
 void Pattern_ABC(QuestionState& q, Random& random, DebugLog& log);
 void Pattern_ABC_Value(QuestionState& q, Random& random, DebugLog& log);
 void Pattern_LCM(QuestionState& q, Random& random, DebugLog& log);
-void Pattern_GCM(QuestionState& q, Random& random, DebugLog& log);
+void GcdAndLcmPairs(QuestionState& q, Random& random, DebugLog& log);
 
 }  // namespace aptiquiz

@@ -1,5 +1,7 @@
 #include "generators/presentation.h"
 
+#include <utility>
+
 #include "platform/number_text.h"
 
 namespace aptiquiz {
@@ -87,29 +89,60 @@ bool DropsTrailingSeparator(DisplayMode mode) {
     return mode == DisplayMode::kSequence || mode == DisplayMode::kLetter;
 }
 
-Presentation Settle(const QuestionState& q) {
-    const DisplayMode mode = DisplayModeOf(q);
-    Presentation shown{mode, "", "", std::string(ClosingLine(mode)), 0, TimeLimitFor(mode)};
-    if (mode == DisplayMode::kWord) {
-        shown.textIf = q.textIf;
-        shown.body = q.textquestion;
-        shown.answer = q.answer;
-        return shown;
-    }
-    for (size_t i = 0; i + 1 < q.number.size(); ++i) shown.body += TermPiece(mode, q.number, i);
-    if (DropsTrailingSeparator(mode) && !shown.body.empty()) shown.body.pop_back();
-    shown.answer = q.number.empty() ? 0 : q.number.back();
-    return shown;
+int32_t SettledAnswer(const QuestionState& q) {
+    if (DisplayModeOf(q) == DisplayMode::kWord) return q.answer;
+    return q.number.empty() ? 0 : q.number.back();
 }
 
-void ApplyPresentation(QuestionState& q, const Presentation& shown) {
-    q.textIf = shown.textIf;
-    q.textquestion = shown.body;
-    q.textThen = shown.textThen;
-    q.answer = shown.answer;
+void BeginPresentation(QuestionState& q, DisplayMode mode) {
+    if (mode == DisplayMode::kWord) {
+        q.textThen.clear();
+        q.father_son = false;
+    } else {
+        q.textIf.clear();
+    }
+}
+
+size_t TermsToReveal(const QuestionState& q, DisplayMode mode) {
+    if (mode == DisplayMode::kWord || q.number.empty()) return 0;
+    return q.number.size() - 1;
+}
+
+void RevealTerm(QuestionState& q, DisplayMode mode, size_t i) {
+    q.textquestion += TermPiece(mode, q.number, i);
+}
+
+void FinishPresentation(QuestionState& q, DisplayMode mode) {
+    if (mode != DisplayMode::kWord) {
+        if (DropsTrailingSeparator(mode) && !q.textquestion.empty()) q.textquestion.pop_back();
+        q.textThen = std::string(ClosingLine(mode));
+        q.answer = q.number.empty() ? 0 : q.number.back();
+    }
     q.patternABC = false;
     q.patternABC_value = false;
     q.father_son = false;
+}
+
+Presentation Settle(const QuestionState& q) {
+    const DisplayMode mode = DisplayModeOf(q);
+    QuestionState shown;
+    shown.textIf = q.textIf;
+    shown.textThen = q.textThen;
+    shown.textquestion = q.textquestion;
+    shown.answer = q.answer;
+    shown.patternABC = q.patternABC;
+    shown.patternABC_value = q.patternABC_value;
+    shown.father_son = q.father_son;
+    if (mode != DisplayMode::kWord) shown.number = q.number;
+    BeginPresentation(shown, mode);
+    for (size_t i = 0; i < TermsToReveal(shown, mode); ++i) RevealTerm(shown, mode, i);
+    FinishPresentation(shown, mode);
+    return {mode,
+            std::move(shown.textIf),
+            std::move(shown.textquestion),
+            std::move(shown.textThen),
+            shown.answer,
+            TimeLimitFor(mode)};
 }
 
 }  // namespace aptiquiz

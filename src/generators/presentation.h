@@ -1,7 +1,7 @@
 #pragma once
-// How a prepared question is finally shown and what its answer is. The quiz
-// screen's timed reveal appends TermPiece(i) one step at a time; the command
-// line uses Settle for the finished look. Both follow the same rules.
+// How a prepared question is shown and what its answer is: one set of steps
+// that the quiz screen's timed reveal runs with a wait after each revealed
+// term, and that Settle runs at once for the finished look.
 
 #include <cstdint>
 #include <string>
@@ -30,6 +30,25 @@ std::string TermPiece(DisplayMode mode, const std::vector<int32_t>& terms, size_
 // letter-and-value display keeps its separator.
 bool DropsTrailingSeparator(DisplayMode mode);
 
+// The answer the presentation settles: a word problem keeps the generator's
+// answer, a revealed pattern takes its last term (0 when it has none). A
+// settled answer of 0 means the question is replaced.
+int32_t SettledAnswer(const QuestionState& q);
+
+// The presentation's steps, in order, on the question state:
+// 1. BeginPresentation: a word problem loses the closing line (and its
+//    display flag), a revealed pattern the "If," opening.
+// 2. While i < TermsToReveal(q, mode): RevealTerm(q, mode, i), i + 1. The
+//    count is read afresh at each step: a question settled during its reveal
+//    has its terms cleared, which ends the reveal.
+// 3. FinishPresentation: a revealed body drops its trailing separator (in the
+//    modes that drop it) and gets its closing line; the answer is settled and
+//    the display flags are cleared.
+void BeginPresentation(QuestionState& q, DisplayMode mode);
+size_t TermsToReveal(const QuestionState& q, DisplayMode mode);
+void RevealTerm(QuestionState& q, DisplayMode mode, size_t i);
+void FinishPresentation(QuestionState& q, DisplayMode mode);
+
 struct Presentation {
     DisplayMode mode;
     std::string textIf;
@@ -39,11 +58,8 @@ struct Presentation {
     int32_t timeLimit;
 };
 
-// The finished look of the question the generator left behind. A revealed
-// pattern's answer is its last term (0 when it has none).
+// The finished look of the question the generator left behind: the steps
+// above run to their end on a copy of the shown parts.
 Presentation Settle(const QuestionState& q);
-
-// Writes the settled texts and answer into the state and clears the flags.
-void ApplyPresentation(QuestionState& q, const Presentation& shown);
 
 }  // namespace aptiquiz

@@ -1,13 +1,33 @@
 #include "generators/question_preparation.h"
 
 #include "generators/catalogue.h"
+#include "generators/presentation.h"
 #include "platform/number_text.h"
 
 namespace aptiquiz {
 
+namespace {
+
+constexpr int32_t kUnseededCount = 10;
+
+// The one place that reads a give-up from the state: a generator that cannot
+// ask its question leaves an answer that settles to 0.
+Preparation Outcome(const QuestionState& q, int32_t number) {
+    if (SettledAnswer(q) != 0) return {number, false, {}};
+    if (DisplayModeOf(q) == DisplayMode::kWord) {
+        return {number, true, "no question can be asked for these draws"};
+    }
+    return {number, true, q.number.empty() ? "the pattern has no terms" : "the asked term is 0"};
+}
+
+}  // namespace
+
 void ResetQuestionSlots(QuestionState& q) {
     q.answer = 0;
     q.number.clear();
+    q.patternABC = false;
+    q.patternABC_value = false;
+    q.father_son = false;
     q.textIf = "If,";
     q.textquestion.clear();
     q.textInput.clear();
@@ -19,54 +39,53 @@ void DrawLen(QuestionState& q, Random& random) {
     q.len = random.Range(4, 6);
 }
 
-void QuestionGenerationDigit(QuestionState& q, Random& random, int32_t storedCount) {
-    q.FirstValue = random.Range(1, 9);
-    q.ScoundValue = random.Range(15, 25);
-    q.ThirdValue = random.Range(9, 15);
-    q.FourthValue = random.Range(25, 35);
-    q.FifthValue = random.Range(q.FirstValue, q.ThirdValue);
-    q.SixthValue = random.Range(q.ScoundValue, q.FourthValue);
-
-    // The counter stored when the quiz screen starts is 0, so only the first
-    // rule is reached; the others would give later questions larger seeds.
-    if (storedCount < 4) {
-        q.a = q.FirstValue;
-        q.b = q.ThirdValue;
-    } else if (storedCount < 8) {
-        q.a = q.ScoundValue;
-        q.b = q.FourthValue;
-    } else if (storedCount < 10) {
-        q.a = q.FifthValue;
-        q.b = q.SixthValue;
-    } else {
-        return;
-    }
+void DrawSeeds(QuestionState& q, Random& random, int32_t storedCount) {
+    q.firstSeed = random.Range(1, 9);
+    q.secondSeed = random.Range(15, 25);
+    q.thirdSeed = random.Range(9, 15);
+    q.fourthSeed = random.Range(25, 35);
+    q.fifthSeed = random.Range(q.firstSeed, q.thirdSeed);
+    q.sixthSeed = random.Range(q.secondSeed, q.fourthSeed);
+    // The quiz stores its counter as 0 when its screen starts and reads it
+    // back here, so every question takes the first and third seeds. Only a
+    // store that reads back 10 or more (the zero-answer tests use one) leaves
+    // the question without seeds.
+    if (storedCount >= kUnseededCount) return;
+    q.a = q.firstSeed;
+    q.b = q.thirdSeed;
     q.number.push_back(q.a);
     q.number.push_back(q.b);
 }
 
-int32_t PatternType(QuestionState& q, Random& random, DebugLog& log, int32_t min, int32_t max) {
+Preparation RunDrawnGenerator(QuestionState& q, Random& random, DebugLog& log, int32_t min,
+                              int32_t max) {
     const int32_t n = random.Range(min, max);
     log.Write("ChoiseType is " + IntText(n));
+    // Outside the catalogue nothing runs: the seeds alone make the question.
     const CatalogueEntry* entry = FindGenerator(n);
-    if (entry != nullptr && entry->generate != nullptr) entry->generate(q, random, log);
-    return n;
+    return RunGenerator(q, random, log, entry != nullptr ? entry->generate : nullptr, n);
 }
 
-void PrepareQuestion(QuestionState& q, Random& random, DebugLog& log, int32_t storedCount,
-                     int32_t min, int32_t max) {
-    ResetQuestionSlots(q);
-    DrawLen(q, random);
-    QuestionGenerationDigit(q, random, storedCount);
-    PatternType(q, random, log, min, max);
-}
-
-void PrepareQuestionWith(QuestionState& q, Random& random, DebugLog& log, int32_t storedCount,
-                         GeneratorFn generator) {
-    ResetQuestionSlots(q);
-    DrawLen(q, random);
-    QuestionGenerationDigit(q, random, storedCount);
+Preparation RunGenerator(QuestionState& q, Random& random, DebugLog& log, GeneratorFn generator,
+                         int32_t number) {
     if (generator != nullptr) generator(q, random, log);
+    return Outcome(q, number);
+}
+
+Preparation PrepareDrawnQuestion(QuestionState& q, Random& random, DebugLog& log, int32_t min,
+                                 int32_t max) {
+    ResetQuestionSlots(q);
+    DrawLen(q, random);
+    DrawSeeds(q, random, 0);
+    return RunDrawnGenerator(q, random, log, min, max);
+}
+
+Preparation PrepareGeneratorQuestion(QuestionState& q, Random& random, DebugLog& log,
+                                     GeneratorFn generator, int32_t number) {
+    ResetQuestionSlots(q);
+    DrawLen(q, random);
+    DrawSeeds(q, random, 0);
+    return RunGenerator(q, random, log, generator, number);
 }
 
 }  // namespace aptiquiz

@@ -15,12 +15,12 @@ namespace aptiquiz {
 struct QuestionState {
     int32_t len = 0;
     int32_t answer = 0;
-    int32_t FirstValue = 0;
-    int32_t ScoundValue = 0;
-    int32_t ThirdValue = 0;
-    int32_t FourthValue = 0;
-    int32_t FifthValue = 0;
-    int32_t SixthValue = 0;
+    int32_t firstSeed = 0;
+    int32_t secondSeed = 0;
+    int32_t thirdSeed = 0;
+    int32_t fourthSeed = 0;
+    int32_t fifthSeed = 0;
+    int32_t sixthSeed = 0;
     int32_t a = 0;
     int32_t b = 0;
     int32_t count = 0;

@@ -51,7 +51,8 @@ void QuizScreen::PresentationEnd() {
     // A question already settled during its reveal gets no countdown (and
     // so no time-out); its cleared term list is no zero answer to replace.
     if (settled_) return;
-    if (state.answer == 0) {
+    // A question the generator gave up (its answer settles to 0) is replaced.
+    if (prepared_.gaveUp) {
         ReplaceQuestion();
         return;
     }

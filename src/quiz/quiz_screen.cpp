@@ -136,9 +136,10 @@ void QuizScreen::PrepareQuestion() {
     state.patternABC_value = false;
     state.father_son = false;
     DrawLen(state, services_.random);
-    QuestionGenerationDigit(state, services_.random, keys::kCount.Read(services_.store));
-    PatternType(state, services_.random, services_.log, keys::kMin.Read(services_.store),
-                keys::kMax.Read(services_.store));
+    DrawSeeds(state, services_.random, keys::kCount.Read(services_.store));
+    prepared_ =
+        RunDrawnGenerator(state, services_.random, services_.log, keys::kMin.Read(services_.store),
+                          keys::kMax.Read(services_.store));
     ShowTextSlots();
 }
 

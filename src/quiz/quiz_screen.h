@@ -19,6 +19,7 @@
 
 #include <array>
 
+#include "generators/question_preparation.h"
 #include "generators/question_state.h"
 #include "platform/screen_context.h"
 #include "rewards/sound_effects.h"
@@ -151,6 +152,7 @@ private:
 
     // Each painted question's verdict, by question number - 1.
     std::array<Verdict, kQuestionsPerStage> verdicts_{};
+    Preparation prepared_;  // whether the open question can be asked
     TaskHandle presentation_ = 0;
     TaskHandle countdown_ = 0;
     bool settled_ = false;               // the open question is settled

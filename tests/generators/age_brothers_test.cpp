@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrothersCase{
             "NowElder",
-            Father_son_problem_Ratio_Sum,
+            BrothersRatioAndSum,
             {5, 2, 3, 3, 1},
             15,
             "    Now the ration of elder and younger brother is 5:2. The sum of their age is "
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\n\n\n So answer is = 15"},
         BrothersCase{
             "AgoYounger",
-            Father_son_problem_Ratio_Sum,
+            BrothersRatioAndSum,
             {5, 2, 3, 3, 3},
             6,
             "    5 years ago, The sum of two brother's age was 11. Now the ration of elder "
@@ -71,18 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
             "sum of their age is=21\nThen, (5x+2x)=21\n or,7x=21\nThe value of x= 3\nThe "
             "present age of Younger is= (2x3)=6\n",
             "\n\n\n\n So answer is = 6"},
-        // 2 + 4 - 2 * 2 = 2, the smallest sum that is still stated.
+        // 3 years ago the younger was 1 and the elder 5: the smallest sum stated then.
         BrothersCase{"AgoSmallestSum",
-                     Father_son_problem_Ratio_Sum,
-                     {2, 1, 1, 2, 4},
-                     4,
-                     "    2 years ago, The sum of two brother's age was 2. Now the ration of elder "
+                     BrothersRatioAndSum,
+                     {3, 1, 1, 4, 4},
+                     8,
+                     "    3 years ago, The sum of two brother's age was 6. Now the ration of elder "
                      "and younger brother is 2:1. What is present age of elder?",
                      nullptr,
                      nullptr},
         BrothersCase{
             "AfterSum",
-            Father_son_problem_Ratio_Sum,
+            BrothersRatioAndSum,
             {5, 2, 3, 3, 5},
             21,
             "    Now the ration of elder and younger brother is 5:2. After 5 years, The sum "
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
             "present age of Younger is= (2x3)=6\nThe present age of Elder is= (5x3)=15\n",
             "\n\n\n\n So Sum of their present age is =(15+6)=21"},
         BrothersCase{"NowYounger",
-                     Father_son_problem_Ratio_Sum,
+                     BrothersRatioAndSum,
                      {5, 2, 3, 3, 2},
                      6,
                      "    Now the ration of elder and younger brother is 5:2. The sum of their age "
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "\n\n\n\n So answer is = 6"},
         BrothersCase{
             "AgoElder",
-            Father_son_problem_Ratio_Sum,
+            BrothersRatioAndSum,
             {5, 2, 3, 3, 4},
             15,
             "    5 years ago, The sum of two brother's age was 11. Now the ration of elder "
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr},
         BrothersCase{
             "AfterElder",
-            Father_son_problem_Ratio_Sum,
+            BrothersRatioAndSum,
             {5, 2, 3, 3, 6},
             15,
             "    Now the ration of elder and younger brother is 5:2. After 5 years, The sum "
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\n\n\n So answer is = 15"},
         // The top of every range: y = 9, e = 16, k = 19, X = 19.
         BrothersCase{"LargestDraws",
-                     Father_son_problem_Ratio_Sum,
+                     BrothersRatioAndSum,
                      {19, 9, 7, 19, 5},
                      475,
                      "    Now the ration of elder and younger brother is 16:9. After 19 years, The "
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrothersCase{
             "NowElder",
-            Father_son_problem_Ratio_Deduct,
+            BrothersRatioAndDifference,
             {4, 1, 6, 2, 1},
             14,
             "    Now the ration of elder and younger brother is 7:1. The Different of their "
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr},
         BrothersCase{
             "NowYoungerOtherSpelling",
-            Father_son_problem_Ratio_Deduct,
+            BrothersRatioAndDifference,
             {4, 1, 6, 2, 2},
             2,
             "    Now the ration of elder and younger brother is 7:1. The Diferent of their "
@@ -160,18 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr},
         BrothersCase{
             "AgoYounger",
-            Father_son_problem_Ratio_Deduct,
-            {4, 1, 6, 2, 3},
-            2,
-            "    4 years ago, The Different of two brother's age was 12. Now the ration of "
+            BrothersRatioAndDifference,
+            {4, 1, 6, 5, 3},
+            5,
+            "    4 years ago, The Different of two brother's age was 30. Now the ration of "
             "elder and younger brother is 7:1. What is present age of younger?",
             "Let us consider,\n the age of younger is=1x\nwhereas Elder age was=7x\nNow the "
-            "Different of their age is=12\nThen, (7x+4)-(1x+4)=12\n or,6x=12\nThe value of "
-            "x= 2\nThe present age of Younger is= (1x2)=2\n",
+            "Different of their age is=30\nThen, (7x+4)-(1x+4)=30\n or,6x=30\nThe value of "
+            "x= 5\nThe present age of Younger is= (1x5)=5\n",
             nullptr},
         BrothersCase{
             "AfterSum",
-            Father_son_problem_Ratio_Deduct,
+            BrothersRatioAndDifference,
             {4, 1, 6, 2, 5},
             16,
             "    Now the ration of elder and younger brother is 7:1. After 4 years, The "
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\n\n\n So Sum of their present age is =(14+2)=16"},
         BrothersCase{
             "AfterElder",
-            Father_son_problem_Ratio_Deduct,
+            BrothersRatioAndDifference,
             {4, 1, 6, 2, 6},
             14,
             "    Now the ration of elder and younger brother is 7:1. After 4 years, The "
@@ -195,18 +195,18 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\n\n\n So answer is = 14"},
         BrothersCase{
             "AgoElder",
-            Father_son_problem_Ratio_Deduct,
-            {4, 1, 6, 2, 4},
-            14,
-            "    4 years ago, The Different of two brother's age was 12. Now the ration of "
+            BrothersRatioAndDifference,
+            {4, 1, 6, 5, 4},
+            35,
+            "    4 years ago, The Different of two brother's age was 30. Now the ration of "
             "elder and younger brother is 7:1. What is present age of elder?",
             "Let us consider,\n the age of younger is=1x\nwhereas Elder age was=7x\nNow the "
-            "Different of their age is=12\nThen, (7x+4)-(1x+4)=12\n or,6x=12\nThe value of "
-            "x= 2\nThe present age of Elder is= (7x2)=14\n",
-            "\n\n\n\n So answer is = 14"},
+            "Different of their age is=30\nThen, (7x+4)-(1x+4)=30\n or,6x=30\nThe value of "
+            "x= 5\nThe present age of Elder is= (7x5)=35\n",
+            "\n\n\n\n So answer is = 35"},
         // The top of every range: y = 5, e = 16, k = 5, X = 19.
         BrothersCase{"LargestDraws",
-                     Father_son_problem_Ratio_Deduct,
+                     BrothersRatioAndDifference,
                      {19, 5, 11, 5, 3},
                      25,
                      "    19 years ago, The Different of two brother's age was 55. Now the ration "
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrothersCase{
             "NowElder",
-            Father_son_problem_Ratio_Product,
+            BrothersRatioAndProduct,
             {3, 1, 1, 2, 1},
             4,
             "    Now the ration of elder and younger brother is 2:1. The Product of their age "
@@ -232,42 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
             "(2x*1x)=8\n or,2x*x=8\nThe value of x= 2\nThe present age of Elder is= "
             "(2x2)=4\n",
             nullptr},
-        BrothersCase{"AfterSum",
-                     Father_son_problem_Ratio_Product,
-                     {3, 1, 1, 2, 5},
-                     6,
-                     "    Now the ration of elder and younger brother is 2:1. After 3 years, The "
-                     "Product of two brother's age Will be  17. What is the sum of their present "
-                     "age?",
-                     "Let us consider,\n the age of younger is=1x\nwhereas Elder age was=2x\nThe "
-                     "Different of their age is=8\nThen, (2x*1x)=8\n or,2x*x=8\nThe value of x= "
-                     "2\nThe present age of Younger is= (1x2)=2\nThe present age of Elder is= "
-                     "(2x2)=4\n",
-                     "\n\n\n\n So Sum of their present age is =(4+2)=6"},
-        BrothersCase{
-            "AfterElder",
-            Father_son_problem_Ratio_Product,
-            {3, 1, 1, 2, 6},
-            4,
-            "    Now the ration of elder and younger brother is 2:1. After 3 years, The "
-            "Product of two brother's age Will be  17. What is present age of elder?",
-            "Let us consider,\n the age of younger is=1x\nwhereas Elder age was=2x\nThe sum "
-            "of their age is=8\nThen, (2x*1x)=8\n or,2x*x=8\nThe value of x= 2\nThe present "
-            "age of Elder is= (2x2)=4\n",
-            nullptr},
         // 6 * 3 - 4 * 4 = 2, the smallest product that is still stated.
-        BrothersCase{"AgoSmallestProduct",
-                     Father_son_problem_Ratio_Product,
-                     {4, 1, 1, 3, 3},
-                     3,
-                     "    4 years ago, The Product of two brother's age was 2. Now the ration of "
-                     "elder and younger brother is 2:1. What is present age of younger?",
-                     "Let us consider,\n the age of younger is=1x\nwhereas Elder age was=2x\nThe "
-                     "Different of their age is=18\nThen, (2x*1x)=18\n or,2x*x=18\nThe value of x= "
-                     "3\nThe present age of Younger is= (1x3)=3\n",
-                     nullptr},
         BrothersCase{"NowYounger",
-                     Father_son_problem_Ratio_Product,
+                     BrothersRatioAndProduct,
                      {3, 1, 1, 2, 2},
                      2,
                      "    Now the ration of elder and younger brother is 2:1. The Product of their "
@@ -276,38 +243,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "(2x*1x)=8\n or,2x*x=8\nThe value of x= 2\nThe present age of Younger is= "
                      "(1x2)=2\n",
                      "\n\n\n\n So answer is = 2"},
-        BrothersCase{"AgoElder",
-                     Father_son_problem_Ratio_Product,
-                     {4, 1, 1, 3, 4},
-                     6,
-                     "    4 years ago, The Product of two brother's age was 2. Now the ration of "
-                     "elder and younger brother is 2:1. What is present age of elder?",
-                     "Let us consider,\n the age of younger is=1x\nwhereas Elder age was=2x\nThe "
-                     "Different of their age is=18\nThen, (2x*1x)=18\n or,2x*x=18\nThe value of x= "
-                     "3\nThe present age of Elder is= (2x3)=6\n",
-                     nullptr},
-        // The top of every range: y = 4, e = 9, k = 19, X = 15.
+        // The top of every range: y = 4, e = 9, k = 19.
         BrothersCase{"LargestDraws",
-                     Father_son_problem_Ratio_Product,
-                     {15, 4, 5, 19, 6},
+                     BrothersRatioAndProduct,
+                     {15, 4, 5, 19, 1},
                      171,
-                     "    Now the ration of elder and younger brother is 9:4. After 15 years, The "
-                     "Product of two brother's age Will be  13221. What is present age of elder?",
-                     "Let us consider,\n the age of younger is=4x\nwhereas Elder age was=9x\nThe "
-                     "sum of their age is=12996\nThen, (9x*4x)=12996\n or,36x*x=12996\nThe value "
-                     "of x= 19\nThe present age of Elder is= (9x19)=171\n",
-                     nullptr}),
+                     "    Now the ration of elder and younger brother is 9:4. The Product of their "
+                     "age is  12996. What is present age of elder?",
+                     "Let us consider,\n the age of younger is=4x\nwhereas Elder age was=9x\nThen, "
+                     "(9x*4x)=12996\n or,36x*x=12996\nThe value of x= 19\nThe present age of "
+                     "Elder is= (9x19)=171\n",
+                     "\n\n\n\n So answer is = 171"}),
     [](const ::testing::TestParamInfo<BrothersCase>& p) { return std::string(p.param.name); });
 
 TEST(AgeBrothers, LogsTheDrawsAndTheStatedQuantity) {
-    const auto after =
-        RunWithDraws(Father_son_problem_Ratio_Product, ContractState(), {3, 1, 1, 2, 5});
+    const auto after = RunWithDraws(BrothersRatioAndSum, ContractState(), {3, 1, 1, 2, 5});
     const std::vector<std::string> withGap = {" value is 2",      " ratio1 is 1",     "ratio2 is 2",
-                                              " Equation 1 is 2", " Equation 2 is 4", " Sum is 17",
+                                              " Equation 1 is 2", " Equation 2 is 4", " Sum is 12",
                                               " Different is 3"};
     EXPECT_EQ(after.log, withGap);
     // The gap is drawn in every variant but logged only where it is stated.
-    const auto now = RunWithDraws(Father_son_problem_Ratio_Sum, ContractState(), {19, 1, 1, 2, 2});
+    const auto now = RunWithDraws(BrothersRatioAndSum, ContractState(), {19, 1, 1, 2, 2});
     ASSERT_FALSE(now.drawError);
     const std::vector<std::string> withoutGap = {" value is 2",      " ratio1 is 1",
                                                  "ratio2 is 2",      " Equation 1 is 2",
@@ -322,8 +278,9 @@ struct GiveUpCase {
     std::vector<int32_t> draws;
 };
 
-// A sum or product of ages some years ago that is zero or negative: the
-// question is given up right after the variant draw.
+// A quantity stated some years ago, before the younger brother was born, or a
+// product stated at any moment but now: the question is given up right after
+// the variant draw.
 class BrothersGiveUp : public ::testing::TestWithParam<GiveUpCase> {};
 
 TEST_P(BrothersGiveUp, StatesNothing) {
@@ -341,17 +298,20 @@ TEST_P(BrothersGiveUp, StatesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrothersGiveUp,
-    ::testing::Values(
-        GiveUpCase{"SumMinus32", Father_son_problem_Ratio_Sum, {19, 1, 1, 2, 3}},
-        GiveUpCase{"SumZero", Father_son_problem_Ratio_Sum, {3, 1, 1, 2, 4}},
-        GiveUpCase{"ProductMinus1", Father_son_problem_Ratio_Product, {3, 1, 1, 2, 3}},
-        GiveUpCase{"ProductMinus1Elder", Father_son_problem_Ratio_Product, {3, 1, 1, 2, 4}},
-        GiveUpCase{"ProductZero", Father_son_problem_Ratio_Product, {4, 1, 3, 2, 3}}),
+    ::testing::Values(GiveUpCase{"SumMinus32", BrothersRatioAndSum, {19, 1, 1, 2, 3}},
+                      GiveUpCase{"SumZero", BrothersRatioAndSum, {3, 1, 1, 2, 4}},
+                      GiveUpCase{"ProductMinus1", BrothersRatioAndProduct, {3, 1, 1, 2, 3}},
+                      GiveUpCase{"ProductMinus1Elder", BrothersRatioAndProduct, {3, 1, 1, 2, 4}},
+                      GiveUpCase{"ProductZero", BrothersRatioAndProduct, {4, 1, 3, 2, 3}},
+                      GiveUpCase{"ProductAfter", BrothersRatioAndProduct, {3, 1, 1, 2, 5}},
+                      GiveUpCase{"ProductAfterElder", BrothersRatioAndProduct, {3, 1, 1, 2, 6}},
+                      GiveUpCase{
+                          "DifferenceYoungerUnborn", BrothersRatioAndDifference, {4, 1, 6, 2, 3}}),
     [](const ::testing::TestParamInfo<GiveUpCase>& p) { return std::string(p.param.name); });
 
 TEST(AgeBrothers, FullPreparationAsksTheWordProblem) {
     // len 5 and the six seeds, then X = 4, y = 1, step 6, k = 2, v = 5.
-    const auto run = gentest::PrepareWithDraws(Father_son_problem_Ratio_Deduct,
+    const auto run = gentest::PrepareWithDraws(BrothersRatioAndDifference,
                                                {5, 3, 20, 10, 30, 5, 20, 4, 1, 6, 2, 5});
     ASSERT_FALSE(run.drawError) << *run.drawError;
     EXPECT_EQ(run.unusedDraws, 0u);
@@ -367,9 +327,8 @@ TEST(AgeBrothers, FullPreparationAsksTheWordProblem) {
 }
 
 TEST(AgeBrothers, SoakFindsNoFault) {
-    const std::pair<int, GeneratorFn> members[] = {{33, Father_son_problem_Ratio_Sum},
-                                                   {34, Father_son_problem_Ratio_Deduct},
-                                                   {35, Father_son_problem_Ratio_Product}};
+    const std::pair<int, GeneratorFn> members[] = {
+        {33, BrothersRatioAndSum}, {34, BrothersRatioAndDifference}, {35, BrothersRatioAndProduct}};
     for (const auto& [number, member] : members) {
         const auto soak = gentest::Soak(member, 100000);
         EXPECT_FALSE(soak.firstFault) << number << ": " << *soak.firstFault;

@@ -69,28 +69,28 @@ INSTANTIATE_TEST_SUITE_P(
     Stories, MultiplesTable,
     ::testing::Values(
         MultiplesCase{"AgoFatherNow",
-                      Father_son_problem,
+                      FatherSonMultiplesAgoAndNow,
                       {3, 2, 4, 3, 2, 4, 1},
                       55,
                       "    3 years ago, Father was 26 times aged than son. Now Father is aged 11 "
                       "times more than his son. What is present age of father?",
                       kSolution22},
         MultiplesCase{"AgoSonNow",
-                      Father_son_problem,
+                      FatherSonMultiplesAgoAndNow,
                       {3, 2, 1, 1, 1, 1, 2},
                       5,
                       "    3 years ago, Father was 26 times aged than son. Now Father is aged 11 "
                       "times more than his son. What is present age of son?",
                       kSolution22},
         MultiplesCase{"AgoFatherThen",
-                      Father_son_problem,
+                      FatherSonMultiplesAgoAndNow,
                       {3, 2, 1, 1, 1, 1, 3},
                       52,
                       "    3 years ago, Father was 26 times aged than son. Now Father is aged 11 "
                       "times more than his son. 3 years ago, what was aged of father?",
                       kSolution22},
         MultiplesCase{"AgoSonThen",
-                      Father_son_problem,
+                      FatherSonMultiplesAgoAndNow,
                       {3, 2, 1, 1, 1, 1, 4},
                       2,
                       "    3 years ago, Father was 26 times aged than son. Now Father is aged 11 "
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         // (156, 153) and larger would match too, but a present age above 149
         // is never used.
         MultiplesCase{"AgoOldestFatherKept",
-                      Father_son_problem,
+                      FatherSonMultiplesAgoAndNow,
                       {3, 9, 2, 3, 1},
                       120,
                       "    3 years ago, Father was 13 times aged than son. Now Father is aged 10 "
@@ -108,21 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "Then, (10x-3)=13(x-3)\n   or,3x=36\nThe value of x= 12\nThe present age "
                       "of son is= 12\nThe present age of father is= 10x12=120\n"},
         MultiplesCase{"AheadFatherNow",
-                      Father_son_problem_future,
+                      FatherSonMultiplesNowAndAhead,
                       {3, 2, 1, 1, 1, 1, 1},
                       52,
                       "    Father is aged 26 times more than his son. After 3 years, Father will "
                       "be aged 11 times more than his son. What is present age of father?",
                       kSolution23},
         MultiplesCase{"AheadSonNow",
-                      Father_son_problem_future,
+                      FatherSonMultiplesNowAndAhead,
                       {3, 2, 1, 1, 1, 1, 2},
                       2,
                       "    Father is aged 26 times more than his son. After 3 years, Father will "
                       "be aged 11 times more than his son. What is present age of son?",
                       kSolution23},
         MultiplesCase{"AheadFatherThen",
-                      Father_son_problem_future,
+                      FatherSonMultiplesNowAndAhead,
                       {3, 2, 1, 1, 1, 1, 3},
                       55,
                       "    Father is aged 26 times more than his son. After 3 years, Father will "
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "father?",
                       kSolution23},
         MultiplesCase{"AheadSonThen",
-                      Father_son_problem_future,
+                      FatherSonMultiplesNowAndAhead,
                       {3, 2, 1, 1, 1, 1, 4},
                       5,
                       "    Father is aged 26 times more than his son. After 3 years, Father will "
@@ -138,21 +138,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "son?",
                       kSolution23},
         MultiplesCase{"BothFatherNow",
-                      Father_son_problem_Both_beforefuture,
+                      FatherSonMultiplesAgoAndAhead,
                       {3, 4, 2, 1, 1, 1},
                       59,
                       "    3 years ago, Father was 28 times aged than son. After 4 years, Father "
                       "will aged 7 times more than his son. What is present age of father?",
                       kSolution24},
         MultiplesCase{"BothSonNow",
-                      Father_son_problem_Both_beforefuture,
+                      FatherSonMultiplesAgoAndAhead,
                       {3, 4, 2, 1, 1, 2},
                       5,
                       "    3 years ago, Father was 28 times aged than son. After 4 years, Father "
                       "is aged 7 times more than his son. What is present age of son?",
                       kSolution24},
         MultiplesCase{"BothFatherLater",
-                      Father_son_problem_Both_beforefuture,
+                      FatherSonMultiplesAgoAndAhead,
                       {3, 4, 2, 1, 1, 3},
                       63,
                       "    3 years ago, Father was 28 times aged than son. After 4 years, Father "
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "of father?",
                       kSolution24},
         MultiplesCase{"BothSonLater",
-                      Father_son_problem_Both_beforefuture,
+                      FatherSonMultiplesAgoAndAhead,
                       {3, 4, 2, 1, 1, 4},
                       9,
                       "    3 years ago, Father was 28 times aged than son. After 4 years, Father "
@@ -179,21 +179,21 @@ struct LogCase {
 TEST(AgeMultiples, LogsStartAndEveryMatch) {
     const LogCase cases[] = {
         {"22",
-         Father_son_problem,
+         FatherSonMultiplesAgoAndNow,
          {3, 2, 1, 1, 1, 1, 1},
          {"Son past age is 2", "Diffrent age is 3", "Son present age is 5", "1st multiple  is 26",
           "2nd multiple  is 11", "father past age is 52", "Diffrent age is 3",
           "father present age is 55"},
          3 + 5 * 5},
         {"23",
-         Father_son_problem_future,
+         FatherSonMultiplesNowAndAhead,
          {3, 2, 1, 1, 1, 1, 1},
          {"Son future age is 5", "Diffrent age is 3", "Son present age is 2", "1st multiple  is 11",
           "2nd multiple  is 26", "father future age is 55", "Diffrent age is 3",
           "father present age is 52"},
          3 + 5 * 5},
         {"24",
-         Father_son_problem_Both_beforefuture,
+         FatherSonMultiplesAgoAndAhead,
          {3, 4, 2, 1, 1, 1},
          {"Son past age is 2", "Diffrent age is 3", "Son present age is 9", "1st multiple  is 28",
           "2nd multiple  is 7", "father past age is 56", "Diffrent age is 3",
@@ -208,7 +208,8 @@ TEST(AgeMultiples, LogsStartAndEveryMatch) {
         EXPECT_EQ(shown, c.expected) << c.name;
     }
     // The first match of 22 (fNow 15, fPast 12) comes first after the start.
-    const auto run = RunWithDraws(Father_son_problem, ContractState(), {3, 2, 1, 1, 1, 1, 1});
+    const auto run =
+        RunWithDraws(FatherSonMultiplesAgoAndNow, ContractState(), {3, 2, 1, 1, 1, 1, 1});
     EXPECT_EQ(run.log[3], "1st multiple  is 6");
     EXPECT_EQ(run.log[5], "father past age is 12");
 }
@@ -216,7 +217,7 @@ TEST(AgeMultiples, LogsStartAndEveryMatch) {
 // D = 7, sPast = 9 (sNow = 16): no multiple of 16 up to 149 is 7 more than a
 // multiple of 9 from 18 on. Nothing is written and the question is replaced.
 TEST(AgeMultiples, NoMatchLeavesNothingToAsk) {
-    const auto run = RunWithDraws(Father_son_problem, ContractState(), {7, 9});
+    const auto run = RunWithDraws(FatherSonMultiplesAgoAndNow, ContractState(), {7, 9});
     ASSERT_FALSE(run.drawError) << *run.drawError;
     EXPECT_EQ(run.unusedDraws, 0u);
     EXPECT_EQ(run.shown.answer, 0);
@@ -230,7 +231,7 @@ TEST(AgeMultiples, NoMatchLeavesNothingToAsk) {
 
 TEST(AgeMultiples, FullPreparationReplaysSeedsAndDraws) {
     // len 5 and six seed draws, then D, sPast and five variants.
-    const auto run = gentest::PrepareWithDraws(Father_son_problem,
+    const auto run = gentest::PrepareWithDraws(FatherSonMultiplesAgoAndNow,
                                                {5, 3, 20, 10, 30, 5, 20, 3, 2, 1, 1, 1, 1, 1});
     ASSERT_FALSE(run.drawError) << *run.drawError;
     EXPECT_EQ(run.unusedDraws, 0u);
@@ -255,10 +256,10 @@ struct Member {
 };
 
 const Member kMembers[] = {
-    {"Father_son_problem", Father_son_problem, {{3, 16}, {2, 10}}, 13, 104},
-    {"Father_son_problem_future", Father_son_problem_future, {{3, 16}, {2, 10}}, 10, 104},
+    {"Father_son_problem", FatherSonMultiplesAgoAndNow, {{3, 16}, {2, 10}}, 13, 104},
+    {"Father_son_problem_future", FatherSonMultiplesNowAndAhead, {{3, 16}, {2, 10}}, 10, 104},
     {"Father_son_problem_Both_beforefuture",
-     Father_son_problem_Both_beforefuture,
+     FatherSonMultiplesAgoAndAhead,
      {{3, 16}, {3, 16}, {2, 10}},
      437,
      1352},

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         // E1 = 8, E2 = 12: i = 2 and i = 4 match; the second variant draw stands.
         RatioCase{
             "BothMomentsX",
-            Father_son_problem_Ratio_bothafterbefore,
+            RatiosAgoAndAhead,
             {2, 2, 1, 1, 4, 3, 1},
             10,
             "    2 years ago the ratio between X and Y was 2:1. 2 years hence the ration of "
@@ -59,14 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
             "(2x+4)/(1x+4)=3/2\nor, 2(2x+4)=3(1x+4)\n or,1x=4\nThe value of x= 4\nThe present "
             "age of Y is= (1x4+2)=6\nThe present age of X is= (2x4+2)=10\n"},
         RatioCase{"BothMomentsY",
-                  Father_son_problem_Ratio_bothafterbefore,
+                  RatiosAgoAndAhead,
                   {2, 2, 1, 1, 4, 1, 2},
                   6,
                   "    2 years ago the ratio between X and Y was 2:1. 2 years hence the ration of "
                   "their age will be 3:2. What is present age of Y?",
                   nullptr},
         RatioCase{"BothMomentsSum",
-                  Father_son_problem_Ratio_bothafterbefore,
+                  RatiosAgoAndAhead,
                   {2, 2, 1, 1, 4, 2, 3},
                   16,
                   "    2 years ago the ratio between X and Y was 2:1. 2 years hence the ration of "
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         // and the ratio keeps a factor 5.
         RatioCase{
             "GreatestDivisorAboveTheBound",
-            Father_son_problem_Ratio_bothafterbefore,
+            RatiosAgoAndAhead,
             {2, 11, 4, 5, 13, 1, 3},
             173,
             "    2 years ago the ratio between X and Y was 9:4. 11 years hence the ration of "
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The top of every range: E1 = 195, E2 = 290 share only 5.
         RatioCase{
             "LargestDraws",
-            Father_son_problem_Ratio_bothafterbefore,
+            RatiosAgoAndAhead,
             {12, 12, 9, 5, 19, 1},
             278,
             "    12 years ago the ratio between X and Y was 14:9. 12 years hence the ration of "
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
             "(14x19+12)=278\n"},
         RatioCase{
             "AgoAndNow",
-            Father_son_problem_Ratio_ago,
+            RatiosAgoAndNow,
             {4, 1, 1, 4, 1, 2},
             8,
             "    Now the ration of their age is 3:2. 4 years ago the ratio between X and Y was "
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
             "age of Y is= (1x4+4)=8\nThe present age of X is= (2x4+4)=12\n"},
         RatioCase{
             "AgoAndNowSum",
-            Father_son_problem_Ratio_ago,
+            RatiosAgoAndNow,
             {4, 1, 1, 4, 2, 3},
             20,
             "    Now the ration of their age is 3:2. 4 years ago the ratio between X and Y was "
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr},
         RatioCase{
             "AheadAndNow",
-            Father_son_problem_Ratio_after,
+            RatiosAheadAndNow,
             {2, 2, 1, 4, 3},
             16,
             "    After 2 years the ratio between X and Y will be 3:2. Now the ration of their "
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
             "4\nThe present age of Y is= (2x4-2)=6\nThe present age of X is= (3x4-2)=10\n"},
         RatioCase{
             "AheadAndNowX",
-            Father_son_problem_Ratio_after,
+            RatiosAheadAndNow,
             {2, 2, 1, 4, 1},
             10,
             "    After 2 years the ratio between X and Y will be 3:2. Now the ration of their "
@@ -136,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RatioCase>& p) { return std::string(p.param.name); });
 
 TEST(AgeRatios, LogsTheAgesAndEveryMatch) {
-    const auto run = RunWithDraws(Father_son_problem_Ratio_bothafterbefore, ContractState(),
-                                  {2, 2, 1, 1, 4, 3, 1});
+    const auto run = RunWithDraws(RatiosAgoAndAhead, ContractState(), {2, 2, 1, 1, 4, 3, 1});
     const std::vector<std::string> expected = {
         " value is 4",   " Equation 1 is 8", " Equation 2 is 12", " ratio 3 is 4",
         " ratio 4 is 6", " i is 2",          " Different is 2",   " Different 1 is 2",
@@ -148,7 +147,7 @@ TEST(AgeRatios, LogsTheAgesAndEveryMatch) {
 }
 
 TEST(AgeRatios, OneGapGeneratorsLogNoSecondGap) {
-    const auto run = RunWithDraws(Father_son_problem_Ratio_after, ContractState(), {2, 2, 1, 4, 3});
+    const auto run = RunWithDraws(RatiosAheadAndNow, ContractState(), {2, 2, 1, 4, 3});
     const std::vector<std::string> expected = {
         " value is 4", " Equation 1 is 6", " Equation 2 is 10", " ratio 3 is 3", " ratio 4 is 5",
         " i is 2",     " Different is 2",  " ratio1 is 2",      "ratio2 is 3"};
@@ -184,31 +183,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Present ages 5 and 8 share no divisor.
         UnaskedCase{"AgoCoprime",
-                    Father_son_problem_Ratio_ago,
+                    RatiosAgoAndNow,
                     {2, 1, 1, 3},
                     {" value is 3", " Equation 1 is 5", " Equation 2 is 8"}},
         UnaskedCase{"BothMomentsCoprime",
-                    Father_son_problem_Ratio_bothafterbefore,
+                    RatiosAgoAndAhead,
                     {2, 3, 1, 1, 2},
                     {" value is 2", " Equation 1 is 7", " Equation 2 is 9"}},
         // Y's present age 1 is the smallest kept: the search runs and finds nothing.
         UnaskedCase{"AheadYoungestKept",
-                    Father_son_problem_Ratio_after,
+                    RatiosAheadAndNow,
                     {2, 1, 1, 3},
                     {" value is 3", " Equation 1 is 1", " Equation 2 is 4"}},
         // Y's present age 2 * 1 - 2 = 0: given up before the search.
-        UnaskedCase{
-            "AheadYJustBorn", Father_son_problem_Ratio_after, {2, 1, 1, 2}, {" value is 2"}},
+        UnaskedCase{"AheadYJustBorn", RatiosAheadAndNow, {2, 1, 1, 2}, {" value is 2"}},
         // Y's present age 3 * 1 - 12 = -9.
-        UnaskedCase{
-            "AheadYUnborn", Father_son_problem_Ratio_after, {12, 1, 2, 3}, {" value is 3"}}),
+        UnaskedCase{"AheadYUnborn", RatiosAheadAndNow, {12, 1, 2, 3}, {" value is 3"}}),
     [](const ::testing::TestParamInfo<UnaskedCase>& p) { return std::string(p.param.name); });
 
 TEST(AgeRatios, FullPreparationAsksTheWordProblem) {
     // len 4 and the six seeds, then A = 4, r1 = 1, step 1, k = 4 and the
     // variants of the matches i = 2 and i = 4.
-    const auto run = gentest::PrepareWithDraws(Father_son_problem_Ratio_ago,
-                                               {4, 3, 20, 10, 30, 5, 20, 4, 1, 1, 4, 1, 1});
+    const auto run =
+        gentest::PrepareWithDraws(RatiosAgoAndNow, {4, 3, 20, 10, 30, 5, 20, 4, 1, 1, 4, 1, 1});
     ASSERT_FALSE(run.drawError) << *run.drawError;
     EXPECT_EQ(run.unusedDraws, 0u);
     EXPECT_EQ(run.shown.mode, DisplayMode::kWord);
@@ -280,9 +277,9 @@ Sweep SweepAll(GeneratorFn generator, bool secondGap) {
 }
 
 TEST(AgeRatios, EveryDrawGivesAWholeAnswerOrNone) {
-    const Sweep both = SweepAll(Father_son_problem_Ratio_bothafterbefore, true);
-    const Sweep ago = SweepAll(Father_son_problem_Ratio_ago, false);
-    const Sweep after = SweepAll(Father_son_problem_Ratio_after, false);
+    const Sweep both = SweepAll(RatiosAgoAndAhead, true);
+    const Sweep ago = SweepAll(RatiosAgoAndNow, false);
+    const Sweep after = SweepAll(RatiosAheadAndNow, false);
     const auto share = [](const Sweep& s) { return double(s.replaced) / s.questions; };
     std::cout << "replaced over all draws: 30 " << share(both) << ", 31 " << share(ago) << ", 32 "
               << share(after) << "\n";
@@ -293,9 +290,8 @@ TEST(AgeRatios, EveryDrawGivesAWholeAnswerOrNone) {
 }
 
 TEST(AgeRatios, SoakFindsNoFault) {
-    const std::pair<int, GeneratorFn> members[] = {{30, Father_son_problem_Ratio_bothafterbefore},
-                                                   {31, Father_son_problem_Ratio_ago},
-                                                   {32, Father_son_problem_Ratio_after}};
+    const std::pair<int, GeneratorFn> members[] = {
+        {30, RatiosAgoAndAhead}, {31, RatiosAgoAndNow}, {32, RatiosAheadAndNow}};
     for (const auto& [number, member] : members) {
         const auto soak = gentest::Soak(member, 100000);
         EXPECT_FALSE(soak.firstFault) << number << ": " << *soak.firstFault;

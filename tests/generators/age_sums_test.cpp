@@ -45,10 +45,10 @@ TEST_P(SumsTable, LastMatchStatesQuestionAnswerAndSolution) {
 #define MOTHER_TAIL " times the age of the daughter. What is present age of the mother?"
 #define DAUGHTER_TAIL " times the age of the daughter. What is present age of the daughter?"
 
-const char kSolution25Zero[] =
-    "Let us consider, 15 years ago,\n the age of daughter was=x,\nwhereas mother age was=0x\n\n"
-    "Then, (0x+15)+(x+15)=40\n   or,1x=10\nThe value of x= 10\nThe present age of Daughter was= "
-    "25\nThe present age of Mother was= 0x25=15\n";
+const char kSolution25[] =
+    "Let us consider, 2 years ago,\n the age of daughter was=x,\nwhereas mother age was=6x\n\n"
+    "Then, (6x+2)+(x+2)=102\n   or,7x=98\nThe value of x= 14\nThe present age of Daughter was= "
+    "16\nThe present age of Mother was= 6x16=86\n";
 const char kSolution26[] =
     "Let us consider,\n the age of daughter is=x,\nwhereas mother age is=3x\n\nThen, "
     "(3x-5)+(x-5)=58\n   or,4x=68\nThe value of x= 17\nThe present age of Daughter is= 12\nThe "
@@ -87,37 +87,39 @@ const char kSolution28[] =
 INSTANTIATE_TEST_SUITE_P(
     Stories, SumsTable,
     ::testing::Values(
+        // Total 98: i = 2, 7 and 14 match and 14 stands with d = 6.
         SumsCase{
-            "SumAgoMotherAgedZeroTimes",
-            Father_son_problem_Sum,
-            {15, 40, 2, 2, 1},
-            15,
-            "    Sum of the ages of a mother and daughter is 40. 15 years ago, The mother's age "
-            "was  0" MOTHER_TAIL,
-            kSolution25Zero,
-            "\n\n\n\n So answer is = 15"},
+            "SumAgoMother",
+            MotherDaughterSumNowMultipleAgo,
+            {2, 102, 2, 2, 1},
+            86,
+            "    Sum of the ages of a mother and daughter is 102. 2 years ago, The mother's age "
+            "was  6" MOTHER_TAIL,
+            kSolution25,
+            "\n\n\n\n So answer is = 86"},
         SumsCase{
             "SumAgoDaughter",
-            Father_son_problem_Sum,
-            {15, 40, 1, 1, 2},
-            25,
-            "    Sum of the ages of a mother and daughter is 40. 15 years ago, The mother's age "
-            "was  0" DAUGHTER_TAIL,
-            kSolution25Zero,
-            "\n\n\n\n So answer is = 25"},
+            MotherDaughterSumNowMultipleAgo,
+            {2, 102, 1, 1, 2},
+            16,
+            "    Sum of the ages of a mother and daughter is 102. 2 years ago, The mother's age "
+            "was  6" DAUGHTER_TAIL,
+            kSolution25,
+            "\n\n\n\n So answer is = 16"},
+        // Total 84 has nine divisors up to 30; i = 28 stands with d = 2.
         SumsCase{
-            "SumAgoSevenMatches",
-            Father_son_problem_Sum,
-            {2, 40, 1, 1, 1, 1, 1, 1, 2},
-            20,
-            "    Sum of the ages of a mother and daughter is 40. 2 years ago, The mother's age "
-            "was  1" DAUGHTER_TAIL,
-            "Let us consider, 2 years ago,\n the age of daughter was=x,\nwhereas mother age "
-            "was=1x\n\nThen, (1x+2)+(x+2)=40\n   or,2x=36\nThe value of x= 18\nThe present "
-            "age of Daughter was= 20\nThe present age of Mother was= 1x20=20\n",
-            "\n\n\n\n So answer is = 20"},
+            "SumAgoNineMatches",
+            MotherDaughterSumNowMultipleAgo,
+            {3, 90, 1, 1, 1, 1, 1, 1, 1, 1, 2},
+            31,
+            "    Sum of the ages of a mother and daughter is 90. 3 years ago, The mother's age "
+            "was  2" DAUGHTER_TAIL,
+            "Let us consider, 3 years ago,\n the age of daughter was=x,\nwhereas mother age "
+            "was=2x\n\nThen, (2x+3)+(x+3)=90\n   or,3x=84\nThe value of x= 28\nThe present "
+            "age of Daughter was= 31\nThe present age of Mother was= 2x31=59\n",
+            "\n\n\n\n So answer is = 31"},
         SumsCase{"SumAheadMother",
-                 Father_son_problem_Sum_future,
+                 MotherDaughterSumNowMultipleAhead,
                  {5, 58, 2, 2, 1},
                  46,
                  "    Sum of the ages of a mother and daughter is 58. After 5 years, The mother's "
@@ -125,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kSolution26,
                  "\n\n\n\n So answer is = 46"},
         SumsCase{"SumAheadDaughter",
-                 Father_son_problem_Sum_future,
+                 MotherDaughterSumNowMultipleAhead,
                  {5, 58, 1, 1, 2},
                  12,
                  "    Sum of the ages of a mother and daughter is 58. After 5 years, The mother's "
@@ -134,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\n\n\n\n So answer is = 12"},
         SumsCase{
             "MultipleNowSumAheadFather",
-            Father_son_problem_Sum_future_1,
+            FatherSonMultipleNowSumAhead,
             {5, 97, 2, 1},
             58,
             "    Father is 2 times as old as his son. 5 years hence, The sum of their age will "
@@ -143,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\n\n\n So answer is = 58"},
         SumsCase{
             "MultipleNowSumAheadSon",
-            Father_son_problem_Sum_future_1,
+            FatherSonMultipleNowSumAhead,
             {5, 97, 1, 2},
             29,
             "    Father is 2 times as old as his son. 5 years hence, The sum of their age will "
@@ -152,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\n\n\n So answer is = 29"},
         SumsCase{
             "SumAgoMultipleNowFather",
-            Father_son_problem_Sum_1,
+            FatherSonSumAgoMultipleNow,
             {5, 77, 2, 1},
             58,
             "    5 years ago, The sum of their age was  77. Now Father is 2 times as old as his "
@@ -161,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\n\n\n\n So answer is = 58"},
         SumsCase{
             "SumAgoMultipleNowSon",
-            Father_son_problem_Sum_1,
+            FatherSonSumAgoMultipleNow,
             {5, 77, 1, 2},
             29,
             "    5 years ago, The sum of their age was  77. Now Father is 2 times as old as his "
@@ -169,21 +171,21 @@ INSTANTIATE_TEST_SUITE_P(
             kSolution28,
             "\n\n\n\n So answer is = 29"},
         SumsCase{"DifferenceAgoMother",
-                 Father_son_problem_Deduct,
+                 AgeDifferenceWithMultiple,
                  {3, 20, 6, 6, 6, 6, 1},
                  43,
                  QA29 MOTHER_TAIL,
                  TA29 "\nThe present age of Mother is= (2x20)+3=43\n",
                  "\n\n\n\n So Mother age is = 43"},
         SumsCase{"DifferenceAgoDaughter",
-                 Father_son_problem_Deduct,
+                 AgeDifferenceWithMultiple,
                  {3, 20, 1, 1, 1, 1, 2},
                  23,
                  QA29 DAUGHTER_TAIL,
                  TA29 "\nThe present age of Daughter is= (20+3)=23\n",
                  "\n\n\n\n So Daughter age is = 23"},
         SumsCase{"DifferenceAheadMother",
-                 Father_son_problem_Deduct,
+                 AgeDifferenceWithMultiple,
                  {3, 20, 1, 1, 1, 1, 3},
                  37,
                  QB29 " times the age of the daughter. What will be the age of the mother, after 3 "
@@ -193,14 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The first match (i = 2) would ask for a present age of -1; it is
         // overwritten and the question that stands is sound.
         SumsCase{"DifferenceAheadDaughter",
-                 Father_son_problem_Deduct,
+                 AgeDifferenceWithMultiple,
                  {3, 20, 4, 4, 4, 4, 4},
                  17,
                  QB29 DAUGHTER_TAIL,
                  TB29 "\nThe present age of Daughter is= (20-3)=17\n",
                  "\n\n\n\n So Daughter age is = 17"},
         SumsCase{"DifferenceOfA",
-                 Father_son_problem_Deduct,
+                 AgeDifferenceWithMultiple,
                  {3, 20, 1, 1, 1, 1, 5},
                  40,
                  "    A is 2 as old as B.3 years ago, The difference between their age was 20 "
@@ -208,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                  TC29 "\nThe present age of A is= 2x20=40\n",
                  "\n\n\n\n So A age is = 40"},
         SumsCase{"DifferenceOfB",
-                 Father_son_problem_Deduct,
+                 AgeDifferenceWithMultiple,
                  {3, 20, 1, 1, 1, 1, 6},
                  20,
                  "    A is 2 as old as B. 3 years ago, The difference between their age was 20 "
@@ -217,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\n\n\n\n So B age is = 20"},
         // F = 49: only i = 7 divides it, W = 8.
         SumsCase{"DifferenceSingleDivisor",
-                 Father_son_problem_Deduct,
+                 AgeDifferenceWithMultiple,
                  {6, 49, 4},
                  1,
                  "    Different of the ages of a mother and daughter is 49. After 6 years, The "
@@ -239,31 +241,31 @@ struct LogCase {
 TEST(AgeSums, LogsEveryMatch) {
     const LogCase cases[] = {
         {"25 logs no variant",
-         Father_son_problem_Sum,
-         {15, 40, 1, 1, 1},
-         {" i is 10", " Different is 15", " Sum is 40", "Multiple is 0", " Daughter age is 25",
-          "Mother age  is 15"},
+         MotherDaughterSumNowMultipleAgo,
+         {2, 102, 1, 1, 1},
+         {" i is 14", " Different is 2", " Sum is 102", "Multiple is 6", " Daughter age is 16",
+          "Mother age  is 86"},
          3 * 6},
         {"26",
-         Father_son_problem_Sum_future,
+         MotherDaughterSumNowMultipleAhead,
          {5, 58, 1, 1, 2},
          {" i is 17", " Different is 5", " Sum is 58", "Multiple is 3", " Daughter age is 12",
           "Mother age  is 46", "M is 2"},
          3 * 7},
         {"27 prints the son's and father's ages under the same labels",
-         Father_son_problem_Sum_future_1,
+         FatherSonMultipleNowSumAhead,
          {5, 97, 1, 1},
          {" i is 29", " Different is 5", " Sum is 97", "Multiple is 2", " Daughter age is 29",
           "Mother age  is 58", "M is 1"},
          2 * 7},
         {"28",
-         Father_son_problem_Sum_1,
+         FatherSonSumAgoMultipleNow,
          {5, 77, 2, 2},
          {" i is 29", " Different is 5", " Sum is 77", "Multiple is 2", " Daughter age is 29",
           "Mother age  is 58", "M is 2"},
          2 * 7},
         {"29",
-         Father_son_problem_Deduct,
+         AgeDifferenceWithMultiple,
          {8, 49, 3},
          {" i is 7", " Different is 8", " Sum is 49", "Multiple is 8", " Daughter age is 15",
           "Mother age  is 64", "after Daughter age is -1", " after Mother age  is 48"},
@@ -279,11 +281,11 @@ TEST(AgeSums, LogsEveryMatch) {
 }
 
 // Variant 3 of 29 takes the mother's present age as its answer, the value
-// its solution's last line derives, even where the daughter is not born yet.
+// its solution's last line derives.
 TEST(AgeSums, DifferenceAheadMotherTakesTheDerivedAge) {
-    const auto run = RunWithDraws(Father_son_problem_Deduct, ContractState(), {8, 49, 3});
-    EXPECT_EQ(run.shown.answer, 48);
-    EXPECT_EQ(run.q.solveText1, "\n\n\n\n So the age of Mother will be is = 48");
+    const auto run = RunWithDraws(AgeDifferenceWithMultiple, ContractState(), {2, 49, 3});
+    EXPECT_EQ(run.shown.answer, 54);
+    EXPECT_EQ(run.q.solveText1, "\n\n\n\n So the age of Mother will be is = 54");
 }
 
 struct GiveUpCase {
@@ -297,15 +299,12 @@ struct GiveUpCase {
 // 0, and no text left from an earlier, overwritten match.
 TEST(AgeSums, UnsoundStandingQuestionIsGivenUp) {
     const GiveUpCase cases[] = {
-        {"26: daughter just born now (i = D = 2)", Father_son_problem_Sum_future, {2, 58}, 0},
-        {"26: daughter unborn now (i = 2, D = 9)", Father_son_problem_Sum_future, {9, 44}, 0},
-        {"27: total 0, d + 1 = 0 at the first match",
-         Father_son_problem_Sum_future_1,
-         {15, 30, 1},
-         7},
-        {"27: i = total 26, father aged 0", Father_son_problem_Sum_future_1, {2, 30, 1, 1}, 14},
-        {"29 variant 4: daughter aged 0 now", Father_son_problem_Deduct, {7, 49, 4}, 8},
-        {"29 variant 4: daughter aged -6 now", Father_son_problem_Deduct, {13, 49, 4}, 8},
+        {"26: daughter just born now (i = D = 2)", MotherDaughterSumNowMultipleAhead, {2, 58}, 0},
+        {"26: daughter unborn now (i = 2, D = 9)", MotherDaughterSumNowMultipleAhead, {9, 44}, 0},
+        {"27: total 0, d + 1 = 0 at the first match", FatherSonMultipleNowSumAhead, {15, 30, 1}, 7},
+        {"27: i = total 26, father aged 0", FatherSonMultipleNowSumAhead, {2, 30, 1, 1}, 14},
+        {"29 variant 4: daughter aged 0 now", AgeDifferenceWithMultiple, {7, 49, 4}, 8},
+        {"29 variant 4: daughter aged -6 now", AgeDifferenceWithMultiple, {13, 49, 4}, 8},
     };
     for (const GiveUpCase& c : cases) {
         const auto run = RunWithDraws(c.generator, ContractState(), c.draws);
@@ -325,21 +324,18 @@ TEST(AgeSums, UnsoundStandingQuestionIsGivenUp) {
 
 // The same stories asked otherwise stand.
 TEST(AgeSums, OnlyTheUnsoundAskingIsGivenUp) {
-    EXPECT_EQ(RunWithDraws(Father_son_problem_Deduct, ContractState(), {13, 49, 1}).shown.answer,
+    EXPECT_EQ(RunWithDraws(AgeDifferenceWithMultiple, ContractState(), {13, 49, 1}).shown.answer,
               13 + 7 * 8);
-    EXPECT_EQ(RunWithDraws(Father_son_problem_Deduct, ContractState(), {7, 49, 6}).shown.answer, 7);
-    // 27 with the father aged 1 time his son's age: i = 29 of total 58.
-    EXPECT_EQ(
-        RunWithDraws(Father_son_problem_Sum_future_1, ContractState(), {2, 62, 1, 1}).shown.answer,
-        29);
+    EXPECT_EQ(RunWithDraws(AgeDifferenceWithMultiple, ContractState(), {7, 49, 1}).shown.answer,
+              7 + 7 * 8);
 }
 
 TEST(AgeSums, NoDivisorLeavesNothingToAsk) {
     const std::pair<GeneratorFn, std::vector<int32_t>> cases[] = {
-        {Father_son_problem_Sum, {2, 41}},      // 37
-        {Father_son_problem_Sum_1, {3, 31}},    // 37
-        {Father_son_problem_Deduct, {2, 31}},   // 31
-        {Father_son_problem_Deduct, {13, 47}},  // 47
+        {MotherDaughterSumNowMultipleAgo, {2, 41}},  // 37
+        {FatherSonSumAgoMultipleNow, {3, 31}},       // 37
+        {AgeDifferenceWithMultiple, {2, 31}},        // 31
+        {AgeDifferenceWithMultiple, {13, 47}},       // 47
     };
     for (const auto& [generator, draws] : cases) {
         const auto run = RunWithDraws(generator, ContractState(), draws);
@@ -356,11 +352,11 @@ TEST(AgeSums, NoDivisorLeavesNothingToAsk) {
 
 TEST(AgeSums, FullPreparationReplaysSeedsAndDraws) {
     // len 4 and six seed draws, then D, S and three variants.
-    const auto run = gentest::PrepareWithDraws(Father_son_problem_Sum,
-                                               {4, 3, 20, 10, 30, 5, 20, 15, 40, 1, 1, 1});
+    const auto run = gentest::PrepareWithDraws(MotherDaughterSumNowMultipleAgo,
+                                               {4, 3, 20, 10, 30, 5, 20, 2, 102, 1, 1, 1});
     ASSERT_FALSE(run.drawError) << *run.drawError;
     EXPECT_EQ(run.unusedDraws, 0u);
-    EXPECT_EQ(run.shown.answer, 15);
+    EXPECT_EQ(run.shown.answer, 86);
     EXPECT_EQ(run.shown.textIf, "If,");
     EXPECT_EQ(run.q.len, 30);
     EXPECT_EQ(run.q.a, 3);
@@ -376,11 +372,11 @@ struct Member {
 };
 
 const Member kMembers[] = {
-    {"Father_son_problem_Sum", Father_son_problem_Sum, 16, 40, 160, 2, false},
-    {"Father_son_problem_Sum_future", Father_son_problem_Sum_future, 10, 30, 180, 2, true},
-    {"Father_son_problem_Sum_future_1", Father_son_problem_Sum_future_1, 16, 30, 180, 2, true},
-    {"Father_son_problem_Sum_1", Father_son_problem_Sum_1, 16, 30, 180, 2, false},
-    {"Father_son_problem_Deduct", Father_son_problem_Deduct, 14, 14, 50, 6, true},
+    {"Father_son_problem_Sum", MotherDaughterSumNowMultipleAgo, 16, 40, 160, 2, true},
+    {"Father_son_problem_Sum_future", MotherDaughterSumNowMultipleAhead, 10, 30, 180, 2, true},
+    {"Father_son_problem_Sum_future_1", FatherSonMultipleNowSumAhead, 16, 30, 180, 2, true},
+    {"Father_son_problem_Sum_1", FatherSonSumAgoMultipleNow, 16, 30, 180, 2, true},
+    {"Father_son_problem_Deduct", AgeDifferenceWithMultiple, 14, 14, 50, 6, true},
 };
 
 struct Outcomes {
@@ -389,8 +385,7 @@ struct Outcomes {
 };
 
 // Every D, total and variant (the same variant at every match): a question is
-// asked with a positive answer, has no match, or is given up; 25 and 28 have
-// nothing to give up.
+// asked with a positive answer, has no match, or is given up.
 Outcomes AllDraws(const Member& member) {
     Outcomes outcomes;
     for (int32_t D = 2; D < member.gapHi; ++D) {

@@ -19,12 +19,12 @@ TEST(Catalogue, WordProblemsLeaveTheSeedsTheInputAndTheClosingLineAlone) {
         SCOPED_TRACE(entry->name);
         for (uint32_t seed = 1; seed <= 50; ++seed) {
             QuestionState q = gentest::ContractState(5, 12, 5);
-            q.FirstValue = 5;
-            q.ScoundValue = 21;
-            q.ThirdValue = 12;
-            q.FourthValue = 30;
-            q.FifthValue = 7;
-            q.SixthValue = 26;
+            q.firstSeed = 5;
+            q.secondSeed = 21;
+            q.thirdSeed = 12;
+            q.fourthSeed = 30;
+            q.fifthSeed = 7;
+            q.sixthSeed = 26;
             q.textThen = "Whats the next?";
             q.textInput = "42";
             MersenneRandom random(seed);
@@ -32,12 +32,12 @@ TEST(Catalogue, WordProblemsLeaveTheSeedsTheInputAndTheClosingLineAlone) {
             entry->generate(q, random, log);
             EXPECT_EQ(q.a, 5);
             EXPECT_EQ(q.b, 12);
-            EXPECT_EQ(q.FirstValue, 5);
-            EXPECT_EQ(q.ScoundValue, 21);
-            EXPECT_EQ(q.ThirdValue, 12);
-            EXPECT_EQ(q.FourthValue, 30);
-            EXPECT_EQ(q.FifthValue, 7);
-            EXPECT_EQ(q.SixthValue, 26);
+            EXPECT_EQ(q.firstSeed, 5);
+            EXPECT_EQ(q.secondSeed, 21);
+            EXPECT_EQ(q.thirdSeed, 12);
+            EXPECT_EQ(q.fourthSeed, 30);
+            EXPECT_EQ(q.fifthSeed, 7);
+            EXPECT_EQ(q.sixthSeed, 26);
             EXPECT_EQ(q.textThen, "Whats the next?");
             EXPECT_EQ(q.textInput, "42");
             EXPECT_TRUE(q.father_son);

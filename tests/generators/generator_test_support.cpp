@@ -18,8 +18,10 @@ QuestionState ContractState(int32_t a, int32_t b, int32_t len) {
 }
 
 namespace {
-GeneratorRun Finish(QuestionState q, headless::CapturingLog& log, ScriptedRandom& random) {
+GeneratorRun Finish(QuestionState q, Preparation prepared, headless::CapturingLog& log,
+                    ScriptedRandom& random) {
     GeneratorRun run;
+    run.prepared = std::move(prepared);
     run.shown = Settle(q);
     run.q = std::move(q);
     run.log = log.Lines();
@@ -32,16 +34,16 @@ GeneratorRun Finish(QuestionState q, headless::CapturingLog& log, ScriptedRandom
 GeneratorRun RunWithDraws(GeneratorFn generator, QuestionState start, std::vector<int32_t> draws) {
     ScriptedRandom random(std::move(draws));
     headless::CapturingLog log;
-    generator(start, random, log);
-    return Finish(std::move(start), log, random);
+    Preparation prepared = RunGenerator(start, random, log, generator);
+    return Finish(std::move(start), std::move(prepared), log, random);
 }
 
 GeneratorRun PrepareWithDraws(GeneratorFn generator, std::vector<int32_t> draws) {
     ScriptedRandom random(std::move(draws));
     headless::CapturingLog log;
     QuestionState q;
-    PrepareQuestionWith(q, random, log, 0, generator);
-    return Finish(std::move(q), log, random);
+    Preparation prepared = PrepareGeneratorQuestion(q, random, log, generator);
+    return Finish(std::move(q), std::move(prepared), log, random);
 }
 
 SoakResult Soak(GeneratorFn generator, int questions, uint32_t seed) {
@@ -51,10 +53,10 @@ SoakResult Soak(GeneratorFn generator, int questions, uint32_t seed) {
     QuestionState q;
     for (int i = 0; i < questions; ++i) {
         log.Clear();
-        PrepareQuestionWith(q, random, log, 0, generator);
+        const Preparation prepared = PrepareGeneratorQuestion(q, random, log, generator);
         const Presentation shown = Settle(q);
         ++result.questions;
-        if (shown.answer == 0) {
+        if (prepared.gaveUp) {
             ++result.replaced;
             continue;
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generators/presentation.h"
+#include "generators/question_preparation.h"
 #include "generators/question_state.h"
 
 namespace aptiquiz::gentest {
@@ -20,6 +21,7 @@ QuestionState ContractState(int32_t a = 3, int32_t b = 10, int32_t len = 4);
 struct GeneratorRun {
     QuestionState q;                       // as the generator left it
     Presentation shown;                    // as the presentation settles it
+    Preparation prepared;                  // whether it can be asked, and why not
     std::vector<std::string> log;          // the generator's own lines
     std::optional<std::string> drawError;  // a draw outside its range or with no value left
     size_t unusedDraws = 0;
@@ -64,7 +66,7 @@ void ExpectEveryDrawGives(const DrawSpace& space,
 
 struct SoakResult {
     int questions = 0;
-    int replaced = 0;  // settled answer 0
+    int replaced = 0;  // given up
     std::optional<std::string> firstFault;
 };
 

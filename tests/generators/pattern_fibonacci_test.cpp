@@ -142,8 +142,8 @@ TEST(PatternFibonacci, SolutionTextsOfTheOtherShapes) {
 }
 
 TEST(PatternFibonacci, FullPreparationReproducesTheFirstRow) {
-    // len 4, then FirstValue 3, ScoundValue 20, ThirdValue 10, FourthValue 30,
-    // FifthValue 5, SixthValue 20: the seeds are a = 3, b = 10.
+    // len 4, then firstSeed 3, secondSeed 20, thirdSeed 10, fourthSeed 30,
+    // fifthSeed 5, sixthSeed 20: the seeds are a = 3, b = 10.
     const auto run = gentest::PrepareWithDraws(Pattern_Fibonacci, {4, 3, 20, 10, 30, 5, 20});
     ASSERT_FALSE(run.drawError);
     EXPECT_EQ(run.shown.body, "3,10,13,23,36,59");

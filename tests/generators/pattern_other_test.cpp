@@ -47,23 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // previous holds the last index (C + L), not a term.
         PatternCase{
-            "RootSqure1", Pattern_RootSqure1, 3, 10, {2, 6}, {6, 11, 18, 27, 38, 51, 66}, 8},
-        PatternCase{"RootSqure", Pattern_RootSqure, 3, 10, {2, 5}, {8, 18, 32, 50, 72, 98}, 7},
+            "RootSqure1", SquaresPlusConstant, 3, 10, {2, 6}, {6, 11, 18, 27, 38, 51, 66}, 8},
+        PatternCase{"RootSqure", ScaledSquares, 3, 10, {2, 5}, {8, 18, 32, 50, 72, 98}, 7},
         PatternCase{"Prime", Pattern_Prime, 3, 10, {20}, {2, 3, 5, 7, 11, 13, 17, 19}, 19},
         PatternCase{
             "PrimeUpToAPrime", Pattern_Prime, 3, 10, {23}, {2, 3, 5, 7, 11, 13, 17, 19, 23}, 23},
         PatternCase{"OddEvenOddLen", Pattern_OddEven, 3, 10, {15}, {25, 11, 27, 13, 29, 15}, 15},
         PatternCase{
             "OddEvenEvenLen", Pattern_OddEven, 3, 10, {16}, {10, 27, 12, 29, 14, 31, 16}, 16},
-        PatternCase{"LeapYears",
-                    Pattern_PerfectNumber,
-                    3,
-                    10,
-                    {1906},
-                    {1880, 1884, 1888, 1892, 1896, 1904},
-                    1904},
+        PatternCase{
+            "LeapYears", LeapYears, 3, 10, {1906}, {1880, 1884, 1888, 1892, 1896, 1904}, 1904},
         PatternCase{"LeapYearsTo1908",
-                    Pattern_PerfectNumber,
+                    LeapYears,
                     3,
                     10,
                     {1909},
@@ -89,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {1, 5, 52},
                     {1, 5, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50},
                     50},
-        PatternCase{"GCM", Pattern_GCM, 4, 10, {}, {4, 10, 2, 20, 2, 20}, 2},
-        PatternCase{"GCMCoprime", Pattern_GCM, 3, 10, {}, {3, 10, 1, 30, 1, 30}, 1},
-        PatternCase{"GCMDivisor", Pattern_GCM, 6, 12, {}, {6, 12, 6, 12, 6, 12}, 6}),
+        PatternCase{"GCM", GcdAndLcmPairs, 4, 10, {}, {4, 10, 2, 20, 2, 20}, 2},
+        PatternCase{"GCMCoprime", GcdAndLcmPairs, 3, 10, {}, {3, 10, 1, 30, 1, 30}, 1},
+        PatternCase{"GCMDivisor", GcdAndLcmPairs, 6, 12, {}, {6, 12, 6, 12, 6, 12}, 6}),
     [](const ::testing::TestParamInfo<PatternCase>& p) { return std::string(p.param.name); });
 
 TEST(PatternOther, SolutionTexts) {
@@ -102,14 +97,14 @@ TEST(PatternOther, SolutionTexts) {
         const char* solveText1;
     };
     const Case cases[] = {
-        {Pattern_RootSqure1,
+        {SquaresPlusConstant,
          3,
          10,
          {2, 6},
          "Here,\nThe sequence integer number, i=8\n The integer number, C =2\n So answer is = ( 8 "
          "X 8 "
          ") + 2 = 66"},
-        {Pattern_RootSqure,
+        {ScaledSquares,
          3,
          10,
          {2, 5},
@@ -118,7 +113,7 @@ TEST(PatternOther, SolutionTexts) {
          ") x 2 = 98"},
         {Pattern_Prime, 3, 10, {20}, "\n So answer is , 19 =1 x 19"},
         {Pattern_OddEven, 3, 10, {15}, "\n So answer is = 15"},
-        {Pattern_PerfectNumber, 3, 10, {1906}, "\n So answer is = 1904"},
+        {LeapYears, 3, 10, {1906}, "\n So answer is = 1904"},
         {Pattern_ABC,
          3,
          10,
@@ -137,7 +132,7 @@ TEST(PatternOther, SolutionTexts) {
          10,
          {2, 6, 50},
          "Here,\n The common multiples of 2 and 6\nSo answer is = 48"},
-        {Pattern_GCM,
+        {GcdAndLcmPairs,
          4,
          10,
          {},
@@ -163,12 +158,12 @@ TEST(PatternOther, RuleTextsFollowTheParityOfLen) {
 }
 
 TEST(PatternOther, RuleTextsWordForWord) {
-    const auto squares = RunWithDraws(Pattern_RootSqure1, ContractState(), {1, 6});
+    const auto squares = RunWithDraws(SquaresPlusConstant, ContractState(), {1, 6});
     EXPECT_EQ(
         squares.q.solveText,
         "The rules for math is Xn=(i x i)+C\nwhere,\n i= is the sequence integer number\nC= is "
         "the integer number\n");
-    const auto scaled = RunWithDraws(Pattern_RootSqure, ContractState(), {1, 5});
+    const auto scaled = RunWithDraws(ScaledSquares, ContractState(), {1, 5});
     EXPECT_EQ(
         scaled.q.solveText,
         "The rules for math is Xn=(i x i)+C\nWhere\n i= is the sequence integer number\nC= is "
@@ -179,7 +174,7 @@ TEST(PatternOther, RuleTextsWordForWord) {
         "   The is the Prime number series\n\nA prime number is a whole number greater than 1 "
         "whose only factors are 1 and itself.The first few prime numbers are 2, 3, 5, 7, 11, "
         "13, 17, 19, 23 and 29 ");
-    const auto leap = RunWithDraws(Pattern_PerfectNumber, ContractState(), {1904});
+    const auto leap = RunWithDraws(LeapYears, ContractState(), {1904});
     EXPECT_EQ(leap.q.solveText,
               "The is the Leap year number series\n\nA leap year is a year which has 366 days. The "
               "extra day is the 29th February. There is a leap year every four years. ");
@@ -195,7 +190,7 @@ TEST(PatternOther, RuleTextsWordForWord) {
     EXPECT_EQ(lcm.q.solveText,
               "This is the common multiple series\n\n A common multiple is a number that is a "
               "multiple of two or more numbers.");
-    const auto gcm = RunWithDraws(Pattern_GCM, ContractState(4, 10), {});
+    const auto gcm = RunWithDraws(GcdAndLcmPairs, ContractState(4, 10), {});
     EXPECT_EQ(
         gcm.q.solveText,
         "This is the GCD and LCM series after two sequence number\nThe greatest common divisor "
@@ -259,13 +254,13 @@ TEST(PatternOther, LetterValueSolutionUsesTheTwoShownValues) {
 }
 
 TEST(PatternOther, GcmLeavesTheDivisorInAAndZeroInB) {
-    const auto run = RunWithDraws(Pattern_GCM, ContractState(4, 10), {});
+    const auto run = RunWithDraws(GcdAndLcmPairs, ContractState(4, 10), {});
     EXPECT_EQ(run.q.a, 2);
     EXPECT_EQ(run.q.b, 0);
 }
 
 TEST(PatternOther, NumberPatternsUseTheSequenceDisplay) {
-    const auto run = RunWithDraws(Pattern_PerfectNumber, ContractState(), {1906});
+    const auto run = RunWithDraws(LeapYears, ContractState(), {1906});
     EXPECT_EQ(run.shown.mode, DisplayMode::kSequence);
     EXPECT_EQ(run.shown.body, "1880,1884,1888,1892,1896");
     EXPECT_EQ(run.shown.textThen, "Whats the next?");
@@ -273,9 +268,9 @@ TEST(PatternOther, NumberPatternsUseTheSequenceDisplay) {
 }
 
 TEST(PatternOther, FullPreparationReplaysSeedsAndDraws) {
-    // len 4, then FirstValue 4, ScoundValue 20, ThirdValue 10, FourthValue 30,
-    // FifthValue 5, SixthValue 20: the seeds are a = 4, b = 10.
-    const auto gcm = gentest::PrepareWithDraws(Pattern_GCM, {4, 4, 20, 10, 30, 5, 20});
+    // len 4, then firstSeed 4, secondSeed 20, thirdSeed 10, fourthSeed 30,
+    // fifthSeed 5, sixthSeed 20: the seeds are a = 4, b = 10.
+    const auto gcm = gentest::PrepareWithDraws(GcdAndLcmPairs, {4, 4, 20, 10, 30, 5, 20});
     ASSERT_FALSE(gcm.drawError);
     EXPECT_EQ(gcm.unusedDraws, 0u);
     EXPECT_EQ(gcm.shown.body, "4,10,2,20,2");
@@ -316,15 +311,15 @@ void ForEachDraw(const std::vector<std::pair<int32_t, int32_t>>& ranges,
 
 TEST(PatternOther, EveryDrawGivesFiveTermsAndAPositiveAnswer) {
     const DrawSpace spaces[] = {
-        {Pattern_RootSqure1, {{1, 4}, {6, 8}}, false},
-        {Pattern_RootSqure, {{1, 4}, {5, 7}}, false},
+        {SquaresPlusConstant, {{1, 4}, {6, 8}}, false},
+        {ScaledSquares, {{1, 4}, {5, 7}}, false},
         {Pattern_Prime, {{15, 28}}, false},
         {Pattern_OddEven, {{15, 20}}, false},
-        {Pattern_PerfectNumber, {{1904, 1910}}, false},
+        {LeapYears, {{1904, 1910}}, false},
         {Pattern_ABC, {{65, 70}, {97, 104}, {25, 30}, {1, 6}}, false},
         {Pattern_ABC_Value, {{65, 70}, {97, 104}, {15, 20}, {1, 3}}, false},
         {Pattern_LCM, {{1, 4}, {4, 7}, {50, 60}}, false},
-        {Pattern_GCM, {{1, 9}, {9, 15}}, true},
+        {GcdAndLcmPairs, {{1, 9}, {9, 15}}, true},
     };
     for (const DrawSpace& space : spaces) {
         std::vector<int32_t> draws;
@@ -344,15 +339,15 @@ TEST(PatternOther, EveryDrawGivesFiveTermsAndAPositiveAnswer) {
 
 TEST(PatternOther, NoMemberEverAsksForZeroOrLess) {
     const std::pair<const char*, GeneratorFn> members[] = {
-        {"Pattern_RootSqure1", Pattern_RootSqure1},
-        {"Pattern_RootSqure", Pattern_RootSqure},
+        {"Pattern_RootSqure1", SquaresPlusConstant},
+        {"Pattern_RootSqure", ScaledSquares},
         {"Pattern_Prime", Pattern_Prime},
         {"Pattern_OddEven", Pattern_OddEven},
-        {"Pattern_PerfectNumber", Pattern_PerfectNumber},
+        {"Pattern_PerfectNumber", LeapYears},
         {"Pattern_ABC", Pattern_ABC},
         {"Pattern_ABC_Value", Pattern_ABC_Value},
         {"Pattern_LCM", Pattern_LCM},
-        {"Pattern_GCM", Pattern_GCM}};
+        {"Pattern_GCM", GcdAndLcmPairs}};
     for (const auto& [name, member] : members) {
         const auto soak = gentest::Soak(member, 100000);
         EXPECT_FALSE(soak.firstFault) << name << ": " << *soak.firstFault;
