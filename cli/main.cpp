@@ -1,5 +1,6 @@
 // aptiquiz: export questions, replay draws, run scripted sessions, serve the
-// web app. Bad arguments get one line on stderr and exit status 2.
+// web app. Bad arguments get one line on stderr and exit status 2; no
+// exception leaves main.
 
 #include <iostream>
 
@@ -10,7 +11,9 @@
 #include "serve_command.h"
 #include "sim_command.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
     CLI::App app{"aptiquiz: an arithmetic and aptitude quiz"};
     app.require_subcommand(1);
     int exitCode = 0;
@@ -26,8 +29,21 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         std::string message = error.what();
         if (message.empty()) message = "bad arguments (see --help)";
-        std::cerr << "aptiquiz: " << message << "\n";
+        aptiquiz::cli::ReportError(message);
         return aptiquiz::cli::kUsageError;
     }
     return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& error) {
+        aptiquiz::cli::ReportError(std::string("internal error: ") + error.what());
+    } catch (...) {
+        aptiquiz::cli::ReportError("internal error");
+    }
+    return aptiquiz::cli::kInternalError;
 }

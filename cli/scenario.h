@@ -1,7 +1,11 @@
 #pragma once
-// A scenario file: one command a line, `#` starts a comment. Parsing checks
-// every line up front, so a malformed file runs nothing.
+// A scenario file: one command a line; `#` at the start of a line, or as a
+// word of its own, starts a comment that runs to the end of the line. Every line is
+// checked before anything runs, so a malformed file runs nothing.
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace aptiquiz::cli {
@@ -21,8 +25,21 @@ struct Scenario {
     std::vector<ScenarioStep> steps;
 };
 
-// Throws CommandError("FILE:LINE: ...") for a line that is not a command.
-Scenario ParseScenario(const std::string& file, const std::string& text);
+// One line of a file: nothing for a blank or comment line. Throws
+// CommandError("FILE:LINE: ...") for a line that is not a command.
+std::optional<ScenarioStep> ParseScenarioLine(const std::string& file, int lineNumber,
+                                              std::string_view raw);
+
+// Calls `each` with every step of `text` in order, parsing one line at a
+// time, until it returns false. Throws as ParseScenarioLine does.
+void ForEachScenarioStep(const std::string& file, std::string_view text,
+                         const std::function<bool(ScenarioStep&&)>& each);
+
+// Every step of `text`; throws for the first malformed line.
+Scenario ParseScenario(const std::string& file, std::string_view text);
+
+// Throws for the first malformed line; keeps nothing.
+void CheckScenario(const std::string& file, std::string_view text);
 
 // "a\nb" written in a scenario means a line break.
 std::string UnescapeText(const std::string& text);

@@ -1,5 +1,6 @@
 #include "scenario_runner.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "civil_time.h"
 #include "platform/number_text.h"
 #include "store/stored_keys.h"
+#include "terminal_text.h"
 
 namespace aptiquiz::cli {
 
@@ -21,10 +23,6 @@ constexpr int kAdShowFrames = 30;
 
 // The rough-work pad's stroke surface on the quiz screen.
 constexpr std::string_view kRoughPad = "ReadWrite";
-
-std::string Quoted(const std::string& text) {
-    return nlohmann::json(text).dump();
-}
 
 std::vector<int32_t> DrawValues(const std::vector<std::string>& words, bool& ok) {
     std::vector<int32_t> values;
@@ -50,12 +48,6 @@ AdResult AdOutcome(const std::string& word) {
     return AdResult::kFailed;
 }
 
-std::vector<std::string> ToastTexts(const headless::CapturingToasts& toasts) {
-    std::vector<std::string> texts;
-    for (const auto& toast : toasts.Toasts()) texts.push_back(toast.text);
-    return texts;
-}
-
 // The stored keys the game knows, for `dump` (a store need not list its keys).
 std::vector<std::string> KnownKeys() {
     std::vector<std::string> names;
@@ -68,89 +60,139 @@ std::vector<std::string> KnownKeys() {
     return names;
 }
 
+std::string JsonList(const std::vector<std::string>& entries) {
+    return nlohmann::json(entries).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::vector<std::string> ToastTexts(const headless::CapturingToasts& toasts) {
+    std::vector<std::string> texts;
+    for (const auto& toast : toasts.Toasts()) texts.push_back(toast.text);
+    return texts;
+}
+
+// Matches `wanted` in `lines` from `mark` on; a match moves the mark past it.
+StepOutcome ExpectSince(const std::vector<std::string>& lines, size_t& mark,
+                        const std::string& what, const std::string& wanted) {
+    for (size_t i = mark; i < lines.size(); ++i) {
+        if (lines[i] == wanted) {
+            mark = i + 1;
+            return std::nullopt;
+        }
+    }
+    std::string got;
+    for (size_t i = mark; i < lines.size(); ++i)
+        got += (got.empty() ? "" : ", ") + Quoted(lines[i]);
+    return "expected " + what + " " + Quoted(wanted) + " got " + (got.empty() ? "none" : got);
+}
+
 }  // namespace
+
+std::optional<double> ScenarioRunner::WaitSeconds(const std::string& word) {
+    if (!ParseFloat(word)) return std::nullopt;
+    const double seconds = std::strtod(word.c_str(), nullptr);
+    if (!(seconds >= 0.0 && seconds <= kLongestWait)) return std::nullopt;  // also NaN
+    return seconds;
+}
 
 std::optional<std::string> ScenarioRunner::Run(const Scenario& scenario) {
     for (const ScenarioStep& step : scenario.steps) {
-        std::optional<std::string> failure = Step(step);
-        // A queued draw that does not fit its range is replaced by the range's
-        // low end: the session would go on with other questions than written.
-        if (!failure && app_.platform.random.error()) {
-            failure =
-                "expected queued draws within their ranges, got " + *app_.platform.random.error();
-        }
-        if (failure) return scenario.file + ":" + std::to_string(step.line) + ": " + *failure;
+        if (std::optional<std::string> failure = PlayStep(scenario.file, step)) return failure;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> ScenarioRunner::Step(const ScenarioStep& step) {
-    headless::HeadlessPlatform& platform = app_.platform;
-    const std::vector<std::string>& args = step.args;
-    if (step.verb == "seed") {
-        platform.Reseed(static_cast<uint32_t>(*ParseInt64(args[0])));
-    } else if (step.verb == "draws") {
-        bool ok = true;
-        const std::vector<int32_t> values = DrawValues(args, ok);
-        if (!ok) return "expected integer draws, got " + Quoted(step.rest);
-        platform.random.Queue(values);
-    } else if (step.verb == "store") {
-        app_.app().services().store.Set(args[0], args[1]);
-    } else if (step.verb == "store-text") {
-        app_.app().services().store.Set(args[0], UnescapeText(step.rest));
-    } else if (step.verb == "clock") {
-        const std::optional<int64_t> local = ParseCivilTime(args[0]);
-        if (!local) return "expected a time like 2026-12-23T10:00:00, got " + Quoted(args[0]);
-        platform.clock.SetLocal(*local);
-    } else if (step.verb == "ads") {
-        platform.ads.SetReady(args[0], args[1] == "ready");
-    } else if (step.verb == "open") {
-        if (FindScreenBuilder(args[0]) == nullptr)
-            return "expected a screen name, got " + Quoted(args[0]);
-        app_.Open(args[0]);
-    } else if (step.verb == "key") {
-        if (!app_.app().PressKey(args[0]))
-            return "expected a keypad on " + app_.app().currentName() + ", got none";
-    } else if (step.verb == "do") {
-        std::optional<std::string> argument;
-        if (!step.rest.empty()) argument = step.rest;
-        if (!app_.app().Invoke(args[0], argument)) {
-            return "expected action " + args[0] + " on " + app_.app().currentName() +
-                   ", got no such action";
-        }
-    } else if (step.verb == "choose") {
-        return Choose(args[0]);
-    } else if (step.verb == "toggle") {
-        return Toggle(args[0], args[1] == "on");
-    } else if (step.verb == "ad-finish") {
-        // A video is shown a moment after it is asked for (0.1 s): a script
-        // that finishes it at once means the one about to show.
-        for (int frame = 0; !platform.ads.Showing() && frame < kAdShowFrames; ++frame) app_.Frame();
-        if (!platform.ads.Finish(AdOutcome(args[0]))) return "expected an ad being shown, got none";
-    } else if (step.verb == "back") {
-        platform.input.PressBack();
-        app_.Frame();
-    } else if (step.verb == "touch") {
-        using Phase = PointerSample::Phase;
-        const Phase phase = args[0] == "down"   ? Phase::kBegan
-                            : args[0] == "move" ? Phase::kMoved
-                                                : Phase::kEnded;
-        platform.input.AddPointer(PointerSample{phase, *ParseFloat(args[1]), *ParseFloat(args[2])});
-        app_.Frame();
-    } else if (step.verb == "wait") {
-        app_.Wait(std::strtod(args[0].c_str(), nullptr));
-    } else if (step.verb == "expect") {
-        return Expect(step);
-    } else if (step.verb == "dump") {
-        Dump();
+std::optional<std::string> ScenarioRunner::Play(const std::string& file, std::string_view text) {
+    std::optional<std::string> failure;
+    ForEachScenarioStep(file, text, [&](ScenarioStep&& step) {
+        failure = PlayStep(file, step);
+        // What the marks have passed can never match again.
+        TrimMatched(app_.platform, marks_);
+        return !failure;
+    });
+    return failure;
+}
+
+std::optional<std::string> ScenarioRunner::PlayStep(const std::string& file,
+                                                    const ScenarioStep& step) {
+    const ScenarioVerb* verb = FindVerb(step.verb);
+    std::optional<std::string> failure =
+        verb != nullptr ? (this->*verb->play)(step) : "unknown command " + Quoted(step.verb);
+    // A queued draw that does not fit its range is replaced by the range's
+    // low end: the session would go on with other questions than written.
+    if (!failure && app_.platform.random.error()) {
+        failure = "expected queued draws within their ranges, got " + *app_.platform.random.error();
+    }
+    if (failure) return file + ":" + std::to_string(step.line) + ": " + *failure;
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::Seed(const ScenarioStep& step) {
+    app_.platform.Reseed(static_cast<uint32_t>(*ParseInt64(step.args[0])));
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::Draws(const ScenarioStep& step) {
+    bool ok = true;
+    const std::vector<int32_t> values = DrawValues(step.args, ok);
+    if (!ok) return "expected integer draws, got " + Quoted(step.rest);
+    app_.platform.random.Queue(values);
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::Store(const ScenarioStep& step) {
+    app_.app().services().store.Set(step.args[0], step.args[1]);
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::StoreText(const ScenarioStep& step) {
+    app_.app().services().store.Set(step.args[0], UnescapeText(step.rest));
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::Clock(const ScenarioStep& step) {
+    const std::optional<int64_t> local = ParseCivilTime(step.args[0]);
+    if (!local) return "expected a time like 2026-12-23T10:00:00, got " + Quoted(step.args[0]);
+    app_.platform.clock.SetLocal(*local);
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::Ads(const ScenarioStep& step) {
+    app_.platform.ads.SetReady(step.args[0], step.args[1] == "ready");
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::OpenScreen(const ScenarioStep& step) {
+    if (FindScreenBuilder(step.args[0]) == nullptr) {
+        return "expected a screen name, got " + Quoted(step.args[0]);
+    }
+    app_.Open(step.args[0]);
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::Key(const ScenarioStep& step) {
+    if (!app_.app().PressKey(step.args[0])) {
+        return "expected a keypad on " + app_.app().currentName() + ", got none";
     }
     return std::nullopt;
 }
 
-std::optional<std::string> ScenarioRunner::Choose(const std::string& field) {
+StepOutcome ScenarioRunner::Do(const ScenarioStep& step) {
+    std::optional<std::string> argument;
+    if (!step.rest.empty()) argument = step.rest;
+    if (!app_.app().Invoke(step.args[0], argument)) {
+        return "expected action " + step.args[0] + " on " + app_.app().currentName() +
+               ", got no such action";
+    }
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::Choose(const ScenarioStep& step) {
+    const std::string& field = step.args[0];
     const auto& elements = app_.layout().Elements();
     const auto found = elements.find(field);
-    if (found == elements.end()) return "expected a choice button " + field + ", got no such field";
+    if (found == elements.end()) {
+        return "expected a choice button " + field + ", got no such field";
+    }
     const std::string label = found->second->Text();
     if (!app_.app().Invoke("ClickMultipleChoiseButton", label)) {
         return "expected multiple choice on " + app_.app().currentName() + ", got none";
@@ -160,7 +202,9 @@ std::optional<std::string> ScenarioRunner::Choose(const std::string& field) {
 
 // The player flips a switch to a position; one already there does not move
 // and so reports no change.
-std::optional<std::string> ScenarioRunner::Toggle(const std::string& field, bool on) {
+StepOutcome ScenarioRunner::Toggle(const ScenarioStep& step) {
+    const std::string& field = step.args[0];
+    const bool on = step.args[1] == "on";
     const auto& elements = app_.layout().Elements();
     const auto found = elements.find(field);
     if (found == elements.end()) return "expected a switch " + field + ", got no such field";
@@ -168,105 +212,142 @@ std::optional<std::string> ScenarioRunner::Toggle(const std::string& field, bool
     return std::nullopt;
 }
 
-std::optional<std::string> ScenarioRunner::Expect(const ScenarioStep& step) {
-    headless::HeadlessPlatform& platform = app_.platform;
-    const std::string& what = step.args[0];
-    const std::string name = step.args.size() > 1 ? step.args[1] : "";
-    const auto& elements = app_.layout().Elements();
-    const auto field = elements.find(name);
-    const bool needsField = what == "text" || what == "shown" || what == "hidden" ||
-                            what == "color" || what == "strokes";
-    if (needsField && field == elements.end() && what != "strokes") {
-        return "expected field " + name + " on " + app_.app().currentName() + ", got no such field";
-    }
-    if (what == "text") {
-        const std::string wanted = UnescapeText(step.rest);
-        const std::string got = field->second->Text();
-        if (got != wanted) return "expected text " + Quoted(wanted) + " got " + Quoted(got);
-    } else if (what == "shown" || what == "hidden") {
-        const bool shown = field->second->IsActive();
-        if (shown != (what == "shown"))
-            return "expected " + name + " " + what + " got " + (shown ? "shown" : "hidden");
-    } else if (what == "stored") {
-        const std::optional<std::string> got = app_.app().services().store.Get(name);
-        const std::string wanted = UnescapeText(step.rest);
-        if (!got || *got != wanted)
-            return "expected stored " + name + " = " + Quoted(wanted) + " got " +
-                   (got ? Quoted(*got) : "nothing stored");
-    } else if (what == "screen") {
-        if (app_.app().currentName() != name)
-            return "expected screen " + name + " got " + app_.app().currentName();
-    } else if (what == "quit") {
-        if (!app_.app().quitRequested()) return std::string("expected quit got still running");
-    } else if (what == "running") {
-        if (app_.app().quitRequested()) return std::string("expected still running got quit");
-    } else if (what == "log") {
-        return ExpectSince(platform.log.Lines(), logMark_, "log line", UnescapeText(step.rest));
-    } else if (what == "toast") {
-        return ExpectSince(ToastTexts(platform.toasts), toastMark_, "toast",
-                           UnescapeText(step.rest));
-    } else if (what == "played") {
-        return ExpectPlayed(name);
-    } else if (what == "ad") {
-        return ExpectSince(platform.ads.Shown(), adMark_, "ad shown", name);
-    } else if (what == "color") {
-        return ExpectColor(*field->second, step.rest);
-    } else if (what == "strokes") {
-        return ExpectStrokes(name, step);
-    }
+StepOutcome ScenarioRunner::AdFinish(const ScenarioStep& step) {
+    // A video is shown a moment after it is asked for (0.1 s): a script
+    // that finishes it at once means the one about to show.
+    headless::FakeAdService& ads = app_.platform.ads;
+    for (int frame = 0; !ads.Showing() && frame < kAdShowFrames; ++frame) app_.Frame();
+    if (!ads.Finish(AdOutcome(step.args[0]))) return "expected an ad being shown, got none";
     return std::nullopt;
 }
 
-std::optional<std::string> ScenarioRunner::ExpectSince(const std::vector<std::string>& lines,
-                                                       size_t& mark, const std::string& what,
-                                                       const std::string& wanted) {
-    for (size_t i = mark; i < lines.size(); ++i) {
-        if (lines[i] == wanted) {
-            mark = i + 1;
-            return std::nullopt;
-        }
-    }
-    std::string got = "none";
-    if (mark < lines.size()) {
-        got.clear();
-        for (size_t i = mark; i < lines.size(); ++i)
-            got += (got.empty() ? "" : ", ") + Quoted(lines[i]);
-    }
-    return "expected " + what + " " + Quoted(wanted) + " got " + got;
+StepOutcome ScenarioRunner::Back(const ScenarioStep&) {
+    app_.platform.input.PressBack();
+    app_.Frame();
+    return std::nullopt;
 }
 
-std::optional<std::string> ScenarioRunner::ExpectPlayed(const std::string& effect) {
+StepOutcome ScenarioRunner::Touch(const ScenarioStep& step) {
+    using Phase = PointerSample::Phase;
+    const std::string& phase = step.args[0];
+    const Phase kind = phase == "down"   ? Phase::kBegan
+                       : phase == "move" ? Phase::kMoved
+                                         : Phase::kEnded;
+    app_.platform.input.AddPointer(
+        PointerSample{kind, *ParseFloat(step.args[1]), *ParseFloat(step.args[2])});
+    app_.Frame();
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::WaitStep(const ScenarioStep& step) {
+    const std::optional<double> seconds = WaitSeconds(step.args[0]);
+    if (!seconds) return "expected a wait of 0 to 10 days, got " + Quoted(step.args[0]);
+    app_.Wait(*seconds);
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::Expect(const ScenarioStep& step) {
+    const ExpectVerb* expectation = FindExpectation(step.args[0]);
+    if (expectation == nullptr) return "unknown expectation " + Quoted(step.args[0]);
+    if (expectation->needsField && Field(step) == nullptr) return NoSuchField(step.args[1]);
+    return (this->*expectation->check)(step);
+}
+
+headless::RecordedElement* ScenarioRunner::Field(const ScenarioStep& step) {
+    if (step.args.size() < 2) return nullptr;
+    const auto& elements = app_.layout().Elements();
+    const auto found = elements.find(step.args[1]);
+    return found == elements.end() ? nullptr : found->second.get();
+}
+
+StepOutcome ScenarioRunner::NoSuchField(const std::string& name) {
+    return "expected field " + name + " on " + app_.app().currentName() + ", got no such field";
+}
+
+StepOutcome ScenarioRunner::ExpectText(const ScenarioStep& step) {
+    const std::string wanted = UnescapeText(step.rest);
+    const std::string got = Field(step)->Text();
+    if (got != wanted) return "expected text " + Quoted(wanted) + " got " + Quoted(got);
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::ExpectShownOrHidden(const ScenarioStep& step) {
+    const std::string& what = step.args[0];
+    const bool shown = Field(step)->IsActive();
+    if (shown == (what == "shown")) return std::nullopt;
+    return "expected " + step.args[1] + " " + what + " got " + (shown ? "shown" : "hidden");
+}
+
+StepOutcome ScenarioRunner::ExpectStored(const ScenarioStep& step) {
+    const std::string& name = step.args[1];
+    const std::optional<std::string> got = app_.app().services().store.Get(name);
+    const std::string wanted = UnescapeText(step.rest);
+    if (got && *got == wanted) return std::nullopt;
+    return "expected stored " + name + " = " + Quoted(wanted) + " got " +
+           (got ? Quoted(*got) : "nothing stored");
+}
+
+StepOutcome ScenarioRunner::ExpectScreen(const ScenarioStep& step) {
+    if (app_.app().currentName() == step.args[1]) return std::nullopt;
+    return "expected screen " + step.args[1] + " got " + app_.app().currentName();
+}
+
+StepOutcome ScenarioRunner::ExpectQuit(const ScenarioStep&) {
+    if (app_.app().quitRequested()) return std::nullopt;
+    return std::string("expected quit got still running");
+}
+
+StepOutcome ScenarioRunner::ExpectRunning(const ScenarioStep&) {
+    if (!app_.app().quitRequested()) return std::nullopt;
+    return std::string("expected still running got quit");
+}
+
+StepOutcome ScenarioRunner::ExpectLog(const ScenarioStep& step) {
+    return ExpectSince(app_.platform.log.Lines(), marks_.log, "log line", UnescapeText(step.rest));
+}
+
+StepOutcome ScenarioRunner::ExpectToast(const ScenarioStep& step) {
+    return ExpectSince(ToastTexts(app_.platform.toasts), marks_.toasts, "toast",
+                       UnescapeText(step.rest));
+}
+
+StepOutcome ScenarioRunner::ExpectAd(const ScenarioStep& step) {
+    return ExpectSince(app_.platform.ads.Shown(), marks_.ads, "ad shown", step.args[1]);
+}
+
+StepOutcome ScenarioRunner::ExpectPlayed(const ScenarioStep& step) {
+    const std::string& effect = step.args[1];
+    if (effect == kNothingPlayed) return ExpectNothingPlayed();
     // The ticking sound is a loop; starting it counts as playing it.
     const std::vector<std::string>& events = app_.platform.audio.Events();
-    if (effect == kNothingPlayed) return ExpectNothingPlayed();
-    for (size_t i = playedMark_; i < events.size(); ++i) {
+    for (size_t i = marks_.played; i < events.size(); ++i) {
         if (events[i] == effect || events[i] == "loop " + effect + " on") {
-            playedMark_ = i + 1;
+            marks_.played = i + 1;
             return std::nullopt;
         }
     }
-    std::vector<std::string> since(
-        events.begin() + static_cast<std::ptrdiff_t>(std::min(playedMark_, events.size())),
+    const std::vector<std::string> since(
+        events.begin() + static_cast<std::ptrdiff_t>(std::min(marks_.played, events.size())),
         events.end());
-    return "expected played " + effect + " got " +
-           (since.empty() ? "nothing" : nlohmann::json(since).dump());
+    return "expected played " + effect + " got " + (since.empty() ? "nothing" : JsonList(since));
 }
 
-std::optional<std::string> ScenarioRunner::ExpectNothingPlayed() {
+StepOutcome ScenarioRunner::ExpectNothingPlayed() {
     // Stopping the ticking is no sound: it is asked for whatever the switches say.
     const std::vector<std::string>& events = app_.platform.audio.Events();
     std::vector<std::string> played;
-    for (size_t i = playedMark_; i < events.size(); ++i) {
+    for (size_t i = marks_.played; i < events.size(); ++i) {
         const bool stop = events[i].starts_with("loop ") && events[i].ends_with(" off");
         if (!stop) played.push_back(events[i]);
     }
-    playedMark_ = events.size();
-    if (!played.empty()) return "expected played none got " + nlohmann::json(played).dump();
+    marks_.played = events.size();
+    if (!played.empty()) return "expected played none got " + JsonList(played);
     return std::nullopt;
 }
 
-std::optional<std::string> ScenarioRunner::ExpectColor(const headless::RecordedElement& element,
-                                                       const std::string& wanted) {
+StepOutcome ScenarioRunner::ExpectColor(const ScenarioStep& step) {
+    const headless::RecordedElement& element = *Field(step);
+    const std::string& wanted = step.rest;
     const Color color = element.GetColor();
     const std::string got = color == kPureRed                           ? "red"
                             : color == kPureGreen                       ? "green"
@@ -276,21 +357,22 @@ std::optional<std::string> ScenarioRunner::ExpectColor(const headless::RecordedE
     return std::nullopt;
 }
 
-std::optional<std::string> ScenarioRunner::ExpectStrokes(const std::string& count,
-                                                         const ScenarioStep&) {
+StepOutcome ScenarioRunner::ExpectStrokes(const ScenarioStep& step) {
+    const std::string& count = step.args[1];
     const std::optional<int32_t> wanted = ParseInt(count);
     if (!wanted) return "expected a stroke count, got " + Quoted(count);
     const auto& elements = app_.layout().Elements();
     const auto pad = elements.find(kRoughPad);
-    if (pad == elements.end())
+    if (pad == elements.end()) {
         return "expected " + count + " strokes got no rough-work pad on " +
                app_.app().currentName();
+    }
     const int got = pad->second->StrokeCount();
     if (got != *wanted) return "expected " + count + " strokes got " + std::to_string(got);
     return std::nullopt;
 }
 
-void ScenarioRunner::Dump() {
+StepOutcome ScenarioRunner::Dump(const ScenarioStep&) {
     nlohmann::json labels = nlohmann::json::object();
     nlohmann::json elements = nlohmann::json::object();
     for (const auto& [name, element] : app_.layout().Elements()) {
@@ -307,7 +389,10 @@ void ScenarioRunner::Dump() {
                               {"elements", elements},
                               {"stored", stored},
                               {"quit", app_.app().quitRequested()}};
-    out_ << dump.dump(2) << "\n";
+    // Stored text may be anything another program wrote into the store.
+    out_ << PrintableLines(dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace))
+         << "\n";
+    return std::nullopt;
 }
 
 }  // namespace aptiquiz::cli

@@ -1,44 +1,80 @@
 #pragma once
-// Plays a parsed scenario on the headless app, one step at a time, on the
-// virtual clock. Input steps (back, touch) take effect in one frame of their
-// own, so two of them in a row are two frames apart.
+// Plays a scenario on the headless app, one step at a time, on the virtual
+// clock. Input steps (back, touch) take effect in one frame of their own, so
+// two of them in a row are two frames apart.
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "app/headless/headless_app.h"
+#include "recent_output.h"
 #include "scenario.h"
+#include "scenario_verbs.h"
 
 namespace aptiquiz::cli {
 
 class ScenarioRunner {
 public:
+    // The longest `wait`: 10 days of virtual time.
+    static constexpr double kLongestWait = 10 * 24 * 3600.0;
+    // The seconds of a `wait` word, or nothing outside 0 to kLongestWait.
+    static std::optional<double> WaitSeconds(const std::string& word);
+
     ScenarioRunner(headless::HeadlessApp& app, std::ostream& out) : app_(app), out_(out) {}
 
     // Nothing when every expectation held, else "FILE:LINE: expected ... got ...".
     std::optional<std::string> Run(const Scenario& scenario);
+    // The same for a file's text, checked beforehand (CheckScenario): each
+    // line is parsed when it is reached and dropped once played.
+    std::optional<std::string> Play(const std::string& file, std::string_view text);
 
 private:
-    // Nothing, or what went wrong ("expected ... got ...").
-    std::optional<std::string> Step(const ScenarioStep& step);
-    std::optional<std::string> Expect(const ScenarioStep& step);
-    std::optional<std::string> ExpectSince(const std::vector<std::string>& lines, size_t& mark,
-                                           const std::string& what, const std::string& wanted);
-    std::optional<std::string> ExpectPlayed(const std::string& effect);
-    std::optional<std::string> ExpectNothingPlayed();
-    std::optional<std::string> ExpectColor(const headless::RecordedElement& element,
-                                           const std::string& wanted);
-    std::optional<std::string> ExpectStrokes(const std::string& count, const ScenarioStep& step);
-    std::optional<std::string> Choose(const std::string& field);
-    std::optional<std::string> Toggle(const std::string& field, bool on);
-    void Dump();
+    friend const ScenarioVerb* FindVerb(std::string_view name);
+    friend const ExpectVerb* FindExpectation(std::string_view name);
+
+    // Nothing, or "FILE:LINE: " and what went wrong.
+    std::optional<std::string> PlayStep(const std::string& file, const ScenarioStep& step);
+
+    StepOutcome Seed(const ScenarioStep& step);
+    StepOutcome Draws(const ScenarioStep& step);
+    StepOutcome Store(const ScenarioStep& step);
+    StepOutcome StoreText(const ScenarioStep& step);
+    StepOutcome Clock(const ScenarioStep& step);
+    StepOutcome Ads(const ScenarioStep& step);
+    StepOutcome OpenScreen(const ScenarioStep& step);
+    StepOutcome Key(const ScenarioStep& step);
+    StepOutcome Do(const ScenarioStep& step);
+    StepOutcome Choose(const ScenarioStep& step);
+    StepOutcome Toggle(const ScenarioStep& step);
+    StepOutcome AdFinish(const ScenarioStep& step);
+    StepOutcome Back(const ScenarioStep& step);
+    StepOutcome Touch(const ScenarioStep& step);
+    StepOutcome WaitStep(const ScenarioStep& step);
+    StepOutcome Expect(const ScenarioStep& step);
+    StepOutcome Dump(const ScenarioStep& step);
+
+    StepOutcome ExpectText(const ScenarioStep& step);
+    StepOutcome ExpectShownOrHidden(const ScenarioStep& step);
+    StepOutcome ExpectStored(const ScenarioStep& step);
+    StepOutcome ExpectScreen(const ScenarioStep& step);
+    StepOutcome ExpectQuit(const ScenarioStep& step);
+    StepOutcome ExpectRunning(const ScenarioStep& step);
+    StepOutcome ExpectLog(const ScenarioStep& step);
+    StepOutcome ExpectToast(const ScenarioStep& step);
+    StepOutcome ExpectPlayed(const ScenarioStep& step);
+    StepOutcome ExpectAd(const ScenarioStep& step);
+    StepOutcome ExpectColor(const ScenarioStep& step);
+    StepOutcome ExpectStrokes(const ScenarioStep& step);
+
+    StepOutcome ExpectNothingPlayed();
+    // The layout field a step names (its second word), or nullptr.
+    headless::RecordedElement* Field(const ScenarioStep& step);
+    StepOutcome NoSuchField(const std::string& name);
 
     headless::HeadlessApp& app_;
     std::ostream& out_;
-    size_t logMark_ = 0;
-    size_t toastMark_ = 0;
-    size_t playedMark_ = 0;
-    size_t adMark_ = 0;
+    OutputMarks marks_;
 };
 
 }  // namespace aptiquiz::cli

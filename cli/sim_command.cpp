@@ -4,13 +4,14 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "app/headless/headless_app.h"
 #include "command_error.h"
 #include "scenario.h"
 #include "scenario_runner.h"
+#include "soak.h"
 #include "sqlite_store.h"
+#include "terminal_text.h"
 
 namespace aptiquiz::cli {
 
@@ -18,43 +19,80 @@ namespace {
 
 constexpr int kExpectationFailed = 1;
 
+// A scenario is a script someone wrote; anything larger is not one.
+constexpr std::uintmax_t kLargestScenario = 1 << 20;
+
 struct SimOptions {
     std::vector<std::string> files;
     std::string dataDir;
     bool persistent = false;
     uint32_t seed = 1;
+    int64_t soakStages = 0;
 };
 
-Scenario ReadScenario(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) throw CommandError("cannot read " + file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseScenario(file, text.str());
+std::string ReadScenarioText(const std::string& file) {
+    const std::string name = Printable(file);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error || !std::filesystem::exists(status)) throw CommandError("cannot read " + name);
+    if (std::filesystem::is_directory(status)) {
+        throw CommandError(name + " is a folder, not a scenario file");
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw CommandError(name + " is not a regular file");
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw CommandError("cannot read " + name);
+    // Read at most one byte past the limit: the file may grow after the check.
+    std::string text(kLargestScenario + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) throw CommandError("cannot read " + name);
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kLargestScenario) {
+        throw CommandError(name + " is larger than 1 MiB, too large for a scenario file");
+    }
+    text.shrink_to_fit();
+    return text;
+}
+
+std::unique_ptr<SqliteStore> OpenStore(const SimOptions& options) {
+    if (!options.persistent && options.dataDir.empty()) return nullptr;
+    const std::filesystem::path folder =
+        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    auto store = SqliteStore::Open(
+        folder, [](const std::string& line) { std::cerr << Printable(line) << "\n"; });
+    if (!store) throw CommandError("cannot open a store in " + Printable(folder.string()));
+    return store;
 }
 
 // Each file is a session of its own: a fresh app on a fresh headless
-// platform. With --data-dir the sessions share one SQLite store.
-int Run(const SimOptions& options) {
-    std::vector<Scenario> scenarios;
-    for (const std::string& file : options.files) scenarios.push_back(ReadScenario(file));
-    std::unique_ptr<SqliteStore> store;
-    if (options.persistent || !options.dataDir.empty()) {
-        const std::filesystem::path folder =
-            options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
-        store =
-            SqliteStore::Open(folder, [](const std::string& line) { std::cerr << line << "\n"; });
-        if (!store) throw CommandError("cannot open a store in " + folder.string());
-    }
-    for (const Scenario& scenario : scenarios) {
+// platform. With --data-dir the sessions share one SQLite store. Every file
+// is checked before any runs; each is then read again and played line by
+// line, so no file's steps are held longer than it plays.
+int RunFiles(const SimOptions& options) {
+    for (const std::string& file : options.files) CheckScenario(file, ReadScenarioText(file));
+    std::unique_ptr<SqliteStore> store = OpenStore(options);
+    for (const std::string& file : options.files) {
+        const std::string text = ReadScenarioText(file);
+        CheckScenario(file, text);  // it may have changed since
         headless::HeadlessApp app(options.seed, store.get());
         ScenarioRunner runner(app, std::cout);
-        if (const std::optional<std::string> failure = runner.Run(scenario)) {
-            std::cout << *failure << "\n";
+        if (const std::optional<std::string> failure = runner.Play(file, text)) {
+            std::cout << Printable(*failure) << "\n";
             return kExpectationFailed;
         }
     }
     return 0;
+}
+
+int Run(const SimOptions& options) {
+    if (options.soakStages > 0) {
+        if (!options.files.empty()) throw CommandError("sim takes files or --soak, not both");
+        const SoakReport report = RunSoak(options.soakStages, options.seed, std::cout);
+        return report.failure ? kExpectationFailed : 0;
+    }
+    if (options.files.empty()) throw CommandError("sim needs scenario files (or --soak STAGES)");
+    return RunFiles(options);
 }
 
 }  // namespace
@@ -62,12 +100,16 @@ int Run(const SimOptions& options) {
 void AddSimCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<SimOptions>();
     CLI::App* sim = app.add_subcommand("sim", "Play scenario files headless on the virtual clock");
-    sim->add_option("files", options->files, "Scenario files, one command a line")->required();
+    sim->add_option("files", options->files, "Scenario files, one command a line");
     sim->add_flag("--persistent", options->persistent,
                   "Keep the store in the data folder ($XDG_DATA_HOME/aptiquiz) instead of memory");
     sim->add_option("--data-dir", options->dataDir,
                     "Keep the store in this folder instead (implies --persistent)");
     sim->add_option("--seed", options->seed, "Random seed when a scenario sets none (default 1)");
+    sim->add_option("--soak", options->soakStages,
+                    "Play this many random stages over every screen, checking the game's "
+                    "invariants, instead of files")
+        ->check(CLI::Range(int64_t{1}, int64_t{100'000'000}));
     sim->callback([options, &exitCode] {
         int outcome = 0;
         exitCode = RunCommand([&] { outcome = Run(*options); });

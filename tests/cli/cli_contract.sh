@@ -114,6 +114,33 @@ expect 0 '' -- sim --data-dir "$scratch/data" "$scratch/check.scn"
 expect 2 'bad.scn:1: ' -- sim "$scratch/bad.scn"
 expect 2 'cannot read' -- sim "$scratch/missing.scn"
 
+# sim: bounded input, text that is not UTF-8, trailing comments, the soak.
+printf 'open \xff\n' >"$scratch/bytes.scn"
+printf 'expect stored points \xff\n' >"$scratch/stored.scn"
+printf 'store-text points \xff\ndump\n' >"$scratch/dump.scn"
+printf 'jump\033[2J\n' >"$scratch/control.scn"
+printf 'expect screen Main # x\n' >"$scratch/comment.scn"
+expect 2 'bytes.scn:1: the line is not valid UTF-8' -- sim "$scratch/bytes.scn"
+expect 2 'stored.scn:1: the line is not valid UTF-8' -- sim "$scratch/stored.scn"
+expect 2 'dump.scn:1: the line is not valid UTF-8' -- sim "$scratch/dump.scn"
+expect 2 'unknown command "jump\\u001b\[2J"' -- sim "$scratch/control.scn"
+if "$aptiquiz" sim "$scratch/control.scn" 2>&1 | grep -q $'\033'; then
+    echo "FAIL: a control byte reached the terminal"
+    failures=$((failures + 1))
+fi
+expect 1 'comment.scn:1: expected screen Main got $' -- sim "$scratch/comment.scn"
+for wait in 1e18 1e39 1e400 -1e30 nan inf; do
+    printf 'wait %s\n' "$wait" >"$scratch/wait.scn"
+    expect 2 'wait.scn:1: ' -- sim "$scratch/wait.scn"
+done
+mkdir -p "$scratch/folder.scn"
+expect 2 'is a folder' -- sim "$scratch/folder.scn"
+expect 2 'not a regular file' -- sim /dev/zero
+head -c 1048577 /dev/zero | tr '\0' '#' >"$scratch/large.scn"
+expect 2 'larger than 1 MiB' -- sim "$scratch/large.scn"
+expect 2 'files or --soak' -- sim --soak 1 "$scratch/set.scn"
+expect 0 'soak: 2 stages' -- sim --soak 2 --seed 3
+
 if ((failures)); then
     echo "$failures failure(s)"
     exit 1

@@ -8,6 +8,7 @@
 #include "rewards/ad_controller.h"
 #include "scenario.h"
 #include "scenario_runner.h"
+#include "terminal_text.h"
 
 namespace aptiquiz::cli {
 namespace {
@@ -31,21 +32,61 @@ TEST_P(MalformedLine, IsRejectedWithItsLineNumber) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, MalformedLine,
-                         ::testing::Values(MalformedCase{"jump 3", "unknown command"},
-                                           MalformedCase{"wait", "wrong number"},
-                                           MalformedCase{"wait soon", "not a number"},
-                                           MalformedCase{"key 1 2", "wrong number"},
-                                           MalformedCase{"store points many", "integer"},
-                                           MalformedCase{"ads video maybe", "ready or notready"},
-                                           MalformedCase{"ad-finish later", "finished, skipped"},
-                                           MalformedCase{"touch press 0.5 0.5", "down, move or up"},
-                                           MalformedCase{"expect colour x red",
-                                                         "unknown expectation"},
-                                           MalformedCase{"expect quit now", "nothing more"},
-                                           MalformedCase{"expect shown", "one word"},
-                                           MalformedCase{"back twice", "wrong number"},
-                                           MalformedCase{"toggle soundToggle maybe", "on or off"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MalformedLine,
+    ::testing::Values(
+        MalformedCase{"jump 3", "unknown command"}, MalformedCase{"wait", "wrong number"},
+        MalformedCase{"wait soon", "not a number"}, MalformedCase{"key 1 2", "wrong number"},
+        MalformedCase{"store points many", "integer"},
+        MalformedCase{"ads video maybe", "ready or notready"},
+        MalformedCase{"ad-finish later", "finished, skipped"},
+        MalformedCase{"touch press 0.5 0.5", "down, move or up"},
+        MalformedCase{"expect colour x red", "unknown expectation"},
+        MalformedCase{"expect quit now", "nothing more"}, MalformedCase{"expect shown", "one word"},
+        MalformedCase{"back twice", "wrong number"},
+        MalformedCase{"toggle soundToggle maybe", "on or off"},
+        // Waits are bounded: 0 to 10 days.
+        MalformedCase{"wait 1e18", "0 to 864000 seconds"},
+        MalformedCase{"wait 1e39", "0 to 864000 seconds"},
+        MalformedCase{"wait 1e400", "0 to 864000 seconds"},
+        MalformedCase{"wait -1e30", "0 to 864000 seconds"},
+        MalformedCase{"wait 864000.5", "0 to 864000 seconds"},
+        MalformedCase{"wait nan", "not a number"}, MalformedCase{"wait inf", "not a number"},
+        MalformedCase{"touch down 1e39 0.5", "too large"},
+        // Echoed text must be text.
+        MalformedCase{"open \xff", "not valid UTF-8"},
+        MalformedCase{"expect stored points \xff", "not valid UTF-8"},
+        MalformedCase{"store-text points \xc0\xaf", "not valid UTF-8"},
+        MalformedCase{"do CheckSubmit \xed\xa0\x80", "not valid UTF-8"}));
+
+TEST(ScenarioParse, ATrailingCommentIsStripped) {
+    const Scenario scenario = ParseScenario("s.scn",
+                                            "expect screen Main # x\n"
+                                            "expect text TrueOrFalse Correct  answer \t# why\n"
+                                            "expect text Label #1\n"
+                                            "wait 864000 # the longest wait\n"
+                                            "key 7\t# tab before it\n");
+    ASSERT_EQ(scenario.steps.size(), 5u);
+    EXPECT_EQ(scenario.steps[0].args, (std::vector<std::string>{"screen", "Main"}));
+    EXPECT_EQ(scenario.steps[1].rest, "Correct  answer");
+    EXPECT_EQ(scenario.steps[2].rest, "#1");  // a # inside a word is text
+    EXPECT_EQ(scenario.steps[3].args, std::vector<std::string>{"864000"});
+    EXPECT_EQ(scenario.steps[4].args, std::vector<std::string>{"7"});
+}
+
+TEST(TerminalText, ControlBytesAndBrokenUtf8AreEscaped) {
+    EXPECT_EQ(Printable("a\x1b[2Jb"), "a\\u001b[2Jb");
+    EXPECT_EQ(Printable("x\ny\tz\x7f"), "x\\ny\\tz\\u007f");
+    EXPECT_EQ(Printable("\xc2\x9b"
+                        "1m"),
+              "\\u009b1m");
+    EXPECT_EQ(Printable("\xff\xc3"), "\\xff\\xc3");
+    EXPECT_EQ(Printable("caf\xc3\xa9 \xe2\x82\xac"), "caf\xc3\xa9 \xe2\x82\xac");
+    EXPECT_EQ(Quoted("\xff"), "\"\xef\xbf\xbd\"");
+    EXPECT_FALSE(IsValidUtf8("\xf4\x90\x80\x80"));  // past U+10FFFF
+    EXPECT_FALSE(IsValidUtf8("\xe0\x80\xaf"));      // overlong
+    EXPECT_TRUE(IsValidUtf8("\xf0\x9f\x98\x80"));
+}
 
 TEST(ScenarioParse, KeepsFreeTextAsWritten) {
     const Scenario scenario = ParseScenario("s.scn",
@@ -183,6 +224,30 @@ TEST_F(RunnerTest, ToggleMovesASwitchAndItsListeners) {
               std::nullopt);
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     EXPECT_EQ(Run("toggle nowhere on\n"), "t.scn:1: expected a switch nowhere, got no such field");
+}
+
+// A store another program wrote to may hold anything: echoing it neither
+// throws nor puts raw bytes on the terminal.
+TEST_F(RunnerTest, StoredBytesThatAreNotTextAreEchoedSafely) {
+    app.app().services().store.Set("points", "\xff\x1b[2J");
+    EXPECT_EQ(Run("expect stored points 1\n"),
+              "t.scn:1: expected stored points = \"1\" got \"\xef\xbf\xbd\\u001b[2J\"");
+    ASSERT_EQ(Run("dump\n"), std::nullopt);
+    EXPECT_EQ(out.str().find('\x1b'), std::string::npos) << out.str();
+    EXPECT_TRUE(IsValidUtf8(out.str()));
+}
+
+// A file played line by line keeps only what `expect` can still match.
+TEST_F(RunnerTest, PlayKeepsABoundedWindowOfCapturedOutput) {
+    ScenarioRunner runner(app, out);
+    for (int i = 0; i < 3000; ++i) app.platform.log.Write("line " + std::to_string(i));
+    EXPECT_EQ(runner.Play("t.scn", "expect log line 5\nwait 0\n"), std::nullopt);
+    EXPECT_EQ(app.platform.log.Lines().size(), OutputMarks::kLimit);
+    EXPECT_EQ(app.platform.log.Lines().front(), "line 2000");
+    EXPECT_EQ(runner.Play("t.scn", "expect log line 2999\n"), std::nullopt);
+    EXPECT_EQ(runner.Play("t.scn", "expect log line 2999\n"),
+              "t.scn:1: expected log line \"line 2999\" got none");
+    EXPECT_TRUE(app.platform.log.Lines().empty());
 }
 
 TEST_F(RunnerTest, DumpPrintsScreenAndStore) {

@@ -1,0 +1,52 @@
+#pragma once
+// The scenario language in one place: each command with the words it takes,
+// the check its line gets before anything runs, and the runner's step that
+// plays it; each `expect` with its shape and the runner's check.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "scenario.h"
+
+namespace aptiquiz::cli {
+
+class ScenarioRunner;
+
+// Nothing when a step played (or held), else what went wrong.
+using StepOutcome = std::optional<std::string>;
+
+inline constexpr int kRestOfLine = -1;
+
+struct ScenarioVerb {
+    std::string_view name;
+    int minWords;  // after the verb
+    int maxWords;  // kRestOfLine: any number
+    // Words before the line's free text, `rest`: 1 for most, 2 for
+    // `do ACTION text...`; an expectation's shape decides for `expect`.
+    int wordsBeforeText;
+    // Nothing, or why a line with this verb is malformed.
+    std::optional<std::string> (*check)(const ScenarioStep& step);
+    StepOutcome (ScenarioRunner::*play)(const ScenarioStep& step);
+};
+
+// What an expectation takes after its name.
+enum class ExpectShape {
+    kNothing,      // expect quit
+    kWord,         // expect screen GameOver
+    kNameAndText,  // expect text NAME [text...]
+    kText,         // expect log text...
+};
+
+struct ExpectVerb {
+    std::string_view name;
+    ExpectShape shape;
+    bool needsField;  // NAME is a field of the current screen's layout
+    StepOutcome (ScenarioRunner::*check)(const ScenarioStep& step);
+};
+
+// nullptr for a name that is not in the language.
+const ScenarioVerb* FindVerb(std::string_view name);
+const ExpectVerb* FindExpectation(std::string_view name);
+
+}  // namespace aptiquiz::cli
