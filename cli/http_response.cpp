@@ -1,5 +1,9 @@
 #include "http_response.h"
 
+#include <ctime>
+
+#include "http_date.h"
+
 namespace aptiquiz::cli {
 
 void HttpResponse::SetHeader(std::string name, std::string value) {
@@ -82,6 +86,7 @@ std::string SerializeResponse(const HttpResponse& response, bool keepAlive, int 
         bytes += value;
         bytes += "\r\n";
     }
+    bytes += "Date: " + FormatHttpDate(std::time(nullptr)) + "\r\n";
     if (!bodyless) bytes += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
     if (!keepAlive) {
         bytes += "Connection: close\r\n";
