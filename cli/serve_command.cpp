@@ -1,14 +1,13 @@
 #include "serve_command.h"
 
-#include <httplib.h>
+#include <sys/resource.h>
 
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "command_error.h"
-#include "static_files.h"
+#include "file_response.h"
+#include "http_server.h"
 
 namespace aptiquiz::cli {
 
@@ -20,43 +19,19 @@ struct ServeOptions {
     std::string root = "build/web";
 };
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-bool AcceptsGzip(const httplib::Request& request) {
-    return request.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
-}
-
-void ServeFile(const std::filesystem::path& root, const httplib::Request& request,
-               httplib::Response& response) {
-    const std::optional<std::filesystem::path> file = ResolveUnderRoot(root, request.path);
-    if (!file) {
-        response.status = 404;
-        response.set_content("Not found\n", "text/plain; charset=utf-8");
-        return;
+// Every connection holds a descriptor: take what the system allows and keep
+// some for the files being read.
+size_t ConnectionLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 200;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 65536);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ::getrlimit(RLIMIT_NOFILE, &limit);
     }
-    // A pre-compressed sibling (made by the web build) saves most of the wasm's bytes.
-    const std::filesystem::path gzipped = file->string() + ".gz";
-    const bool useGzip = AcceptsGzip(request) && std::filesystem::is_regular_file(gzipped);
-    const std::optional<std::string> body = ReadFile(useGzip ? gzipped : *file);
-    if (!body) {
-        response.status = 404;
-        return;
-    }
-    if (useGzip) response.set_header("Content-Encoding", "gzip");
-    response.set_header("Vary", "Accept-Encoding");
-    const std::string name = file->filename().string();
-    // The page and the service worker must be revalidated so a new build is picked up.
-    const bool entryPoint =
-        name == "index.html" || name == "sw.js" || name.ends_with(".webmanifest");
-    response.set_header("Cache-Control", entryPoint ? "no-cache" : "public, max-age=3600");
-    response.set_header("X-Content-Type-Options", "nosniff");
-    response.set_content(*body, ContentTypeFor(*file));
+    const size_t reserve = 64;
+    const size_t available = limit.rlim_cur > reserve * 2 ? limit.rlim_cur - reserve : reserve;
+    return std::min<size_t>(available, 10'000);
 }
 
 void Run(const ServeOptions& options) {
@@ -66,16 +41,18 @@ void Run(const ServeOptions& options) {
                            " (run scripts/build-web.sh, or pass --root DIR)");
     }
     const std::filesystem::path root = std::filesystem::canonical(options.root, ec);
-    httplib::Server server;
-    server.Get(".*", [root](const httplib::Request& request, httplib::Response& response) {
-        ServeFile(root, request, response);
-    });
-    if (!server.bind_to_port(options.host, options.port)) {
-        throw CommandError("cannot listen on " + options.host + ":" + std::to_string(options.port));
+    ServerLimits limits;
+    limits.maxConnections = ConnectionLimit();
+    HttpServer server([root](const HttpRequest& request) { return RespondWithFile(root, request); },
+                      limits);
+    try {
+        server.Listen(options.host, options.port);
+    } catch (const ListenError& error) {
+        throw CommandError(error.what());
     }
-    std::cout << "aptiquiz is served at http://" << options.host << ":" << options.port
+    std::cout << "aptiquiz is served at http://" << options.host << ":" << server.Port()
               << "/ (Ctrl+C to stop)" << std::endl;
-    server.listen_after_bind();
+    server.Run();
 }
 
 }  // namespace

@@ -40,15 +40,26 @@ std::optional<std::filesystem::path> ResolveUnderRoot(const std::filesystem::pat
         start = slash + 1;
     }
     std::error_code ec;
+    std::filesystem::path file = root / relative;
+    if (std::filesystem::is_directory(file, ec)) file /= "index.html";
+    return CheckUnderRoot(root, file);
+}
+
+std::optional<std::filesystem::path> CheckUnderRoot(const std::filesystem::path& root,
+                                                    const std::filesystem::path& candidate) {
+    std::error_code ec;
     const std::filesystem::path canonicalRoot = std::filesystem::canonical(root, ec);
     if (ec) return std::nullopt;
-    std::filesystem::path file = canonicalRoot / relative;
-    if (std::filesystem::is_directory(file, ec)) file /= "index.html";
     // Resolves symbolic links, so a link pointing out of the root is refused too.
-    const std::filesystem::path canonicalFile = std::filesystem::canonical(file, ec);
+    const std::filesystem::path canonicalFile = std::filesystem::canonical(candidate, ec);
     if (ec || !IsInside(canonicalRoot, canonicalFile)) return std::nullopt;
     if (!std::filesystem::is_regular_file(canonicalFile, ec)) return std::nullopt;
     return canonicalFile;
+}
+
+std::optional<std::filesystem::path> GzipCopyUnderRoot(const std::filesystem::path& root,
+                                                       const std::filesystem::path& file) {
+    return CheckUnderRoot(root, file.string() + ".gz");
 }
 
 std::string ContentTypeFor(const std::filesystem::path& file) {

@@ -16,6 +16,15 @@ namespace aptiquiz::cli {
 std::optional<std::filesystem::path> ResolveUnderRoot(const std::filesystem::path& root,
                                                       std::string_view requestPath);
 
+// `candidate` resolved through every symbolic link, when the result is a
+// regular file inside `root`; nothing otherwise. Every file sent passes this.
+std::optional<std::filesystem::path> CheckUnderRoot(const std::filesystem::path& root,
+                                                    const std::filesystem::path& candidate);
+
+// The stored gzip copy of `file` (FILE.gz beside it), under the same rule.
+std::optional<std::filesystem::path> GzipCopyUnderRoot(const std::filesystem::path& root,
+                                                       const std::filesystem::path& file);
+
 // The Content-Type for a file name.
 std::string ContentTypeFor(const std::filesystem::path& file);
 

@@ -42,6 +42,15 @@ TEST_F(StaticFilesTest, RefusesEverythingThatLeavesTheRoot) {
     }
 }
 
+TEST_F(StaticFilesTest, GzipCopyFollowsTheSameRule) {
+    const auto canonical = std::filesystem::canonical(root);
+    Write(root / "index.html.gz");
+    std::filesystem::create_symlink(base / "secret.txt", root / "icons" / "icon.png.gz");
+    EXPECT_EQ(GzipCopyUnderRoot(root, canonical / "index.html"), canonical / "index.html.gz");
+    EXPECT_FALSE(GzipCopyUnderRoot(root, canonical / "icons" / "icon.png"));
+    EXPECT_FALSE(GzipCopyUnderRoot(root, canonical / "missing.js"));
+}
+
 TEST_F(StaticFilesTest, ContentTypes) {
     EXPECT_EQ(ContentTypeFor("a.wasm"), "application/wasm");
     EXPECT_EQ(ContentTypeFor("a.js"), "text/javascript; charset=utf-8");

@@ -23,7 +23,8 @@ test('a fresh visit shows the main menu with no stars and the gift ready', async
   const page = await openGame(browser, server.url);
   assert.equal(await screen(page).getAttribute('data-screen'), 'Main');
   assert.equal(await field(page, 'starText').textContent(), '0');
-  await page.waitForFunction(() => document.querySelector('[data-field="giftLable"]')?.textContent === 'READY!');
+  // Locator waits, not waitForFunction: its polling evaluates strings, which the page's policy forbids.
+  await page.locator('[data-field="giftLable"]', { hasText: /^READY!$/ }).first().waitFor();
   assert.equal(await field(page, 'startButton').isEnabled(), true);
   assert.equal(await field(page, 'soundToggle').isChecked(), true);
   assert.deepEqual(problems(page), []);
@@ -39,7 +40,7 @@ test('Play runs a Pattern stage to the end, celebrates, opens the categories, an
   await playStage(page);
 
   await waitForScreen(page, 'GameOver');
-  await page.waitForFunction(() => document.querySelector('[data-field="coinTxt"]')?.textContent === '100');
+  await page.locator('[data-field="coinTxt"]', { hasText: /^100$/ }).first().waitFor();
   await field(page, 'Congratulation').waitFor({ state: 'visible', timeout: 20000 });
   assert.equal(await field(page, 'scoreTextCongratulation').textContent(), '100');
   assert.equal(await field(page, 'sunbrust').isVisible(), true);
