@@ -13,6 +13,7 @@
 #include "app/screen_builders.h"
 #include "platform/dom_layout.h"
 #include "platform/layout_contract.h"
+#include "platform/memory_history.h"
 #include "platform/number_text.h"
 #include "platform/random.h"
 #include "platform/web_services.h"
@@ -32,6 +33,7 @@ struct WebGame {
     WebShare share;
     ConsoleLog log;
     WebInput input;
+    MemoryHistory history;
     std::unique_ptr<MersenneRandom> random;
     DomLayout* layout = nullptr;  // the live screen's
     std::unique_ptr<App> app;
@@ -54,6 +56,7 @@ void Start(const std::string& screen, double seed) {
         game->share,
         game->log,
         game->input,
+        game->history,
         [](const std::string& name) -> std::unique_ptr<Layout> {
             auto layout = std::make_unique<DomLayout>(Shell().call<val>("createScreen", name));
             game->layout = layout.get();

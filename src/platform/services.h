@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/history.h"
 #include "platform/random.h"
 #include "platform/settings_store.h"
 
@@ -103,6 +104,7 @@ struct Services {
     DebugLog& log;
     Navigator& navigator;
     InputState& input;
+    HistoryStore& history;
 };
 
 }  // namespace aptiquiz

@@ -58,6 +58,7 @@ void QuizScreen::ChooseAnswer(const std::string& label) {
     sound_.ButtonClick();
     if (label == IntText(state.answer)) {
         AddToScore(10);
+        RecordSettled(HistoryVerdict::kHint);
         ShowCorrectVerdict();
         CloseRoughPad();
         CloseChoices();

@@ -3,6 +3,7 @@
 #include "generators/question_preparation.h"
 #include "generators/shared_draws.h"
 #include "platform/number_text.h"
+#include "platform/recording_random.h"
 #include "platform/screen_names.h"
 #include "platform/screenshot.h"
 #include "quiz/coin_award.h"
@@ -135,11 +136,18 @@ void QuizScreen::PrepareQuestion() {
     state.patternABC = false;
     state.patternABC_value = false;
     state.father_son = false;
-    DrawLen(state, services_.random);
-    DrawSeeds(state, services_.random, keys::kCount.Read(services_.store));
-    prepared_ =
-        RunDrawnGenerator(state, services_.random, services_.log, keys::kMin.Read(services_.store),
-                          keys::kMax.Read(services_.store));
+    recorded_ = false;
+    solutionOpened_ = false;
+    askedAt_ = services_.clock.NowUtc();
+    RecordingRandom random(services_.random);
+    DrawLen(state, random);
+    DrawSeeds(state, random, keys::kCount.Read(services_.store));
+    const size_t generatorDraw = random.values().size();
+    prepared_ = RunDrawnGenerator(state, random, services_.log, keys::kMin.Read(services_.store),
+                                  keys::kMax.Read(services_.store));
+    // Replaying through a given generator skips the draw of its number.
+    draws_ = random.values();
+    draws_.erase(draws_.begin() + static_cast<std::ptrdiff_t>(generatorDraw));
     ShowTextSlots();
 }
 
@@ -187,6 +195,7 @@ void QuizScreen::Submit() {
 void QuizScreen::SettleSubmission() {
     if (session_.answerText == IntText(state.answer)) {
         AddToScore(10);
+        RecordSettled(HistoryVerdict::kRight);
         ShowCorrectVerdict();
         solutionButton.SetActive(true);
         verdictPanel.SetActive(true);
@@ -199,6 +208,7 @@ void QuizScreen::SettleSubmission() {
         answerPanel.SetActive(false);
         videoOffer = scheduler_.Start(VideoOffer());
     } else {
+        RecordSettled(HistoryVerdict::kWrong);
         ShowWrongVerdict("Wrong");
         verdictPanel.SetActive(true);
         answerPanel.SetActive(false);

@@ -21,6 +21,7 @@
 
 #include "generators/question_preparation.h"
 #include "generators/question_state.h"
+#include "platform/history.h"
 #include "platform/screen_context.h"
 #include "rewards/sound_effects.h"
 
@@ -135,6 +136,8 @@ private:
     // The question is settled: its countdown stops for good.
     void Settle();
     void StopQuestionSequences();
+    // Keeps the open question's first verdict in the history (quiz_history.cpp).
+    void RecordSettled(HistoryVerdict verdict);
     void ShowWrongVerdict(const std::string& verdict);
     void AddToScore(int32_t amount);
     void AddCoins(int32_t amount);
@@ -158,6 +161,11 @@ private:
     bool settled_ = false;               // the open question is settled
     bool startingPresentation_ = false;  // inside the presentation's first step
     bool replacementAsked_ = false;      // the first step asked for a replacement
+    std::vector<int32_t> draws_;         // the open question's, for the history
+    int64_t askedAt_ = 0;                // UTC file time the open question was prepared
+    bool recorded_ = false;              // the open question is in the history
+    bool solutionOpened_ = false;        // for the open question, before its verdict
+    int32_t historyStage_ = 0;           // this stage's number in the history, once known
 };
 
 }  // namespace aptiquiz

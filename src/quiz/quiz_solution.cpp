@@ -46,6 +46,7 @@ void QuizScreen::OpenSolution() {
     answerPanel.SetActive(false);
     verdictPanel.SetActive(false);
     timeLimit = 300;
+    solutionOpened_ = true;
 }
 
 void QuizScreen::CloseSolution() {
@@ -68,6 +69,7 @@ void QuizScreen::DeclineVideoOffer() {
     sound_.ButtonClick();
     videoOfferPanel.SetActive(false);
     solutionButton.SetActive(false);
+    RecordSettled(HistoryVerdict::kWrong);
     ShowWrongVerdict("Wrong");
     verdictPanel.SetActive(true);
     answerPanel.SetActive(false);

@@ -2,7 +2,8 @@
 
 namespace aptiquiz::headless {
 
-HeadlessApp::HeadlessApp(uint32_t seed, SettingsStore* store) : platform(seed) {
+HeadlessApp::HeadlessApp(uint32_t seed, SettingsStore* store, HistoryStore* history)
+    : platform(seed) {
     App::Platform services{store != nullptr ? *store : platform.store,
                            platform.random,
                            platform.clock,
@@ -12,6 +13,7 @@ HeadlessApp::HeadlessApp(uint32_t seed, SettingsStore* store) : platform(seed) {
                            platform.share,
                            platform.log,
                            platform.input,
+                           history != nullptr ? *history : platform.history,
                            [this](const std::string& screen) -> std::unique_ptr<Layout> {
                                auto fresh = std::make_unique<HeadlessLayout>();
                                if (layoutSetup_) layoutSetup_(screen, *fresh);

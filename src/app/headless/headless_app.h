@@ -15,8 +15,10 @@ class HeadlessApp {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    // `store` replaces the in-memory store (the command line's SQLite store).
-    explicit HeadlessApp(uint32_t seed = 1, SettingsStore* store = nullptr);
+    // `store` and `history` replace the in-memory ones (the command line's
+    // SQLite database).
+    explicit HeadlessApp(uint32_t seed = 1, SettingsStore* store = nullptr,
+                         HistoryStore* history = nullptr);
 
     // Lets a test shape each new screen's layout (list sizes, settings).
     void SetLayoutSetup(std::function<void(const std::string& screen, HeadlessLayout&)> setup) {

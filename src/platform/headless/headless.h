@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/layout.h"
+#include "platform/memory_history.h"
 #include "platform/services.h"
 
 namespace aptiquiz::headless {
@@ -290,6 +291,7 @@ public:
     CapturingLog log;
     ScriptedInput input;
     ScriptedRandom random;
+    MemoryHistory history;
 
 private:
     std::unique_ptr<MersenneRandom> fallback_;

@@ -1,0 +1,45 @@
+// The recording decorator and the in-memory history.
+
+#include <gtest/gtest.h>
+
+#include "platform/history.h"
+#include "platform/memory_history.h"
+#include "platform/recording_random.h"
+
+namespace aptiquiz {
+namespace {
+
+TEST(RecordingRandomTest, PassesDrawsOnAndKeepsThem) {
+    ScriptedRandom source({3, 7, 4});
+    RecordingRandom recording(source);
+    EXPECT_EQ(recording.Range(0, 10), 3);
+    EXPECT_EQ(recording.Range(0, 10), 7);
+    EXPECT_EQ(recording.Range(0, 3), 0);  // out of range: the source answers lo
+    EXPECT_EQ(recording.values(), (std::vector<int32_t>{3, 7, 0}));
+}
+
+TEST(MemoryHistoryTest, NewestFirstAndTheOldestGoesPastCapacity) {
+    MemoryHistory history(3);
+    for (int32_t i = 1; i <= 5; ++i) {
+        QuestionRecord record;
+        record.generator = i;
+        history.Append(record);
+    }
+    EXPECT_EQ(history.Count(), 3u);
+    const std::vector<QuestionRecord> newest = history.Newest(10);
+    ASSERT_EQ(newest.size(), 3u);
+    EXPECT_EQ(newest[0].generator, 5);
+    EXPECT_EQ(newest[2].generator, 3);
+    EXPECT_EQ(history.Newest(1).size(), 1u);
+}
+
+TEST(HistoryVerdictTest, NamesRoundTrip) {
+    for (HistoryVerdict verdict : {HistoryVerdict::kRight, HistoryVerdict::kWrong,
+                                   HistoryVerdict::kTimeout, HistoryVerdict::kHint}) {
+        EXPECT_EQ(ParseHistoryVerdict(HistoryVerdictName(verdict)), verdict);
+    }
+    EXPECT_EQ(ParseHistoryVerdict("Right"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace aptiquiz

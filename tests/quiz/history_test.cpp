@@ -1,0 +1,118 @@
+// Every settled question leaves one history record whose draws replay it.
+
+#include <string>
+#include <vector>
+
+#include "generators/catalogue.h"
+#include "generators/presentation.h"
+#include "generators/question_preparation.h"
+#include "platform/headless/headless.h"
+#include "quiz_fixture.h"
+
+namespace aptiquiz::quiztest {
+namespace {
+
+class HistoryTest : public QuizTest {
+protected:
+    // Questions from a real category, so the generators run.
+    void OpenCategory(const Category& category) {
+        Store("min", category.min);
+        Store("max", category.max);
+        Open();
+        app.Wait(kFullReveal);
+    }
+    // Long enough for any pattern's terms to be shown.
+    static constexpr double kFullReveal = 2.0;
+
+    std::vector<QuestionRecord> Records() { return app.platform.history.Newest(100); }
+
+    // The question the record's draws make through its generator.
+    static std::string Replayed(const QuestionRecord& record, std::string* answer) {
+        const CatalogueEntry* entry = FindGenerator(record.generator);
+        if (entry == nullptr) return "no generator " + std::to_string(record.generator);
+        ScriptedRandom random(record.draws);
+        headless::CapturingLog log;
+        QuestionState q;
+        PrepareGeneratorQuestion(q, random, log, entry->generate, entry->number);
+        if (random.error()) return *random.error();
+        if (random.remaining() != 0) return "draws left over";
+        const Presentation shown = Settle(q);
+        *answer = IntText(shown.answer);
+        std::string text;
+        for (const std::string& line : {shown.textIf, shown.body, shown.textThen}) {
+            if (line.empty()) continue;
+            text += (text.empty() ? "" : "\n") + line;
+        }
+        return text;
+    }
+};
+
+TEST_F(HistoryTest, RightAndWrongAnswersReplayToTheQuestionsAsked) {
+    for (const Category& category : Categories()) {
+        SCOPED_TRACE(std::string(category.name));
+        app.platform.Reseed(11);
+        const size_t before = app.platform.history.Count();
+        OpenCategory(category);
+        const std::string firstQuestion = Text("textquestion");
+        AnswerCorrectly();
+        Do("OnStartPlay");
+        app.Wait(kFullReveal);
+        AnswerWrongly();
+        const std::string wrongGiven = app.session().answerText;
+        ASSERT_EQ(app.platform.history.Count(), before + 2);
+        const std::vector<QuestionRecord> newest = app.platform.history.Newest(2);
+        EXPECT_EQ(newest[0].verdict, HistoryVerdict::kWrong);
+        EXPECT_EQ(newest[0].given, wrongGiven);
+        EXPECT_EQ(newest[1].verdict, HistoryVerdict::kRight);
+        EXPECT_EQ(newest[1].given, newest[1].answer);
+        EXPECT_NE(newest[1].question.find(firstQuestion), std::string::npos);
+        for (const QuestionRecord& record : newest) {
+            EXPECT_EQ(record.category, category.name);
+            EXPECT_GE(record.seconds, kFullReveal - 0.01);
+            std::string answer;
+            EXPECT_EQ(Replayed(record, &answer), record.question);
+            EXPECT_EQ(answer, record.answer);
+        }
+    }
+}
+
+TEST_F(HistoryTest, TimeOutHintAndStageNumbers) {
+    OpenCategory(Categories()[0]);
+    app.Wait(quiz().timeLimit + 2.0);
+    ASSERT_EQ(app.platform.history.Count(), 1u);
+    EXPECT_EQ(Records()[0].verdict, HistoryVerdict::kTimeout);
+    EXPECT_EQ(Records()[0].stage, 1);
+
+    // A new stage: the hint's right choice, then a second verdict on the same
+    // question (closing the solution submits again) adds nothing.
+    Store("points", 500);
+    OpenCategory(Categories()[0]);
+    Do("showMultipleChoise");
+    const std::string answer = IntText(quiz().state.answer);
+    Do("ClickMultipleChoiseButton", answer);
+    Do("SolvedAnswer");
+    Do("SolvedAnswerBack");
+    ASSERT_EQ(app.platform.history.Count(), 2u);
+    EXPECT_EQ(Records()[0].verdict, HistoryVerdict::kHint);
+    EXPECT_TRUE(Records()[0].hintUsed);
+    EXPECT_FALSE(Records()[0].solutionUsed);
+    EXPECT_EQ(Records()[0].stage, 2);
+}
+
+TEST_F(HistoryTest, SolutionSeenBeforeTheVerdictIsRecorded) {
+    SetAdReady(true);
+    OpenCategory(Categories()[0]);
+    AnswerWrongly();
+    EXPECT_EQ(app.platform.history.Count(), 0u);  // the offer is still open
+    Do("OnShowAds");
+    app.Wait(0.2);
+    ASSERT_TRUE(app.platform.ads.Finish(AdResult::kFinished));
+    app.Wait(1.0);
+    Do("SolvedAnswerBack");
+    ASSERT_EQ(app.platform.history.Count(), 1u);
+    EXPECT_EQ(Records()[0].verdict, HistoryVerdict::kWrong);
+    EXPECT_TRUE(Records()[0].solutionUsed);
+}
+
+}  // namespace
+}  // namespace aptiquiz::quiztest
