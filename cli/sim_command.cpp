@@ -10,6 +10,7 @@
 #include "scenario.h"
 #include "scenario_runner.h"
 #include "soak.h"
+#include "sqlite_history.h"
 #include "sqlite_store.h"
 #include "terminal_text.h"
 
@@ -65,6 +66,15 @@ std::unique_ptr<SqliteStore> OpenStore(const SimOptions& options) {
     return store;
 }
 
+// The history beside the store's settings; without it the session records
+// in memory only.
+std::unique_ptr<SqliteHistory> OpenHistory(const SqliteStore* store) {
+    if (store == nullptr) return nullptr;
+    return SqliteHistory::Open(store->path().parent_path(), [](const std::string& line) {
+        std::cerr << Printable(line) << "\n";
+    });
+}
+
 // Each file is a session of its own: a fresh app on a fresh headless
 // platform. With --data-dir the sessions share one SQLite store. Every file
 // is checked before any runs; each is then read again and played line by
@@ -72,10 +82,11 @@ std::unique_ptr<SqliteStore> OpenStore(const SimOptions& options) {
 int RunFiles(const SimOptions& options) {
     for (const std::string& file : options.files) CheckScenario(file, ReadScenarioText(file));
     std::unique_ptr<SqliteStore> store = OpenStore(options);
+    std::unique_ptr<SqliteHistory> history = OpenHistory(store.get());
     for (const std::string& file : options.files) {
         const std::string text = ReadScenarioText(file);
         CheckScenario(file, text);  // it may have changed since
-        headless::HeadlessApp app(options.seed, store.get());
+        headless::HeadlessApp app(options.seed, store.get(), history.get());
         ScenarioRunner runner(app, std::cout);
         if (const std::optional<std::string> failure = runner.Play(file, text)) {
             std::cout << Printable(*failure) << "\n";

@@ -1,0 +1,179 @@
+// The native history table: its schema and migration, the record cap, and a
+// write that fails.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "faulty_vfs.h"
+#include "sqlite_history.h"
+#include "sqlite_store.h"
+
+namespace aptiquiz::cli {
+namespace {
+
+class SqliteHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("aptiquiz-history-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        testing::Faults() = {};
+    }
+    void TearDown() override {
+        testing::Faults() = {};
+        std::filesystem::remove_all(folder);
+    }
+
+    std::unique_ptr<SqliteHistory> OpenHistory(const SqliteStoreOptions& options = {}) {
+        return SqliteHistory::Open(
+            folder, [this](const std::string& line) { reports.push_back(line); }, options);
+    }
+    // A raw connection to the database file, for looking behind the store.
+    sqlite3* Raw() {
+        std::filesystem::create_directories(folder);
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open((folder / "settings.db").c_str(), &db), SQLITE_OK);
+        return db;
+    }
+    static QuestionRecord Sample(int32_t generator) {
+        QuestionRecord record;
+        record.time = 134116992000000000 + generator;
+        record.category = "Age";
+        record.generator = generator;
+        record.draws = {4, 1, 20, -9, 30, 3};
+        record.question = "If,\nA's age is 7\n'quoted'";
+        record.answer = "12";
+        record.given = "1\"2";
+        record.verdict = HistoryVerdict::kTimeout;
+        record.seconds = 61.25;
+        record.hintUsed = true;
+        record.solutionUsed = false;
+        record.stage = 3;
+        return record;
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::string> reports;
+};
+
+TEST_F(SqliteHistoryTest, AFreshDatabaseGetsTheSchemaAndKeepsRecordsExactly) {
+    {
+        auto history = OpenHistory();
+        ASSERT_NE(history, nullptr);
+        history->Append(Sample(22));
+        history->Append(Sample(23));
+    }
+    auto history = OpenHistory();  // reopened: nothing migrates twice
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->Count(), 2u);
+    const std::vector<QuestionRecord> newest = history->Newest(5);
+    ASSERT_EQ(newest.size(), 2u);
+    EXPECT_EQ(newest[0].generator, 23);
+    EXPECT_GT(newest[0].id, newest[1].id);
+    const QuestionRecord expected = Sample(22);
+    const QuestionRecord& got = newest[1];
+    EXPECT_EQ(got.time, expected.time);
+    EXPECT_EQ(got.category, expected.category);
+    EXPECT_EQ(got.draws, expected.draws);
+    EXPECT_EQ(got.question, expected.question);
+    EXPECT_EQ(got.answer, expected.answer);
+    EXPECT_EQ(got.given, expected.given);
+    EXPECT_EQ(got.verdict, expected.verdict);
+    EXPECT_DOUBLE_EQ(got.seconds, expected.seconds);
+    EXPECT_EQ(got.hintUsed, expected.hintUsed);
+    EXPECT_EQ(got.solutionUsed, expected.solutionUsed);
+    EXPECT_EQ(got.stage, expected.stage);
+    ASSERT_TRUE(history->Find(got.id).has_value());
+    EXPECT_EQ(history->Find(got.id)->generator, 22);
+    EXPECT_FALSE(history->Find(999).has_value());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(SqliteHistoryTest, MigratesAnEmptyDatabaseAndOneWithOnlySettings) {
+    // An empty file, then the settings store's own table beside it.
+    sqlite3* db = Raw();
+    EXPECT_EQ(HistorySchemaVersion(db), 0);
+    sqlite3_close(db);
+    {
+        auto store = SqliteStore::Open(folder, [](const std::string&) {});
+        ASSERT_NE(store, nullptr);
+        store->Set("points", "40");
+    }
+    auto history = OpenHistory();
+    ASSERT_NE(history, nullptr);
+    history->Append(Sample(1));
+    db = Raw();
+    EXPECT_EQ(HistorySchemaVersion(db), SqliteHistory::kSchemaVersion);
+    sqlite3_close(db);
+    auto store = SqliteStore::Open(folder, [](const std::string&) {});
+    EXPECT_EQ(store->GetInt("points"), 40);  // the settings are untouched
+}
+
+TEST_F(SqliteHistoryTest, ANewerSchemaIsLeftAlone) {
+    ASSERT_NE(OpenHistory(), nullptr);
+    sqlite3* db = Raw();
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE history_schema SET version = 9", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_EQ(OpenHistory(), nullptr);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("newer"), std::string::npos) << reports[0];
+}
+
+TEST_F(SqliteHistoryTest, KeepsTheNewestTwentyThousand) {
+    ASSERT_NE(OpenHistory(), nullptr);
+    sqlite3* db = Raw();
+    // Filled directly, in one transaction, to stay fast.
+    const std::string fill =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO history (time, category, generator, draws, question, answer, given, "
+        "verdict, seconds, hint_used, solution_used, stage) "
+        "SELECT i, 'Age', i, '', 'q', '1', '1', 'right', 1.0, 0, 0, 1 FROM n";
+    ASSERT_EQ(sqlite3_exec(db, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    auto history = OpenHistory();
+    ASSERT_EQ(history->Count(), SqliteHistory::kCapacity);
+    history->Append(Sample(30001));
+    history->Append(Sample(30002));
+    EXPECT_EQ(history->Count(), SqliteHistory::kCapacity);
+    EXPECT_EQ(history->Newest(1)[0].generator, 30002);
+    const std::vector<QuestionRecord> all = history->Newest(SqliteHistory::kCapacity + 5);
+    ASSERT_EQ(all.size(), SqliteHistory::kCapacity);
+    EXPECT_EQ(all.back().generator, 3);  // the two oldest went
+}
+
+TEST_F(SqliteHistoryTest, AFailingWriteLosesThatRecordAloneAndReportsOnce) {
+    SqliteStoreOptions options;
+    options.vfs = testing::FaultyVfsName();
+    auto history = OpenHistory(options);
+    ASSERT_NE(history, nullptr);
+    history->Append(Sample(1));
+    testing::Faults().diskFull = true;
+    history->Append(Sample(2));
+    history->Append(Sample(3));
+    EXPECT_EQ(reports.size(), 1u);
+    testing::Faults().diskFull = false;
+    history->Append(Sample(4));
+    std::vector<int32_t> kept;
+    for (const QuestionRecord& record : history->Newest(10)) kept.push_back(record.generator);
+    EXPECT_EQ(kept, (std::vector<int32_t>{4, 1}));
+    history->Append(Sample(5));
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST(DrawsTextTest, RoundTripsAndRefusesGarbage) {
+    EXPECT_EQ(DrawsText({4, -1, 20}), "4,-1,20");
+    EXPECT_EQ(ParseDrawsText("4,-1,20"), (std::vector<int32_t>{4, -1, 20}));
+    EXPECT_EQ(ParseDrawsText(""), std::vector<int32_t>{});
+    EXPECT_EQ(ParseDrawsText("4,,2"), std::nullopt);
+    EXPECT_EQ(ParseDrawsText("4,x"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace aptiquiz::cli
