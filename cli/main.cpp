@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "command_error.h"
+#include "history_command.h"
 #include "questions_command.h"
 #include "serve_command.h"
 #include "sim_command.h"
@@ -17,6 +18,7 @@ int Main(int argc, char** argv) {
     CLI::App app{"aptiquiz: an arithmetic and aptitude quiz"};
     app.require_subcommand(1);
     int exitCode = 0;
+    aptiquiz::cli::AddHistoryCommand(app, exitCode);
     aptiquiz::cli::AddQuestionsCommand(app, exitCode);
     aptiquiz::cli::AddServeCommand(app, exitCode);
     aptiquiz::cli::AddSimCommand(app, exitCode);

@@ -1,0 +1,154 @@
+#include "history_command.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "command_error.h"
+#include "platform/clock.h"
+#include "platform/number_text.h"
+#include "sqlite_history.h"
+#include "sqlite_store.h"
+#include "terminal_text.h"
+
+namespace aptiquiz::cli {
+
+namespace {
+
+struct HistoryOptions {
+    std::string dataDir;
+    std::string format = "text";
+};
+
+constexpr int64_t kUnixEpochTicks = 116444736000000000;  // 1970-01-01 as a file time
+
+// A UTC file time as "2026-01-01T00:00:00Z".
+std::string UtcText(int64_t ticks) {
+    const int64_t seconds = (ticks - kUnixEpochTicks) / kTicksPerSecond;
+    int64_t days = seconds / 86400;
+    int64_t rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    // Days since 1970-01-01 to a proleptic Gregorian date.
+    const int64_t z = days + 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t day = doy - (153 * mp + 2) / 5 + 1;
+    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    char text[96];
+    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lldZ",
+                  static_cast<long long>(year), static_cast<long long>(month),
+                  static_cast<long long>(day), static_cast<long long>(rest / 3600),
+                  static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60));
+    return text;
+}
+
+nlohmann::json RecordJson(const QuestionRecord& record) {
+    return {{"id", record.id},
+            {"time", UtcText(record.time)},
+            {"category", record.category},
+            {"generator", record.generator},
+            {"draws", record.draws},
+            {"question", record.question},
+            {"answer", record.answer},
+            {"given", record.given},
+            {"verdict", std::string(HistoryVerdictName(record.verdict))},
+            {"seconds", record.seconds},
+            {"hint", record.hintUsed},
+            {"solution", record.solutionUsed},
+            {"stage", record.stage}};
+}
+
+// RFC 4180: every field quoted, quotes doubled.
+std::string CsvField(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+void WriteCsv(const std::vector<QuestionRecord>& records, std::ostream& out) {
+    out << "id,time,category,generator,draws,question,answer,given,verdict,seconds,hint,"
+           "solution,stage\r\n";
+    for (const QuestionRecord& r : records) {
+        const std::vector<std::string> fields = {std::to_string(r.id),
+                                                 UtcText(r.time),
+                                                 r.category,
+                                                 IntText(r.generator),
+                                                 DrawsText(r.draws),
+                                                 r.question,
+                                                 r.answer,
+                                                 r.given,
+                                                 std::string(HistoryVerdictName(r.verdict)),
+                                                 nlohmann::json(r.seconds).dump(),
+                                                 r.hintUsed ? "1" : "0",
+                                                 r.solutionUsed ? "1" : "0",
+                                                 IntText(r.stage)};
+        for (size_t i = 0; i < fields.size(); ++i) out << (i ? "," : "") << CsvField(fields[i]);
+        out << "\r\n";
+    }
+}
+
+// One line a record; the texts made safe for a terminal.
+void WriteText(const std::vector<QuestionRecord>& records, std::ostream& out) {
+    for (const QuestionRecord& r : records) {
+        std::string question = r.question;
+        for (char& c : question) c = c == '\n' ? ' ' : c;
+        out << r.id << "  " << UtcText(r.time) << "  " << HistoryVerdictName(r.verdict) << "  "
+            << Printable(r.category) << " #" << r.generator << "  stage " << r.stage << "  "
+            << Printable(question) << "  given " << Printable(r.given) << ", answer "
+            << Printable(r.answer) << "\n";
+    }
+    if (records.empty()) out << "No questions recorded yet.\n";
+}
+
+std::vector<QuestionRecord> ReadHistory(const HistoryOptions& options) {
+    const std::filesystem::path folder =
+        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    // Reading creates nothing: no database is an empty history.
+    std::error_code error;
+    if (!std::filesystem::exists(folder / "settings.db", error)) return {};
+    std::string why;
+    auto history = SqliteHistory::Open(folder, [&why](const std::string& line) { why = line; });
+    if (!history) throw CommandError(Printable(why));
+    return history->Newest(SqliteHistory::kCapacity);
+}
+
+void Run(const HistoryOptions& options) {
+    const std::vector<QuestionRecord> records = ReadHistory(options);
+    if (options.format == "json") {
+        nlohmann::json list = nlohmann::json::array();
+        for (const QuestionRecord& record : records) list.push_back(RecordJson(record));
+        std::cout << list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    } else if (options.format == "csv") {
+        WriteCsv(records, std::cout);
+    } else {
+        WriteText(records, std::cout);
+    }
+}
+
+}  // namespace
+
+void AddHistoryCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<HistoryOptions>();
+    CLI::App* history = app.add_subcommand("history", "Print the recorded questions, newest first");
+    history->add_option("--data-dir", options->dataDir,
+                        "Read the history in this folder (default $XDG_DATA_HOME/aptiquiz)");
+    history->add_option("--format", options->format, "text, json or csv")
+        ->check(CLI::IsMember({"text", "json", "csv"}));
+    history->callback([options, &exitCode] { exitCode = RunCommand([&] { Run(*options); }); });
+}
+
+}  // namespace aptiquiz::cli
