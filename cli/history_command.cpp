@@ -115,14 +115,8 @@ void WriteText(const std::vector<QuestionRecord>& records, std::ostream& out) {
 }
 
 std::vector<QuestionRecord> ReadHistory(const HistoryOptions& options) {
-    const std::filesystem::path folder =
-        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
-    // Reading creates nothing: no database is an empty history.
-    std::error_code error;
-    if (!std::filesystem::exists(folder / "settings.db", error)) return {};
-    std::string why;
-    auto history = SqliteHistory::Open(folder, [&why](const std::string& line) { why = line; });
-    if (!history) throw CommandError(Printable(why));
+    const std::unique_ptr<SqliteHistory> history = OpenHistoryForReading(options.dataDir);
+    if (!history) return {};
     return history->Newest(SqliteHistory::kCapacity);
 }
 
@@ -140,6 +134,17 @@ void Run(const HistoryOptions& options) {
 }
 
 }  // namespace
+
+std::unique_ptr<SqliteHistory> OpenHistoryForReading(const std::string& dataDir) {
+    const std::filesystem::path folder =
+        dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+    std::error_code error;
+    if (!std::filesystem::exists(folder / "settings.db", error)) return nullptr;
+    std::string why;
+    auto history = SqliteHistory::Open(folder, [&why](const std::string& line) { why = line; });
+    if (!history) throw CommandError(Printable(why));
+    return history;
+}
 
 void AddHistoryCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<HistoryOptions>();

@@ -1,11 +1,13 @@
 #include "questions_command.h"
 
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 #include "command_error.h"
 #include "generators/catalogue.h"
+#include "history_command.h"
 #include "progress_bar.h"
 #include "question_source.h"
 #include "question_stream.h"
@@ -24,6 +26,8 @@ struct QuestionsOptions {
     int count = 1;
     std::optional<uint32_t> seed;
     std::string format;
+    int64_t replay = 0;  // a history record's id
+    std::string dataDir;
 };
 
 std::vector<int32_t> ParseDraws(const std::string& text) {
@@ -76,7 +80,28 @@ void RunSeeded(const QuestionsOptions& options, QuestionOrigin origin, const std
     Stream(*writer, options.count, startPass);
 }
 
-void Run(const QuestionsOptions& options) {
+// A recorded question becomes its generator and draws.
+QuestionsOptions Replayed(QuestionsOptions options) {
+    if (!options.category.empty() || options.generator != 0 || !options.draws.empty()) {
+        throw CommandError("--replay takes no --category, --generator or --draws");
+    }
+    const std::unique_ptr<SqliteHistory> history = OpenHistoryForReading(options.dataDir);
+    const std::optional<QuestionRecord> record =
+        history ? history->Find(options.replay) : std::nullopt;
+    const std::string id = std::to_string(options.replay);
+    if (!record) throw CommandError("no question " + id + " in the history");
+    if (FindGenerator(record->generator) == nullptr || record->draws.empty()) {
+        throw CommandError("question " + id + " came from no generator and cannot be replayed");
+    }
+    options.generator = record->generator;
+    options.draws = DrawsText(record->draws);
+    return options;
+}
+
+void Run(const QuestionsOptions& given) {
+    if (!given.dataDir.empty() && given.replay == 0)
+        throw CommandError("--data-dir needs --replay");
+    const QuestionsOptions options = given.replay != 0 ? Replayed(given) : given;
     if (options.category.empty() == (options.generator == 0)) {
         throw CommandError("give exactly one of --category and --generator");
     }
@@ -114,6 +139,10 @@ void AddQuestionsCommand(CLI::App& app, int& exitCode) {
     command->add_option(
         "--draws", options->draws,
         "Comma-separated values for every random draw, in order (needs --generator)");
+    command->add_option("--replay", options->replay, "A history record's id: that question again")
+        ->check(CLI::Range(int64_t{1}, INT64_MAX));
+    command->add_option("--data-dir", options->dataDir,
+                        "The history's folder for --replay (default $XDG_DATA_HOME/aptiquiz)");
     command->add_option("--count", options->count, "Number of questions, 1 to 10000000")
         ->check(CLI::Range(1, kMaxCount));
     command->add_option("--seed", options->seed,

@@ -61,6 +61,22 @@ draws=$(sed -n 2p <<<"$csv" | cut -d'"' -f10)
 replay=$("$aptiquiz" questions --generator 1 --draws "$draws")
 grep -q '"question": "3,10,13,23,36,59"' <<<"$replay" || fail "replay: $replay"
 
+# questions --replay ID prints what the generator and draws give.
+recorded=$("$aptiquiz" questions --replay 2 --data-dir "$scratch/data")
+[[ "$recorded" == "$replay" ]] || fail "questions --replay 2: $recorded"
+expect_error() {
+    local pattern=$1
+    shift
+    local output status
+    output=$("$aptiquiz" "$@" 2>&1)
+    status=$?
+    [[ $status -eq 2 ]] && grep -Eq -- "$pattern" <<<"$output" || fail "aptiquiz $* -> $status: $output"
+}
+expect_error 'no question 99 in the history' questions --replay 99 --data-dir "$scratch/data"
+expect_error 'no question 1 in the history' questions --replay 1 --data-dir "$scratch/none"
+expect_error '--replay takes no' questions --replay 1 --generator 1 --data-dir "$scratch/data"
+expect_error '--data-dir needs --replay' questions --generator 1 --data-dir "$scratch/data"
+
 text=$("$aptiquiz" history --data-dir "$scratch/data")
 [[ $(wc -l <<<"$text") -eq 2 ]] || fail "text: $text"
 grep -q '^2  .*  wrong  Pattern #1  stage 1' <<<"$text" || fail "text: $text"
