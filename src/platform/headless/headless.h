@@ -3,6 +3,7 @@
 // asked of it, so tests, the scenario runner and the soak run can drive the
 // game and look at the result.
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -159,6 +160,14 @@ private:
 
 // Readiness per placement is set by the caller; a shown ad waits until the
 // caller finishes it with an outcome.
+// Drops the oldest `count` entries of a capture, so a long session keeps
+// only what a reader still needs.
+template <typename Entry>
+void DropOldest(std::vector<Entry>& entries, size_t count) {
+    entries.erase(entries.begin(),
+                  entries.begin() + static_cast<std::ptrdiff_t>(std::min(count, entries.size())));
+}
+
 class FakeAdService final : public AdService {
 public:
     bool IsReady(std::string_view placement) override;
@@ -169,6 +178,7 @@ public:
     bool Finish(AdResult result);
     bool Showing() const { return pending_ != nullptr; }
     const std::vector<std::string>& Shown() const { return shown_; }
+    void DropOldest(size_t count) { headless::DropOldest(shown_, count); }
 
 private:
     std::map<std::string, bool, std::less<>> ready_;
@@ -183,6 +193,7 @@ public:
     void Vibrate() override { events_.push_back("vibrate"); }
     // "buttonclick", "tick", "gift", "vibrate", "loop tick on"...
     const std::vector<std::string>& Events() const { return events_; }
+    void DropOldest(size_t count) { headless::DropOldest(events_, count); }
 
 private:
     std::vector<std::string> events_;
@@ -200,6 +211,7 @@ public:
         toasts_.push_back({text, seconds});
     }
     const std::vector<Toast>& Toasts() const { return toasts_; }
+    void DropOldest(size_t count) { headless::DropOldest(toasts_, count); }
 
 private:
     std::vector<Toast> toasts_;
@@ -220,6 +232,13 @@ public:
     const std::vector<std::string>& Cards() const { return cards_; }
     const std::vector<ShareRequest>& Shares() const { return shares_; }
     const std::vector<std::string>& StorePages() const { return storePages_; }
+    // Forgets every screenshot, share and store page asked for so far.
+    void Forget() {
+        screenshots_.clear();
+        cards_.clear();
+        shares_.clear();
+        storePages_.clear();
+    }
 
 private:
     std::string dataPath_ = "/data/aptiquiz/";
@@ -234,6 +253,7 @@ public:
     void Write(const std::string& line) override;
     const std::vector<std::string>& Lines() const { return lines_; }
     void Clear() { lines_.clear(); }
+    void DropOldest(size_t count) { headless::DropOldest(lines_, count); }
     // Also pass every line on (to stderr, say).
     void SetEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
 
