@@ -11,7 +11,7 @@
 
 namespace aptiquiz {
 
-QuizScreen::QuizScreen(ScreenContext& context)
+QuizScreen::QuizScreen(ScreenContext& context, Keypad& keypad)
     : answerPanel(context.layout.element("AnswerPannel")),
       verdictPanel(context.layout.element("GameOverPannel")),
       roughPanel(context.layout.element("RoughPannel")),
@@ -38,6 +38,7 @@ QuizScreen::QuizScreen(ScreenContext& context)
                    &context.layout.label("C"), &context.layout.label("D")},
       stageIcons(context.layout.images("stageIcons")),
       context_(context),
+      keypad_(keypad),
       services_(context.services),
       session_(context.session),
       scheduler_(context.scheduler),
@@ -130,6 +131,9 @@ void QuizScreen::PrepareQuestion() {
     verdictPanel.SetActive(false);
     answerPanel.SetActive(true);
     choicesBought = false;
+    // Neither a typed digit nor a time-out may carry the last question's
+    // text into this one.
+    keypad_.Clear();
     ResetQuestionSlots(state);
     // A reveal stopped half-way has not cleared its mode's flags.
     state.patternABC = false;

@@ -21,6 +21,7 @@
 
 #include "generators/question_state.h"
 #include "platform/screen_context.h"
+#include "quiz/keypad.h"
 #include "rewards/sound_effects.h"
 
 namespace aptiquiz {
@@ -34,7 +35,8 @@ public:
     static constexpr int32_t kHintPrice = 50;
     static constexpr int32_t kReplacementCoins = 5;
 
-    explicit QuizScreen(ScreenContext& context);
+    // `keypad` is emptied for every new question.
+    QuizScreen(ScreenContext& context, Keypad& keypad);
     ~QuizScreen() override;
     QuizScreen(const QuizScreen&) = delete;
     QuizScreen& operator=(const QuizScreen&) = delete;
@@ -144,6 +146,7 @@ private:
     std::string ShareCard() const;
 
     ScreenContext& context_;
+    Keypad& keypad_;
     Services& services_;
     Session& session_;
     Scheduler& scheduler_;

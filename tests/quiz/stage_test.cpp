@@ -103,16 +103,25 @@ TEST_F(StageTest, AnswerIsComparedAsText) {
     EXPECT_EQ(app.session().stageScore, 0);
 }
 
-TEST_F(StageTest, KeypadTextCarriesOverToTheNextQuestion) {
+// Each question is checked against its own typing: submitting the next one
+// without typing checks the empty text, and its time-out submits nothing
+// left over from the question before.
+TEST_F(StageTest, NoTextCarriesOverToTheNextQuestion) {
     QueueTwoTermQuestion(3, 10);
     QueueTwoTermQuestion(5, 10);
+    QueueTwoTermQuestion(6, 10);
     OpenAndReveal();
     AnswerCorrectly();
     Do("OnStartPlay");
     app.Wait(kOneTermReveal);
-    Do("CheckSubmit");  // nothing typed: "10" is still the answer text
-    EXPECT_EQ(Text("TrueOrFalse"), "Correct");
-    EXPECT_EQ(app.session().stageScore, 20);
+    EXPECT_EQ(Text("_input"), "");
+    Do("CheckSubmit");
+    EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
+    EXPECT_EQ(app.session().stageScore, 10);
+    Do("OnStartPlay");
+    app.Wait(kOneTermReveal + 61.0);
+    EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
+    EXPECT_EQ(app.session().stageScore, 10);
 }
 
 TEST_F(StageTest, TenQuestionsPaintNineIconsAndEndOnGameOver) {
