@@ -16,6 +16,10 @@ constexpr double kTermInterval = 0.1;  // seconds between revealed terms
 Sequence QuizScreen::Present() {
     const DisplayMode mode = DisplayModeOf(state);
     timeLimit = TimeLimitFor(mode);
+    // Until the countdown's first tick the whole limit is left: an answer
+    // given during the reveal earns the coins of a full clock.
+    minutesLeft = timeLimit / 60;
+    secondsLeft = timeLimit % 60;
     if (mode == DisplayMode::kWord) {
         // Shown as the generator wrote it, within this first step.
         state.textThen.clear();
@@ -35,7 +39,6 @@ Sequence QuizScreen::Present() {
         }
         state.textThen = std::string(ClosingLine(mode));
         textThen.SetText(state.textThen);
-        state.answer = state.number.empty() ? 0 : state.number.back();
         state.patternABC = false;
         state.patternABC_value = false;
     }

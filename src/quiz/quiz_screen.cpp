@@ -1,5 +1,6 @@
 #include "quiz/quiz_screen.h"
 
+#include "generators/presentation.h"
 #include "generators/question_preparation.h"
 #include "generators/shared_draws.h"
 #include "platform/number_text.h"
@@ -143,6 +144,9 @@ void QuizScreen::PrepareQuestion() {
     QuestionGenerationDigit(state, services_.random, keys::kCount.Read(services_.store));
     PatternType(state, services_.random, services_.log, keys::kMin.Read(services_.store),
                 keys::kMax.Read(services_.store));
+    // A pattern's answer is its last term, known as soon as the generator
+    // has run: a submission during the reveal is checked against it.
+    state.answer = aptiquiz::Settle(state).answer;
     ShowTextSlots();
 }
 
