@@ -1,5 +1,6 @@
 #include "quiz/quiz_screen.h"
 
+#include "generators/catalogue.h"
 #include "generators/presentation.h"
 #include "generators/question_preparation.h"
 #include "generators/shared_draws.h"
@@ -135,19 +136,33 @@ void QuizScreen::PrepareQuestion() {
     // Neither a typed digit nor a time-out may carry the last question's
     // text into this one.
     keypad_.Clear();
-    ResetQuestionSlots(state);
+    // A question the stage has already asked is prepared again from the
+    // next draws (no replacement coins: it was never shown).
+    bool fromGenerator = false;
+    PrepareUnasked(state, asked_, [&](QuestionState& q) { fromGenerator = RunPreparation(q); });
+    // Only questions that are asked count; the seeds alone (no generator
+    // for the stored range) are too few to keep apart.
+    if (fromGenerator && state.answer != 0) asked_.Add(state);
+    ShowTextSlots();
+}
+
+// The one place the quiz prepares a question: slots, size, seeds, generator.
+bool QuizScreen::RunPreparation(QuestionState& q) {
+    ResetQuestionSlots(q);
     // A reveal stopped half-way has not cleared its mode's flags.
-    state.patternABC = false;
-    state.patternABC_value = false;
-    state.father_son = false;
-    DrawLen(state, services_.random);
-    QuestionGenerationDigit(state, services_.random, keys::kCount.Read(services_.store));
-    PatternType(state, services_.random, services_.log, keys::kMin.Read(services_.store),
-                keys::kMax.Read(services_.store));
+    q.patternABC = false;
+    q.patternABC_value = false;
+    q.father_son = false;
+    DrawLen(q, services_.random);
+    QuestionGenerationDigit(q, services_.random, keys::kCount.Read(services_.store));
+    const int32_t drawn =
+        PatternType(q, services_.random, services_.log, keys::kMin.Read(services_.store),
+                    keys::kMax.Read(services_.store));
     // A pattern's answer is its last term, known as soon as the generator
     // has run: a submission during the reveal is checked against it.
-    state.answer = aptiquiz::Settle(state).answer;
-    ShowTextSlots();
+    q.answer = aptiquiz::Settle(q).answer;
+    const CatalogueEntry* entry = FindGenerator(drawn);
+    return entry != nullptr && entry->generate != nullptr;
 }
 
 void QuizScreen::ShowTextSlots() {

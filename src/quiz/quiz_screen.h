@@ -21,6 +21,7 @@
 
 #include "generators/question_state.h"
 #include "platform/screen_context.h"
+#include "quiz/asked_questions.h"
 #include "quiz/keypad.h"
 #include "rewards/sound_effects.h"
 
@@ -121,6 +122,8 @@ private:
     // Steps of NextQuestion.
     bool EndStageIfComplete();
     void PrepareQuestion();
+    // Fills `q` from the draws; false when no generator ran.
+    bool RunPreparation(QuestionState& q);
     bool StartPresentation();
     void ShowTextSlots();
     void ReplaceQuestion();
@@ -154,6 +157,7 @@ private:
 
     // Each painted question's verdict, by question number - 1.
     std::array<Verdict, kQuestionsPerStage> verdicts_{};
+    AskedQuestions asked_;  // this stage's questions so far
     TaskHandle presentation_ = 0;
     TaskHandle countdown_ = 0;
     bool settled_ = false;               // the open question is settled
