@@ -4,8 +4,9 @@ namespace aptiquiz {
 
 App::App(Platform platform)
     : platform_(std::move(platform)),
-      services_{platform_.store, platform_.random, platform_.clock, platform_.ads, platform_.audio,
-                platform_.toast, platform_.share,  platform_.log,   *this,         platform_.input},
+      services_{platform_.store, platform_.random, platform_.clock,    platform_.ads,
+                platform_.audio, platform_.toast,  platform_.share,    platform_.log,
+                *this,           platform_.input,  platform_.announcer},
       adController_(services_.ads, appScheduler_) {}
 
 App::~App() {
@@ -29,8 +30,7 @@ void App::Show(const std::string& name) {
     const std::vector<std::string> missing = MissingFields(*layout, RequiredFields(name));
     for (const std::string& field : missing)
         platform_.log.Write("Layout of " + name + " lacks " + field);
-    screen_ =
-        std::make_unique<Screen>(name, std::move(layout), services_, session_, adController_);
+    screen_ = std::make_unique<Screen>(name, std::move(layout), services_, session_, adController_);
     ++dispatchDepth_;
     if (!missing.empty() || !build(*screen_)) {
         platform_.log.Write("Screen " + name + " is not available");

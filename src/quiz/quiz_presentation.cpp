@@ -11,6 +11,10 @@ namespace aptiquiz {
 
 namespace {
 constexpr double kTermInterval = 0.1;  // seconds between revealed terms
+// In its last seconds the countdown looks urgent.
+constexpr int32_t kWarningSeconds = 10;
+// Times left that are said aloud to screen-reader users.
+constexpr int32_t kAnnouncedSeconds[] = {30, 10};
 }  // namespace
 
 Sequence QuizScreen::Present() {
@@ -84,12 +88,20 @@ Sequence QuizScreen::Countdown() {
         minutesLeft = static_cast<int32_t>(std::floor(static_cast<float>(left) / 60.0f));
         secondsLeft = left - 60 * minutesLeft;
         timerLabel.SetText(IntText(minutesLeft) + ":" + PaddedInt(secondsLeft, 2));
+        WarnOfTimeLeft(left);
         co_await Wait(1.0);
         if (timer == timeLimit) {
             TimeOut();
             co_return;
         }
         ++timer;
+    }
+}
+
+void QuizScreen::WarnOfTimeLeft(int32_t left) {
+    timerLabel.SetState(left <= kWarningSeconds ? kTimeWarningState : "");
+    for (int32_t announced : kAnnouncedSeconds) {
+        if (left == announced) services_.announcer.Announce(IntText(left) + " seconds left");
     }
 }
 

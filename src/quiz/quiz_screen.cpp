@@ -257,6 +257,7 @@ void QuizScreen::Settle() {
     settled_ = true;
     scheduler_.Stop(countdown_);
     countdown_ = 0;
+    timerLabel.SetState("");  // a stopped clock is no longer urgent
 }
 
 void QuizScreen::StopQuestionSequences() {
@@ -264,6 +265,7 @@ void QuizScreen::StopQuestionSequences() {
     scheduler_.Stop(countdown_);
     presentation_ = 0;
     countdown_ = 0;
+    timerLabel.SetState("");
 }
 
 void QuizScreen::AddToScore(int32_t amount) {

@@ -35,6 +35,8 @@ public:
     static constexpr int32_t kQuestionsPerStage = 10;
     static constexpr int32_t kHintPrice = 50;
     static constexpr int32_t kReplacementCoins = 5;
+    // The countdown label's state in its last 10 seconds.
+    static constexpr const char* kTimeWarningState = "warning";
 
     // `keypad` is emptied for every new question.
     QuizScreen(ScreenContext& context, Keypad& keypad);
@@ -132,6 +134,8 @@ private:
     Sequence RevealTerms();
     void PresentationEnd();
     void SetBody(const std::string& body);
+    // The warning state and the spoken times of a countdown tick.
+    void WarnOfTimeLeft(int32_t left);
 
     // Checks the answer text and gives the verdict (or the video offer).
     void SettleSubmission();
