@@ -77,6 +77,7 @@ void QuizScreen::ReplaceQuestion() {
     NextQuestion();
     // The replacement's preparation advanced the icon cursor once more.
     --questionNumber;
+    ShowStageVerdicts();
 }
 
 Sequence QuizScreen::Countdown() {

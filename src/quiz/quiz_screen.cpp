@@ -195,6 +195,41 @@ void QuizScreen::PaintStageIcon() {
     }
     pendingVerdict = Verdict::kNone;
     questionNumber = CheckedAdd(questionNumber, 1).value_or(questionNumber);
+    ShowStageVerdicts();
+}
+
+namespace {
+struct IconVerdict {
+    const char* state;  // for the front end's tick, cross or marker
+    const char* words;  // for the accessible name
+};
+}  // namespace
+
+// Colour alone does not tell every player the verdicts: each icon also
+// carries its verdict as a state and as words.
+void QuizScreen::ShowStageVerdicts() {
+    const int32_t entries = static_cast<int32_t>(stageIcons.size());
+    for (int32_t question = 1; question <= kQuestionsPerStage && question <= entries; ++question) {
+        IconVerdict verdict{"upcoming", "not yet"};
+        if (question == questionNumber) {
+            verdict = {"current", "current"};
+        } else if (question < questionNumber) {
+            switch (verdicts_[static_cast<size_t>(question - 1)]) {
+                case Verdict::kRight:
+                    verdict = {"right", "right"};
+                    break;
+                case Verdict::kWrong:
+                    verdict = {"wrong", "wrong"};
+                    break;
+                case Verdict::kNone:
+                    verdict = {"unanswered", "not answered"};
+                    break;
+            }
+        }
+        Image& icon = *stageIcons[static_cast<size_t>(entries - question)];
+        icon.SetState(verdict.state);
+        icon.SetAccessibleName("Question " + IntText(question) + ": " + verdict.words);
+    }
 }
 
 void QuizScreen::Submit() {

@@ -52,6 +52,9 @@ public:
     void Submit();
     void ShowCorrectVerdict();
     void PaintStageIcon();
+    // Each stage icon's verdict as a state ("right", "wrong", "current",
+    // "upcoming", "unanswered") and an accessible name ("Question 3: right").
+    void ShowStageVerdicts();
 
     // Presentation and countdown of the open question.
     Sequence Present();

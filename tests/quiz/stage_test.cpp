@@ -153,6 +153,32 @@ TEST_F(StageTest, TenQuestionsPaintNineIconsAndEndOnGameOver) {
     EXPECT_EQ(Stored("Score"), 70);
 }
 
+// Each icon says its verdict in words and as a state, not by colour alone.
+TEST_F(StageTest, StageIconsNameTheirVerdicts) {
+    OpenAndReveal();
+    AnswerCorrectly();
+    Do("OnStartPlay");
+    app.Wait(kOneTermReveal);
+    AnswerWrongly();
+    Do("OnStartPlay");
+    struct IconCase {
+        int entry;  // icons are painted from the end: question 1 is entry 9
+        const char* state;
+        const char* name;
+    };
+    const IconCase icons[] = {{9, "right", "Question 1: right"},
+                              {8, "wrong", "Question 2: wrong"},
+                              {7, "current", "Question 3: current"},
+                              {6, "upcoming", "Question 4: not yet"},
+                              {0, "upcoming", "Question 10: not yet"}};
+    for (const IconCase& c : icons) {
+        const headless::RecordedElement& icon =
+            Field("stageIcons[" + std::to_string(c.entry) + "]");
+        EXPECT_EQ(icon.State(), c.state) << c.entry;
+        EXPECT_EQ(icon.AccessibleName(), c.name) << c.entry;
+    }
+}
+
 TEST_F(StageTest, BackKeyLeavesForTheMainMenu) {
     OpenAndReveal();
     AnswerCorrectly();
