@@ -1,10 +1,10 @@
 #include "menus/result_screen.h"
 
-#include "platform/screen_names.h"
-#include "platform/layout_settings.h"
 #include "menus/score_share.h"
 #include "menus/stage_range.h"
+#include "platform/layout_settings.h"
 #include "platform/number_text.h"
+#include "platform/screen_names.h"
 #include "store/stored_keys.h"
 
 namespace aptiquiz {
@@ -18,7 +18,10 @@ ResultScreen::ResultScreen(ScreenContext& context)
       sunburst(context.layout.transform("sunbrust")),
       countLabel(context.layout.label("coinTxt")),
       countCaption(context.layout.label("YourScoreTxt")),
+      stageRightLabel(context.layout.label("stageRight")),
+      stageStarsLabel(context.layout.label("stageStars")),
       services_(context.services),
+      session_(context.session),
       ads_(context.ads),
       scheduler_(context.scheduler),
       sound_(context.services),
@@ -41,6 +44,8 @@ void ResultScreen::Start() {
     const std::string score = IntText(keys::kScore.Read(services_.store));
     scoreLabel.SetText(score);
     celebrationScoreLabel.SetText(score);
+    stageRightLabel.SetText(IntText(session_.stageRight) + "/" + IntText(kStageQuestions));
+    stageStarsLabel.SetText("+" + IntText(session_.stageCoins));
     scheduler_.EveryFrame([this] { CheckBackKey(); });
 }
 

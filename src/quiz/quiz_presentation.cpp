@@ -68,6 +68,7 @@ void QuizScreen::PresentationEnd() {
 
 void QuizScreen::ReplaceQuestion() {
     AddCoins(kReplacementCoins);
+    AddStageCoins(kReplacementCoins);
     ShowStoredCoins();
     if (startingPresentation_) {
         // Still inside NextQuestion: its loop prepares the replacement.

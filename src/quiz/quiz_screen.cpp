@@ -88,6 +88,8 @@ void QuizScreen::RegisterActions(ActionRegistry& actions) {
 void QuizScreen::Start() {
     // Each stage counts its own score from 0.
     session_.stageScore = 0;
+    session_.stageRight = 0;
+    session_.stageCoins = 0;
     keys::kScore.Write(services_.store, 0);
     videoOfferUsed = false;
     keys::kCount.Write(services_.store, state.count);
@@ -272,6 +274,8 @@ void QuizScreen::ShowCorrectVerdict() {
     timeSpentLabel.SetText(timerLabel.Text());
     const CoinAward award = CoinAwardFor(minutesLeft, secondsLeft);
     AddCoins(award.coins);
+    session_.stageRight = CheckedAdd(session_.stageRight, 1).value_or(session_.stageRight);
+    AddStageCoins(award.coins);
     ShowStoredCoins();
     questionCoinsLabel.SetText(award.text);
     questionScoreLabel.SetText("10");
@@ -312,6 +316,10 @@ void QuizScreen::AddToScore(int32_t amount) {
 void QuizScreen::AddCoins(int32_t amount) {
     coins = SaturatingAdd(coins, amount);
     keys::kPoints.Write(services_.store, coins);
+}
+
+void QuizScreen::AddStageCoins(int32_t amount) {
+    session_.stageCoins = SaturatingAdd(session_.stageCoins, amount);
 }
 
 void QuizScreen::ShowStoredCoins() {

@@ -149,6 +149,8 @@ private:
     void ShowWrongVerdict(const std::string& verdict);
     void AddToScore(int32_t amount);
     void AddCoins(int32_t amount);
+    // Coins this stage has paid, which the result screen shows.
+    void AddStageCoins(int32_t amount);
     void ShowStoredCoins();
     void FillChoices();
     // The share card's text: the question, the answer and its verdict, the
