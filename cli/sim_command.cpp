@@ -6,8 +6,8 @@
 #include <memory>
 #include <sstream>
 
-#include "command_error.h"
 #include "app/headless/headless_app.h"
+#include "command_error.h"
 #include "scenario.h"
 #include "scenario_runner.h"
 #include "sqlite_store.h"

@@ -5,8 +5,8 @@
 #include "app/screen_builders.h"
 #include "menus/back_to_quit.h"
 #include "menus/main_menu.h"
-#include "rewards/sound_switches.h"
 #include "rewards/daily_gift.h"
+#include "rewards/sound_switches.h"
 
 namespace aptiquiz {
 

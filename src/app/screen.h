@@ -15,8 +15,8 @@ namespace aptiquiz {
 
 class Screen {
 public:
-    Screen(std::string name, std::unique_ptr<Layout> layout, Services& services,
-           Session& session, AdRequests& ads);
+    Screen(std::string name, std::unique_ptr<Layout> layout, Services& services, Session& session,
+           AdRequests& ads);
     ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/screen_names.h"
-#include "platform/checked_math.h"
 #include "menus/stage_range.h"
+#include "platform/checked_math.h"
 #include "platform/number_text.h"
+#include "platform/screen_names.h"
 #include "store/stored_keys.h"
 
 namespace aptiquiz {

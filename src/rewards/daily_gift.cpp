@@ -10,7 +10,8 @@
 namespace aptiquiz {
 
 DailyGift::DailyGift(ScreenContext& context)
-    : minutesBetweenGifts(IntSetting(context.layout, "timeForNextGift", kDefaultTimeForNextGift, 0)),
+    : minutesBetweenGifts(
+          IntSetting(context.layout, "timeForNextGift", kDefaultTimeForNextGift, 0)),
       minGiftCoins(kDefaultMinGiftApple),
       maxGiftCoins(kDefaultMaxGiftApple),
       giftButton(context.layout.button("startButton")),
@@ -72,7 +73,8 @@ void DailyGift::CollectGift() {
     const int32_t gift = services_.random.Range(minGiftCoins, maxGiftCoins);
     services_.toast.Show("You got " + IntText(gift) + " Star", 3.0);
     AddCoins(gift);
-    const int64_t next = services_.clock.NowLocal() + int64_t{minutesBetweenGifts} * kTicksPerMinute;
+    const int64_t next =
+        services_.clock.NowLocal() + int64_t{minutesBetweenGifts} * kTicksPerMinute;
     WriteLastBonusTime(services_.store, services_.clock, next);
     UpdateGiftStatus();
     giftCelebration.SetActive(true);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_builders.h"
 #include "app/headless/headless_app.h"
+#include "app/screen_builders.h"
 #include "platform/number_text.h"
 #include "platform/random.h"
 #include "quiz/quiz_screen.h"

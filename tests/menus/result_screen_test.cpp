@@ -173,6 +173,5 @@ TEST_F(ResultScreenTest, StoreLinkInTheSharedTextIsALayoutSetting) {
               "Can you beat my score!!!  https://example.org/get");
 }
 
-
 }  // namespace
 }  // namespace aptiquiz::menutest

@@ -42,6 +42,5 @@ TEST(StoredKeys, MissingOrBrokenLastBonusTimeReadsAsNow) {
     }
 }
 
-
 }  // namespace
 }  // namespace aptiquiz
