@@ -32,6 +32,7 @@ struct WebGame {
     WebShare share;
     ConsoleLog log;
     WebInput input;
+    WebAnnouncer announcer;
     std::unique_ptr<MersenneRandom> random;
     DomLayout* layout = nullptr;  // the live screen's
     std::unique_ptr<App> app;
@@ -54,6 +55,7 @@ void Start(const std::string& screen, double seed) {
         game->share,
         game->log,
         game->input,
+        game->announcer,
         [](const std::string& name) -> std::unique_ptr<Layout> {
             auto layout = std::make_unique<DomLayout>(Shell().call<val>("createScreen", name));
             game->layout = layout.get();

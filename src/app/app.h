@@ -35,6 +35,7 @@ public:
         ShareService& share;
         DebugLog& log;
         InputState& input;
+        Announcer& announcer;
         LayoutFactory layouts;
         std::function<void()> quit;
         // Called after a new screen is live (the browser swaps the page's screen).

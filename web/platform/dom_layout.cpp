@@ -41,6 +41,26 @@ bool DomElement::IsActive() const {
     return !node_["hidden"].as<bool>();
 }
 
+void DomElement::SetState(std::string_view state) {
+    if (state == state_) return;
+    state_ = std::string(state);
+    if (state_.empty()) {
+        node_.call<void>("removeAttribute", std::string("data-state"));
+    } else {
+        node_.call<void>("setAttribute", std::string("data-state"), state_);
+    }
+}
+
+void DomElement::SetAccessibleName(const std::string& name) {
+    if (name == accessibleName_) return;
+    accessibleName_ = name;
+    node_.call<void>("setAttribute", std::string("aria-label"), name);
+    const std::string tag = node_["tagName"].as<std::string>();
+    const bool plain = tag == "SPAN" || tag == "DIV" || tag == "I";
+    if (plain && !node_.call<bool>("hasAttribute", std::string("role")))
+        node_.call<void>("setAttribute", std::string("role"), std::string("img"));
+}
+
 void DomElement::SetText(const std::string& text) {
     if (textKnown_ && text == text_) return;
     text_ = text;

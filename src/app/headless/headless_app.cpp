@@ -12,6 +12,7 @@ HeadlessApp::HeadlessApp(uint32_t seed, SettingsStore* store) : platform(seed) {
                            platform.share,
                            platform.log,
                            platform.input,
+                           platform.announcer,
                            [this](const std::string& screen) -> std::unique_ptr<Layout> {
                                auto fresh = std::make_unique<HeadlessLayout>();
                                if (layoutSetup_) layoutSetup_(screen, *fresh);

@@ -136,7 +136,8 @@ void HeadlessPlatform::Reseed(uint32_t seed) {
 }
 
 Services HeadlessPlatform::services(Navigator& navigator) {
-    return Services{store, random, clock, ads, audio, toasts, share, log, navigator, input};
+    return Services{store, random, clock,     ads,   audio,    toasts,
+                    share, log,    navigator, input, announcer};
 }
 
 }  // namespace aptiquiz::headless

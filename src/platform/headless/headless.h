@@ -38,6 +38,10 @@ public:
 
     void SetActive(bool active) override { active_ = active; }
     bool IsActive() const override { return active_; }
+    void SetState(std::string_view state) override { state_ = std::string(state); }
+    std::string State() const override { return state_; }
+    void SetAccessibleName(const std::string& name) override { accessibleName_ = name; }
+    std::string AccessibleName() const override { return accessibleName_; }
     void SetText(const std::string& text) override { text_ = text; }
     std::string Text() const override { return text_; }
     void SetColor(Color color) override {
@@ -74,6 +78,8 @@ public:
 
 private:
     bool active_ = true;
+    std::string state_;
+    std::string accessibleName_;
     std::string text_;
     Color color_ = kWhite;
     bool colorSet_ = false;
@@ -217,6 +223,15 @@ private:
     std::vector<Toast> toasts_;
 };
 
+class CapturingAnnouncer final : public Announcer {
+public:
+    void Announce(const std::string& text) override { announcements_.push_back(text); }
+    const std::vector<std::string>& Announcements() const { return announcements_; }
+
+private:
+    std::vector<std::string> announcements_;
+};
+
 class CapturingShare final : public ShareService {
 public:
     std::string PersistentDataPath() const override { return dataPath_; }
@@ -306,6 +321,7 @@ public:
     FakeAdService ads;
     CapturingAudio audio;
     CapturingToasts toasts;
+    CapturingAnnouncer announcer;
     CapturingShare share;
     CapturingLog log;
     ScriptedInput input;
