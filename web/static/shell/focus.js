@@ -3,7 +3,8 @@
 // keyboard or screen-reader player can go on from:
 // - a panel marked data-focus-panel takes the focus when it opens (its
 //   data-focus-first control, else its first control) and, when it closes
-//   with the focus inside, gives it back to the control that opened it;
+//   with the focus inside, gives it back to the control that opened it
+//   (or, with data-focus-return="home", to the screen's resting place);
 // - focus that would fall to the page body goes to the screen's resting
 //   place ([data-focus-home], else [data-autofocus]);
 // - a panel marked data-announce-panel is read out in the polite live region
@@ -104,7 +105,7 @@ export function installFocus(app) {
     for (const panel of wasShown) {
       if (now.has(panel) || !panel.isConnected) continue;
       if (panel.hasAttribute('data-announce-answer')) chosen = null;
-      if (!moved && lost()) moved = place(openers.get(panel));
+      if (!moved && lost() && panel.dataset.focusReturn !== 'home') moved = place(openers.get(panel));
     }
     wasShown = now;
     for (const toggle of root ? root.querySelectorAll('[aria-controls][aria-expanded]') : []) {
