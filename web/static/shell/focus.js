@@ -13,13 +13,14 @@
 
 const CONTROL = 'button, [href], input, [tabindex]:not([tabindex="-1"])';
 
+// On screen, even while an ad makes the game inert behind it.
 function shown(node) {
-  return node.isConnected && !node.closest('[hidden]') && !node.closest('[inert]') && node.getClientRects().length > 0
+  return node.isConnected && !node.closest('[hidden]') && node.getClientRects().length > 0
     && getComputedStyle(node).visibility !== 'hidden';
 }
 
 function focusable(node) {
-  return node && shown(node) && !node.disabled;
+  return node && shown(node) && !node.disabled && !node.closest('[inert]');
 }
 
 function place(node) {
