@@ -95,6 +95,7 @@ function firstScreen() {
 async function main() {
   game = await createAptiquiz();
   installInput(app, game);
+  (await import('./shell/focus.js')).installFocus(app);
   document.documentElement.dataset.ready = 'true';
   game.start(firstScreen(), seed());
   requestAnimationFrame(frame);
