@@ -157,8 +157,9 @@ bool QuizScreen::RunPreparation(QuestionState& q) {
     q.father_son = false;
     DrawLen(q, services_.random);
     DrawSeeds(q, services_.random, keys::kCount.Read(services_.store));
-    prepared_ = RunDrawnGenerator(q, services_.random, services_.log,
-                                  keys::kMin.Read(services_.store), keys::kMax.Read(services_.store));
+    prepared_ =
+        RunDrawnGenerator(q, services_.random, services_.log, keys::kMin.Read(services_.store),
+                          keys::kMax.Read(services_.store));
     const int32_t drawn = prepared_.generator;
     // A pattern's answer is its last term, known as soon as the generator
     // has run: a submission during the reveal is checked against it.
