@@ -57,8 +57,11 @@ export async function launch() {
   });
 }
 
+// The server's Content-Security-Policy forbids evaluating strings, which
+// Playwright's waitForFunction polling does: browser tests bypass it, except
+// the one that checks the game under it (tests/cli/csp_check.mjs).
 export async function phoneContext(browser, options = {}) {
-  return browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, ...options });
+  return browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, bypassCSP: true, ...options });
 }
 
 // Every page plays a fixed seed unless its test asks for another: a test
