@@ -37,8 +37,8 @@ void RatioTable::Add(const std::vector<benchmark::BenchmarkReporter::Run>& runs)
         const bool repetition = run.run_type == benchmark::BenchmarkReporter::Run::RT_Iteration;
         if (!repetition && run.aggregate_name != "median") continue;
         const std::string name = run.run_name.str();
-        auto [at, added] = times_.try_emplace(name);
-        if (added) order_.push_back(name);
+        const auto at = times_.try_emplace(name).first;
+        at->second.family = run.family_index;
         const double ns = Nanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
         if (repetition) {
             at->second.repetitions.push_back(ns);
@@ -52,13 +52,21 @@ void RatioTable::Print(std::ostream& out) const {
     const auto floor = times_.find(floorName_);
     if (floor == times_.end() || floor->second.Median() <= 0) return;
     const double floorNs = floor->second.Median();
+    std::vector<std::string> order;
     size_t width = 0;
-    for (const std::string& name : order_) width = std::max(width, name.size());
+    for (const auto& [name, times] : times_) {
+        order.push_back(name);
+        width = std::max(width, name.size());
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [this](const std::string& a, const std::string& b) {
+                         return times_.at(a).family < times_.at(b).family;
+                     });
     char line[256];
     std::snprintf(line, sizeof line, "\nRatio to the floor (median CPU time; %s = %.1f ns)\n",
                   floorName_.c_str(), floorNs);
     out << line;
-    for (const std::string& name : order_) {
+    for (const std::string& name : order) {
         const double ns = times_.at(name).Median();
         std::snprintf(line, sizeof line, "%-*s %10.1f ns %7.2fx\n", static_cast<int>(width),
                       name.c_str(), ns, ns / floorNs);

@@ -20,18 +20,19 @@ public:
 
     // Takes the repetitions and the "median" aggregates; other runs are ignored.
     void Add(const std::vector<benchmark::BenchmarkReporter::Run>& runs);
-    // Median CPU ns per benchmark and its ratio to the floor, in run order.
+    // Median CPU ns per benchmark and its ratio to the floor, in the order
+    // the benchmarks were registered (runs may come interleaved).
     void Print(std::ostream& out) const;
 
 private:
     struct Times {
         std::vector<double> repetitions;  // CPU ns
         double median = -1;               // from the library's aggregate
+        int64_t family = 0;               // registration order
         double Median() const;
     };
 
     std::string floorName_;
-    std::vector<std::string> order_;
     std::map<std::string, Times> times_;
 };
 

@@ -6,37 +6,26 @@ namespace aptiquiz::cli {
 
 namespace {
 
-// The headless captures can be read but not trimmed (the log only cleared
-// as a whole). They are the platform's own non-const members, so changing
-// them through the reference they hand out is sound; this keeps a long
-// session's memory flat until the captures can drop what was read themselves.
-template <typename Entry>
-std::vector<Entry>& Writable(const std::vector<Entry>& captured) {
-    return const_cast<std::vector<Entry>&>(captured);
-}
-
-template <typename Entry>
-void Trim(const std::vector<Entry>& captured, size_t& mark) {
-    std::vector<Entry>& entries = Writable(captured);
-    mark = std::min(mark, entries.size());
-    const size_t unmatched = entries.size() - mark;
-    const size_t drop =
-        mark + (unmatched > OutputMarks::kLimit ? unmatched - OutputMarks::kLimit : 0);
-    entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(drop));
+// Drops what was matched, and the oldest of what was not beyond the limit;
+// the mark then points at the start of what is kept.
+template <typename Capture>
+void Trim(Capture& capture, size_t size, size_t& mark) {
+    mark = std::min(mark, size);
+    const size_t unmatched = size - mark;
+    capture.DropOldest(mark +
+                       (unmatched > OutputMarks::kLimit ? unmatched - OutputMarks::kLimit : 0));
     mark = 0;
 }
 
 }  // namespace
 
 void TrimMatched(headless::HeadlessPlatform& platform, OutputMarks& marks) {
-    Trim(platform.log.Lines(), marks.log);
-    Trim(platform.toasts.Toasts(), marks.toasts);
-    Trim(platform.audio.Events(), marks.played);
-    Trim(platform.ads.Shown(), marks.ads);
+    Trim(platform.log, platform.log.Lines().size(), marks.log);
+    Trim(platform.toasts, platform.toasts.Toasts().size(), marks.toasts);
+    Trim(platform.audio, platform.audio.Events().size(), marks.played);
+    Trim(platform.ads, platform.ads.Shown().size(), marks.ads);
     // Nothing matches shares; they are only dropped.
-    Writable(platform.share.Screenshots()).clear();
-    Writable(platform.share.Shares()).clear();
-    Writable(platform.share.StorePages()).clear();
+    platform.share.Forget();
 }
 
 void DropRecorded(headless::HeadlessPlatform& platform) {

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <vector>
 
-#include "coin_ledger.h"
 #include "app/headless/headless_app.h"
+#include "coin_ledger.h"
 #include "platform/number_text.h"
 #include "platform/random.h"
 #include "recent_output.h"

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "command_error.h"
 #include "app/headless/headless_app.h"
+#include "command_error.h"
 #include "scenario.h"
 #include "scenario_runner.h"
 

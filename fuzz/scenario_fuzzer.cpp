@@ -2,9 +2,9 @@
 // unless it would wait long on the virtual clock.
 #include <sstream>
 
+#include "app/headless/headless_app.h"
 #include "command_error.h"
 #include "fuzz_support.h"
-#include "app/headless/headless_app.h"
 #include "scenario.h"
 #include "scenario_runner.h"
 

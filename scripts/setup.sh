@@ -34,8 +34,11 @@ fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Browser-side packages (the screenshot library and the browser test driver).
+# Installed again whenever the lock file changed since the last install.
 for folder in "$root/web" "$root/tests/e2e"; do
-    if [[ -f "$folder/package.json" && ! -d "$folder/node_modules" && "${APTIQUIZ_NATIVE_ONLY:-0}" != 1 ]]; then
-        (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+    if [[ -f "$folder/package.json" && "${APTIQUIZ_NATIVE_ONLY:-0}" != 1 ]] &&
+        ! cmp -s "$folder/package-lock.json" "$folder/node_modules/.aptiquiz-installed-lock"; then
+        (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error &&
+            cp package-lock.json node_modules/.aptiquiz-installed-lock)
     fi
 done

@@ -33,6 +33,7 @@ struct WebGame {
     WebShare share;
     ConsoleLog log;
     WebInput input;
+    WebAnnouncer announcer;
     MemoryHistory history;
     std::unique_ptr<MersenneRandom> random;
     DomLayout* layout = nullptr;  // the live screen's
@@ -56,6 +57,7 @@ void Start(const std::string& screen, double seed) {
         game->share,
         game->log,
         game->input,
+        game->announcer,
         game->history,
         [](const std::string& name) -> std::unique_ptr<Layout> {
             auto layout = std::make_unique<DomLayout>(Shell().call<val>("createScreen", name));

@@ -1,10 +1,10 @@
 // Measures the browser build as a player meets it, in Chromium at a phone
 // viewport, served by `aptiquiz serve`:
-//  - bytes transferred for a first visit (gzipped, as served), and the whole
-//    bundle as the offline cache downloads it;
-//  - with the CPU throttled 4x: time until the main menu answers a tap, and
-//    how long the tap on Play takes to show the quiz screen;
-//  - the longest task during a stage (4x throttled; Long Tasks API plus the
+//  - every file of the bundle, raw and gzipped (as served), the files a first
+//    visit fetches and their total, and the bytes transferred then;
+//  - at full speed and with the CPU throttled 4x: time until the main menu
+//    answers a tap, and how long the tap on Play takes to show the quiz screen;
+//  - tasks over 50 ms during a stage at 1x and 4x (Long Tasks API plus the
 //    longest gap between animation frames);
 //  - JS heap and wasm memory after 1, 10 and 20 stages.
 // Usage: node bench/web/measure.mjs [--stages 20]   (APTIQUIZ_BIN, CHROMIUM as for tests/e2e)
@@ -34,6 +34,23 @@ function bundleBytes(root) {
   };
   walk(root);
   return total;
+}
+
+function bundleFiles(root) {
+  const rows = [];
+  const walk = (dir) => {
+    for (const name of readdirSync(dir).sort()) {
+      const file = path.join(dir, name);
+      if (statSync(file).isDirectory()) walk(file);
+      else if (!name.endsWith('.gz')) {
+        let gz = null;
+        try { gz = statSync(file + '.gz').size; } catch { /* not compressed */ }
+        rows.push({ name: path.relative(root, file), raw: statSync(file).size, served: gz ?? statSync(file).size });
+      }
+    }
+  };
+  walk(root);
+  return rows;
 }
 
 async function instrumentedPage(browser, query, throttle, prepare, contextOptions = {}) {
@@ -66,10 +83,15 @@ async function instrumentedPage(browser, query, throttle, prepare, contextOption
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: false });
   if (throttle) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
   let bytes = 0;
+  const fetched = new Set();
   cdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+  page.on('requestfinished', (request) => {
+    const url = new URL(request.url());
+    if (url.origin === new URL(server.url).origin) fetched.add(url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname.slice(1)));
+  });
   await page.goto(server.url + query);
   await page.waitForSelector('html[data-ready="true"]');
-  return { page, cdp, bytes: () => bytes };
+  return { page, cdp, bytes: () => bytes, fetched };
 }
 
 // From a tap's pointerdown to the first frame drawn after the page shows
@@ -98,7 +120,7 @@ async function stageOnQuizScreen(browser, throttle, stubScreenshots) {
   const run = await instrumentedPage(browser, '?ads=off&screen=Pattern', throttle, async (page) => {
     await page.addInitScript(() => { localStorage.setItem('aptiquiz:min', '1'); localStorage.setItem('aptiquiz:max', '22'); });
     if (stubScreenshots) {
-      await page.route('**/vendor/html-to-image.js', (route) => route.fulfill({
+      await page.route('**/vendor/html-to-image*.js', (route) => route.fulfill({
         contentType: 'text/javascript', body: 'window.htmlToImage = { toBlob: async () => null };',
       }));
     }
@@ -161,13 +183,25 @@ async function playOneStage(page, from) {
   await waitForScreen(page, 'GameOver');
 }
 
+// Time from navigation until the main menu is shown and answers a tap.
+async function tapReady(browser, throttle) {
+  const run = await instrumentedPage(browser, '?ads=off&seed=1', throttle, null, { serviceWorkers: 'block' });
+  await waitForScreen(run.page, 'Main');
+  const shown = await run.page.evaluate(() => window.__measure.screens.find((s) => s.name === 'Main')?.at);
+  await run.page.context().close();
+  return shown;
+}
+
 const server = await startServer();
 const browser = await launch();
 try {
+  const readyAt1x = await tapReady(browser, 0);
+  const readyAt4x = await tapReady(browser, 4);
   // First visit, 4x slower CPU: the menu, then a tap on Play.
   const first = await instrumentedPage(browser, '?ads=off', 4);
   await waitForScreen(first.page, 'Main');
   const menuShown = await first.page.evaluate(() => window.__measure.screens.find((s) => s.name === 'Main')?.at);
+  const firstFiles = new Set(first.fetched);
   const stageStart = await first.page.evaluate(() => window.__log.length);
   const playTap = await tapLatency(first.page, '[data-action="SceneChange"]', () => {
     const root = document.querySelector('#app > [data-screen]');
@@ -207,9 +241,18 @@ try {
   await long.page.context().close();
 
   console.log('aptiquiz web measurements (Chromium, 390x844)');
-  console.log(`first visit, bytes transferred (gzipped): ${kb(firstVisitBytes)}   [target < 200 KB]`);
+  console.log('bundle files (bytes raw, as served gzipped; * = fetched by a first visit before the menu):');
+  let firstTotal = 0;
+  for (const row of bundleFiles(webRoot)) {
+    const first = firstFiles.has(row.name);
+    if (first) firstTotal += row.served;
+    console.log(`  ${first ? '*' : ' '} ${row.name.padEnd(40)} ${String(row.raw).padStart(8)} ${String(row.served).padStart(8)}`);
+  }
+  console.log(`first visit, files as served (gzipped):   ${kb(firstTotal)} (${firstTotal} bytes)   [target <= 100 KB]`);
+  console.log(`first visit, bytes transferred:           ${kb(firstVisitBytes)} (with headers and the offline cache's fetches the page sees)`);
   console.log(`whole bundle as served (gzipped):         ${kb(bundleBytes(webRoot))}`);
-  console.log(`CPU 4x: main menu answers taps after:     ${menuShown.toFixed(0)} ms from navigation   [target < 500 ms]`);
+  console.log(`CPU 1x: main menu answers taps after:     ${readyAt1x.toFixed(0)} ms from navigation`);
+  console.log(`CPU 4x: main menu answers taps after:     ${readyAt4x.toFixed(0)} ms from navigation (${menuShown.toFixed(0)} ms with the service worker registering)   [target <= 300 ms]`);
   console.log(`CPU 4x: tap on Play to quiz screen drawn: ${playTap.toFixed(0)} ms`);
   console.log(`CPU 4x: tap on a key to its digit drawn:  ${keyTap.toFixed(0)} ms`);
   console.log(`tasks over 50 ms during a stage [target none]:`);

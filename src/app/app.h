@@ -35,6 +35,7 @@ public:
         ShareService& share;
         DebugLog& log;
         InputState& input;
+        Announcer& announcer;
         HistoryStore& history;
         LayoutFactory layouts;
         std::function<void()> quit;

@@ -24,9 +24,9 @@ void ShowStartingPanels(Layout& layout) {
 
 bool BuildQuizScreen(Screen& screen) {
     ShowStartingPanels(screen.layout());
-    screen.Add<Keypad>();
+    Keypad& keypad = screen.Add<Keypad>();
     screen.Add<RoughPad>();
-    screen.Add<QuizScreen>();
+    screen.Add<QuizScreen>(keypad);
     return true;
 }
 

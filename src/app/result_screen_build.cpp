@@ -14,8 +14,8 @@ bool BuildGameOverScreen(Screen& screen) {
 
 std::vector<FieldRequirement> GameOverScreenFields() {
     std::vector<FieldRequirement> fields;
-    for (const char* label :
-         {"starText", "scoreText", "scoreTextCongratulation", "coinTxt", "YourScoreTxt"}) {
+    for (const char* label : {"starText", "scoreText", "scoreTextCongratulation", "coinTxt",
+                              "YourScoreTxt", "stageRight", "stageStars"}) {
         fields.push_back({label, FieldKind::kLabel});
     }
     fields.push_back({"Congratulation", FieldKind::kElement});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "generators/shared_draws.h"
+#include "generators/text_pieces.h"
 #include "platform/number_text.h"
 
 // Every drawn value here is below 40 and no derived value passes 2500
@@ -52,17 +53,17 @@ void boat_stream1(QuestionState& q, Random& random, DebugLog&) {
     const int32_t N = n + 1;
     const int32_t roundTrip = N * x;
     q.answer = roundTrip / N;
-    q.textquestion = "A boat goes " + T(n) +
-                     " hour needed to against of the current campared with favour of the current. "
-                     "if it takes " +
-                     T(roundTrip) +
-                     " hour need to come back on starting point, what's will take hour to goes "
-                     "favour of the current?";
-    q.solveText =
-        "Suppose,\nTo goes favour of the current= X hr\nTo goes against of the current =" + T(n) +
-        "X hr\nAccording to question,\n" + T(n) + "X+X =" + T(roundTrip) + "\nor, " + T(N) +
-        "X=" + T(roundTrip) + "\nor, X=" + T(roundTrip) + "/" + T(N) + "\nX=" + T(q.answer) + "\n";
-    q.solveText1 = "\n\n\n To goes favour of the current=" + T(q.answer) + " hour";
+    Assign(q.textquestion, "A boat goes ", n,
+           " hour needed to against of the current campared with favour of the current. "
+           "if it takes ",
+           roundTrip,
+           " hour need to come back on starting point, what's will take hour to goes "
+           "favour of the current?");
+    Assign(q.solveText,
+           "Suppose,\nTo goes favour of the current= X hr\nTo goes against of the current =", n,
+           "X hr\nAccording to question,\n", n, "X+X =", roundTrip, "\nor, ", N, "X=", roundTrip,
+           "\nor, X=", roundTrip, "/", N, "\nX=", q.answer, "\n");
+    Assign(q.solveText1, "\n\n\n To goes favour of the current=", q.answer, " hour");
 }
 
 void boat_stream2(QuestionState& q, Random& random, DebugLog&) {
@@ -73,15 +74,15 @@ void boat_stream2(QuestionState& q, Random& random, DebugLog&) {
     const int32_t D = t * v;
     const int32_t W = D / t;
     q.answer = W - c;
-    q.textquestion = "A boatman rows " + T(D) + " km downstream in " + T(t) +
-                     " hours. If the speed of the boat at " + T(c) +
-                     " km/hr in still water, what's the speed of the stream is km/hr?";
-    q.solveText = "A boatman rows " + T(D) + " km downstream in " + T(t) +
-                  " hours\nAs, The speed of downstream =" + T(D) + "/" + T(t) + "=" + T(W) +
-                  " km/hr\nWe know, The speed of\ndownstream = boat + stream\nor,Stream=downstream-"
-                  "boat\nor,Stream=(" +
-                  T(W) + "-" + T(c) + ") km/hr\nStream speed=" + T(q.answer) + " km/hr\n";
-    q.solveText1 = "\n\n\nThe speed of the stream is =" + T(q.answer) + " km/hr";
+    Assign(q.textquestion, "A boatman rows ", D, " km downstream in ", t,
+           " hours. If the speed of the boat at ", c,
+           " km/hr in still water, what's the speed of the stream is km/hr?");
+    Assign(q.solveText, "A boatman rows ", D, " km downstream in ", t,
+           " hours\nAs, The speed of downstream =", D, "/", t, "=", W,
+           " km/hr\nWe know, The speed of\ndownstream = boat + stream\nor,Stream=downstream-"
+           "boat\nor,Stream=(",
+           W, "-", c, ") km/hr\nStream speed=", q.answer, " km/hr\n");
+    Assign(q.solveText1, "\n\n\nThe speed of the stream is =", q.answer, " km/hr");
 }
 
 void boat_stream3(QuestionState& q, Random& random, DebugLog&) {
@@ -92,15 +93,15 @@ void boat_stream3(QuestionState& q, Random& random, DebugLog&) {
     const int32_t D = t * u;
     const int32_t U = D / t;
     q.answer = c - U;
-    q.textquestion = "A boatman rows " + T(D) + " km upstream in " + T(t) +
-                     " hours. If the speed of the boat at " + T(c) +
-                     " km/hr in still water, what's the speed of the stream is km/hr?";
-    q.solveText = "A boatman rows " + T(D) + " km upstream in " + T(t) +
-                  " hours\nAs, The speed of upstream =" + T(D) + "/" + T(t) + "=" + T(U) +
-                  " km/hr\nWe know, The speed of\nupstream = boat - stream\nor,Stream=boat-"
-                  "upstream\nor,Stream=(" +
-                  T(c) + "-" + T(U) + ") km/hr\nStream speed=" + T(q.answer) + " km/hr\n";
-    q.solveText1 = "\n\n\nThe speed of the stream is =" + T(q.answer) + " km/hr";
+    Assign(q.textquestion, "A boatman rows ", D, " km upstream in ", t,
+           " hours. If the speed of the boat at ", c,
+           " km/hr in still water, what's the speed of the stream is km/hr?");
+    Assign(q.solveText, "A boatman rows ", D, " km upstream in ", t,
+           " hours\nAs, The speed of upstream =", D, "/", t, "=", U,
+           " km/hr\nWe know, The speed of\nupstream = boat - stream\nor,Stream=boat-"
+           "upstream\nor,Stream=(",
+           c, "-", U, ") km/hr\nStream speed=", q.answer, " km/hr\n");
+    Assign(q.solveText1, "\n\n\nThe speed of the stream is =", q.answer, " km/hr");
 }
 
 void boat_stream4(QuestionState& q, Random& random, DebugLog&) {
@@ -112,16 +113,14 @@ void boat_stream4(QuestionState& q, Random& random, DebugLog&) {
     const int32_t U = B - s;
     const int32_t D = U * t;
     q.answer = D / U;
-    q.textquestion = "A man can rows a boat at " + T(B) +
-                     " km/hr in still water. If the speed of the stream is " + T(s) +
-                     " km/hr, the time taken to row a distance of " + T(D) +
-                     " km Upstream is km/hr?";
-    q.solveText = "Suppose, A boatman rows " + T(D) +
-                  " km upstream in X hours\nAs, The speed of upstream =" + T(D) +
-                  "/X km/hr\nWe know, The speed of\nupstream = boat - stream\nor," + T(D) +
-                  "/X=" + T(B) + "-" + T(s) + "\nor," + T(D) + "/X=" + T(U) + "\nor,X=" + T(D) +
-                  "/" + T(U) + "\nX=" + T(q.answer) + " km/hr\n";
-    q.solveText1 = "\n\n\nThe speed of the upstream is =" + T(q.answer) + " km/hr";
+    Assign(q.textquestion, "A man can rows a boat at ", B,
+           " km/hr in still water. If the speed of the stream is ", s,
+           " km/hr, the time taken to row a distance of ", D, " km Upstream is km/hr?");
+    Assign(q.solveText, "Suppose, A boatman rows ", D,
+           " km upstream in X hours\nAs, The speed of upstream =", D,
+           "/X km/hr\nWe know, The speed of\nupstream = boat - stream\nor,", D, "/X=", B, "-", s,
+           "\nor,", D, "/X=", U, "\nor,X=", D, "/", U, "\nX=", q.answer, " km/hr\n");
+    Assign(q.solveText1, "\n\n\nThe speed of the upstream is =", q.answer, " km/hr");
 }
 
 void boat_stream5(QuestionState& q, Random& random, DebugLog&) {
@@ -137,16 +136,14 @@ void boat_stream5(QuestionState& q, Random& random, DebugLog&) {
     const int32_t S = asksStream ? V - U : U + V;
     q.answer = S / 2;
     const std::string asked = asksStream ? "stream" : "boat";
-    q.textquestion = "A boat sailing against a strean of river takes " + T(A) +
-                     " hours to travel " + T(D) + " km, while sailing with the stream it takes " +
-                     T(w) + " hours to travel the same distance. What is the speed of the " +
-                     asked + "?";
-    q.solveText = "Speed against stream=" + T(D) + "/" + T(A) + "=" + T(U) +
-                  " km/hr\nSpeed with stream=" + T(D) + "/" + T(w) + "=" + T(V) +
-                  " km/hr\n\nWe know, The speed of\n boat + stream=" + T(V) +
-                  " km/hr\n boat - stream=" + T(U) + " km/hr\n2(speed of " + asked + ")=" + T(S) +
-                  " km/hr\nspeed of " + asked + "=" + T(q.answer) + " km/hr\n";
-    q.solveText1 = "\n\n\nThe speed of the stream is =" + T(q.answer) + " km/hr";
+    Assign(q.textquestion, "A boat sailing against a strean of river takes ", A,
+           " hours to travel ", D, " km, while sailing with the stream it takes ", w,
+           " hours to travel the same distance. What is the speed of the ", asked, "?");
+    Assign(q.solveText, "Speed against stream=", D, "/", A, "=", U, " km/hr\nSpeed with stream=", D,
+           "/", w, "=", V, " km/hr\n\nWe know, The speed of\n boat + stream=", V,
+           " km/hr\n boat - stream=", U, " km/hr\n2(speed of ", asked, ")=", S, " km/hr\nspeed of ",
+           asked, "=", q.answer, " km/hr\n");
+    Assign(q.solveText1, "\n\n\nThe speed of the stream is =", q.answer, " km/hr");
 }
 
 void boat_stream6(QuestionState& q, Random& random, DebugLog&) {
@@ -160,18 +157,17 @@ void boat_stream6(QuestionState& q, Random& random, DebugLog&) {
     const int32_t p = D / V;
     const int32_t hoursAgainst = D / U;
     q.answer = p + hoursAgainst;
-    q.textquestion = "The speed of a boat and that of current per hour are " + T(b) + " km and " +
-                     T(s) +
-                     " km respectively. How long will it take to row on river to row on river to a "
-                     "place at a distance of " +
-                     T(D) + " kms and come back to the starting point?";
-    q.solveText = "We know, The speed of\nWith current= boat + stream\nWith current=" + T(b) + "+" +
-                  T(s) + "=" + T(V) + " km/hr\nSame way,\nagainst current=" + T(b) + "-" + T(s) +
-                  "=" + T(U) + " km/hr\nAs, place distance is =" + T(D) + " km/hr\n" + T(D) +
-                  " goes with current to take  =" + T(D) + "/" + T(V) + "=" + T(p) + " km/hr\n" +
-                  T(D) + " goes against current to take  =" + T(D) + "/" + T(U) + "=" +
-                  T(hoursAgainst) + " km/hr\n\ntotal time needed=" + T(q.answer) + " km/hr\n";
-    q.solveText1 = "\n\n\ntotal time needed is =" + T(q.answer) + " km/hr";
+    Assign(q.textquestion, "The speed of a boat and that of current per hour are ", b, " km and ",
+           s,
+           " km respectively. How long will it take to row on river to row on river to a "
+           "place at a distance of ",
+           D, " kms and come back to the starting point?");
+    Assign(q.solveText, "We know, The speed of\nWith current= boat + stream\nWith current=", b, "+",
+           s, "=", V, " km/hr\nSame way,\nagainst current=", b, "-", s, "=", U,
+           " km/hr\nAs, place distance is =", D, " km/hr\n", D, " goes with current to take  =", D,
+           "/", V, "=", p, " km/hr\n", D, " goes against current to take  =", D, "/", U, "=",
+           hoursAgainst, " km/hr\n\ntotal time needed=", q.answer, " km/hr\n");
+    Assign(q.solveText1, "\n\n\ntotal time needed is =", q.answer, " km/hr");
 }
 
 void boat_stream7(QuestionState& q, Random& random, DebugLog&) {
@@ -181,13 +177,12 @@ void boat_stream7(QuestionState& q, Random& random, DebugLog&) {
     const int32_t B = A * m;
     const int32_t C = B - A;
     q.answer = C / 2;
-    q.textquestion = " A boat goes " + T(B) + " km per hour in favour of the current and " + T(A) +
-                     " km per hour against the current. Find the rate of current-km/hr?";
-    q.solveText = "Given, Speed against current=" + T(B) + " km/hr\nSpeed with current=" + T(A) +
-                  " km/hr\n\nWe know, The speed of\n boat + current=" + T(A) +
-                  " km/hr\n boat - current=" + T(B) + " km/hr\n2(speed of current)=" + T(C) +
-                  " km/hr\nspeed of current=" + T(q.answer) + " km/hr\n";
-    q.solveText1 = "\n\n\nThe speed of the current is =" + T(q.answer) + " km/hr";
+    Assign(q.textquestion, " A boat goes ", B, " km per hour in favour of the current and ", A,
+           " km per hour against the current. Find the rate of current-km/hr?");
+    Assign(q.solveText, "Given, Speed against current=", B, " km/hr\nSpeed with current=", A,
+           " km/hr\n\nWe know, The speed of\n boat + current=", A, " km/hr\n boat - current=", B,
+           " km/hr\n2(speed of current)=", C, " km/hr\nspeed of current=", q.answer, " km/hr\n");
+    Assign(q.solveText1, "\n\n\nThe speed of the current is =", q.answer, " km/hr");
 }
 
 void boat_stream8(QuestionState& q, Random& random, DebugLog&) {
@@ -200,41 +195,41 @@ void boat_stream8(QuestionState& q, Random& random, DebugLog&) {
     const int32_t s = V - B;
     const int32_t U = V - t - t;
     q.answer = U / t;
-    q.textquestion = "A boat moves " + T(B) + " km/hr in still water. It goes " + T(D) +
-                     " km downstream in " + T(t) +
-                     " hours. How long hour will the boat take to come back to the starting point?";
-    q.solveText = "A boatman rows " + T(D) + " km upstream in " + T(t) +
-                  " hours\nAs, The speed of downstream =" + T(D) + "/" + T(t) + "=" + T(V) +
-                  " km/hr\nWe know, The speed of\ndownstream = boat + stream\nor,Stream=downstream-"
-                  "boat\nor,Stream=(" +
-                  T(V) + "-" + T(B) + ")=" + T(s) +
-                  " km/hr\nAgain, The speed of\nUpstream = boat - stream\nor,upstream =(" + T(B) +
-                  "-" + T(s) + ")=" + T(U) + " km/hr\n";
-    q.solveText1 = "\n\n\n\nAs, " + T(t) +
-                   " hour take to come back to the starting point, so per hour=" + T(U) + "/" +
-                   T(t) + "=" + T(q.answer) + " hr";
+    Assign(q.textquestion, "A boat moves ", B, " km/hr in still water. It goes ", D,
+           " km downstream in ", t,
+           " hours. How long hour will the boat take to come back to the starting point?");
+    Assign(q.solveText, "A boatman rows ", D, " km upstream in ", t,
+           " hours\nAs, The speed of downstream =", D, "/", t, "=", V,
+           " km/hr\nWe know, The speed of\ndownstream = boat + stream\nor,Stream=downstream-"
+           "boat\nor,Stream=(",
+           V, "-", B, ")=", s,
+           " km/hr\nAgain, The speed of\nUpstream = boat - stream\nor,upstream =(", B, "-", s,
+           ")=", U, " km/hr\n");
+    Assign(q.solveText1, "\n\n\n\nAs, ", t,
+           " hour take to come back to the starting point, so per hour=", U, "/", t, "=", q.answer,
+           " hr");
 }
 
 void boat_stream9(QuestionState& q, Random& random, DebugLog&) {
     BeginWordProblem(q);
     const TwoLegs legs = DrawTwoLegs(random);
     q.answer = legs.distance / legs.total;
-    q.textquestion = "If a man swims " + T(legs.distance) + " meters upstream at " + T(legs.t2) +
-                     " hours and come back downstream to the same point at " + T(legs.t1) +
-                     " hours, what is his average speed (m/hr)?";
+    Assign(q.textquestion, "If a man swims ", legs.distance, " meters upstream at ", legs.t2,
+           " hours and come back downstream to the same point at ", legs.t1,
+           " hours, what is his average speed (m/hr)?");
     q.solveText = AverageSpeedSolution(legs, q.answer, "His average speed");
-    q.solveText1 = "\n\nHis average speed is=" + T(q.answer) + " m/hr";
+    Assign(q.solveText1, "\n\nHis average speed is=", q.answer, " m/hr");
 }
 
 void boat_stream10(QuestionState& q, Random& random, DebugLog&) {
     BeginWordProblem(q);
     const TwoLegs legs = DrawTwoLegs(random);
     q.answer = legs.distance / legs.total;
-    q.textquestion = "A boatman rows " + T(legs.distance) + " miless downstream at " + T(legs.t1) +
-                     " hours and come back upstream to the same point at " + T(legs.t2) +
-                     " hours. What is his average speed (m/hr) for the whole journey?";
+    Assign(q.textquestion, "A boatman rows ", legs.distance, " miless downstream at ", legs.t1,
+           " hours and come back upstream to the same point at ", legs.t2,
+           " hours. What is his average speed (m/hr) for the whole journey?");
     q.solveText = AverageSpeedSolution(legs, q.answer, "Whole journey average speed");
-    q.solveText1 = "\n\nWhole journey average speed is =" + T(q.answer) + " m/hr";
+    Assign(q.solveText1, "\n\nWhole journey average speed is =", q.answer, " m/hr");
 }
 
 }  // namespace aptiquiz

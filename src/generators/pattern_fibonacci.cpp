@@ -1,6 +1,6 @@
 #include "generators/pattern_fibonacci.h"
 
-#include "platform/number_text.h"
+#include "generators/text_pieces.h"
 
 // Every value here stays below 4000: the seeds are at most 14, the lists at
 // most ten terms, the constants at most 9, so plain int32 arithmetic is safe.
@@ -8,10 +8,6 @@
 namespace aptiquiz {
 
 namespace {
-
-std::string T(int32_t value) {
-    return IntText(value);
-}
 
 // The term `back` places from the end (1 is the last).
 int32_t FromEnd(const QuestionState& q, size_t back) {
@@ -55,9 +51,9 @@ void Pattern_Fibonacci(QuestionState& q, Random&, DebugLog&) {
         "finding number \n";
     TakePrevious(q, true);
     const int32_t p = q.previous, b = q.before, r = p + b;
-    q.solveText1 = "Here, \nPrevious number is, Xn-1 = " + T(p) +
-                   "\nPrevious number before that is, Xn-2 = " + T(b) +
-                   "\n\nSo answer is = " + T(p) + " + " + T(b) + "=" + T(r);
+    Assign(q.solveText1, "Here, \nPrevious number is, Xn-1 = ", p,
+           "\nPrevious number before that is, Xn-2 = ", b, "\n\nSo answer is = ", p, " + ", b, "=",
+           r);
 }
 
 void Pattern_Fibonacci1(QuestionState& q, Random& random, DebugLog&) {
@@ -76,9 +72,9 @@ void Pattern_Fibonacci1(QuestionState& q, Random& random, DebugLog&) {
         "the finding number \n";
     TakePrevious(q, false);
     const int32_t p = q.previous, third = FromEnd(q, 4), r = p + third;
-    q.solveText1 = "Here, \nPrevious number is,Xn-1 = " + T(p) +
-                   "\n Previous 3rd number is,Xn-3 = " + T(third) + "\n\nSo answer is = " + T(p) +
-                   " + " + T(third) + "=" + T(r);
+    Assign(q.solveText1, "Here, \nPrevious number is,Xn-1 = ", p,
+           "\n Previous 3rd number is,Xn-3 = ", third, "\n\nSo answer is = ", p, " + ", third, "=",
+           r);
 }
 
 void Pattern_Fibonacci2(QuestionState& q, Random& random, DebugLog&) {
@@ -90,10 +86,9 @@ void Pattern_Fibonacci2(QuestionState& q, Random& random, DebugLog&) {
         "number\nC= is the integer number \n";
     TakePrevious(q, true);
     const int32_t p = q.previous, b = q.before, r = p + b + c * (p - b);
-    q.solveText1 = "Here, \n Previous number is,Xn-1 = " + T(p) +
-                   "\nPrevious before number is,Xn-2 = " + T(b) + " & C is = " + T(c) +
-                   "\n So answer is = ( " + T(p) + " + " + T(b) + " ) + {( " + T(p) + " - " + T(b) +
-                   " ) x " + T(c) + "} = " + T(r);
+    Assign(q.solveText1, "Here, \n Previous number is,Xn-1 = ", p,
+           "\nPrevious before number is,Xn-2 = ", b, " & C is = ", c, "\n So answer is = ( ", p,
+           " + ", b, " ) + {( ", p, " - ", b, " ) x ", c, "} = ", r);
 }
 
 void Pattern_Fibonacci3(QuestionState& q, Random& random, DebugLog&) {
@@ -104,10 +99,9 @@ void Pattern_Fibonacci3(QuestionState& q, Random& random, DebugLog&) {
         "number 'n'\nC= is the integer number \n";
     TakePrevious(q, true);
     const int32_t p = q.previous, b = q.before, r = c + 2 * p;
-    q.solveText1 = "Here, \n Previous number is,Xn-1 = " + T(p) +
-                   "\nPrevious before number is,Xn-2 = " + T(b) + " & C is = " + T(c) +
-                   "\n So answer is = ( " + T(p) + " + " + T(b) + " ) + ( " + T(p) + " - " + T(b) +
-                   " ) + " + T(c) + " = " + T(r);
+    Assign(q.solveText1, "Here, \n Previous number is,Xn-1 = ", p,
+           "\nPrevious before number is,Xn-2 = ", b, " & C is = ", c, "\n So answer is = ( ", p,
+           " + ", b, " ) + ( ", p, " - ", b, " ) + ", c, " = ", r);
 }
 
 void Pattern_Fibonacci4(QuestionState& q, Random&, DebugLog&) {
@@ -117,9 +111,9 @@ void Pattern_Fibonacci4(QuestionState& q, Random&, DebugLog&) {
         "'n'\n";
     TakePrevious(q, true);
     const int32_t p = q.previous, b = q.before, r = 2 * p;
-    q.solveText1 = "Here, \n Previous number is,Xn-1 = " + T(p) +
-                   "\nPrevious before number is,Xn-2 = " + T(b) + "\n So answer is = ( " + T(p) +
-                   " + " + T(b) + " ) +( " + T(p) + " - " + T(b) + " ) + = " + T(r);
+    Assign(q.solveText1, "Here, \n Previous number is,Xn-1 = ", p,
+           "\nPrevious before number is,Xn-2 = ", b, "\n So answer is = ( ", p, " + ", b, " ) +( ",
+           p, " - ", b, " ) + = ", r);
 }
 
 void Pattern_Fibonacci5(QuestionState& q, Random& random, DebugLog&) {
@@ -131,10 +125,9 @@ void Pattern_Fibonacci5(QuestionState& q, Random& random, DebugLog&) {
         "number 'n'\nC= is the integer number \n";
     TakePrevious(q, true);
     const int32_t p = q.previous, b = q.before, r = (c + 1) * (p + b);
-    q.solveText1 = "Here, \n Previous number is, Xn-1 = " + T(p) +
-                   "\nprevious before number is, Xn-2 = " + T(b) + " & C is = " + T(c) +
-                   "\n So answer is =( " + T(p) + " ) + ( " + T(b) + " ) + {( " + T(p) + " + " +
-                   T(b) + " ) x " + T(c) + "} = " + T(r);
+    Assign(q.solveText1, "Here, \n Previous number is, Xn-1 = ", p,
+           "\nprevious before number is, Xn-2 = ", b, " & C is = ", c, "\n So answer is =( ", p,
+           " ) + ( ", b, " ) + {( ", p, " + ", b, " ) x ", c, "} = ", r);
 }
 
 void Pattern_Fibonacci6(QuestionState& q, Random& random, DebugLog&) {
@@ -146,10 +139,9 @@ void Pattern_Fibonacci6(QuestionState& q, Random& random, DebugLog&) {
         "number\nC= is the integer number \n";
     TakePrevious(q, true);
     const int32_t p = q.previous, b = q.before, r = c + 2 * (p + b);
-    q.solveText1 = "Here, \n Previous number is, Xn-1 = " + T(p) +
-                   "\nPrevious before number is, Xn-2 = " + T(b) + " & C is = " + T(c) +
-                   "\n So answer is = ( " + T(p) + " + " + T(b) + " ) + ( " + T(p) + " + " + T(b) +
-                   " ) + " + T(c) + " = " + T(r);
+    Assign(q.solveText1, "Here, \n Previous number is, Xn-1 = ", p,
+           "\nPrevious before number is, Xn-2 = ", b, " & C is = ", c, "\n So answer is = ( ", p,
+           " + ", b, " ) + ( ", p, " + ", b, " ) + ", c, " = ", r);
 }
 
 void Pattern_Fibonacci7(QuestionState& q, Random&, DebugLog&) {
@@ -166,9 +158,9 @@ void Pattern_Fibonacci7(QuestionState& q, Random&, DebugLog&) {
         "integer number\n";
     TakePrevious(q, true);
     const int32_t p = q.previous, s = d + q.len, r = p + s;
-    q.solveText1 = "Here, \n Previous number is, Xn-1 = " + T(p) +
-                   "\n The sequence integer number is, i=" + T(s) + "\n So answer is = ( " + T(p) +
-                   " + " + T(s) + " )= " + T(r);
+    Assign(q.solveText1, "Here, \n Previous number is, Xn-1 = ", p,
+           "\n The sequence integer number is, i=", s, "\n So answer is = ( ", p, " + ", s,
+           " )= ", r);
 }
 
 void Pattern_Fibonacci8(QuestionState& q, Random& random, DebugLog&) {
@@ -180,10 +172,9 @@ void Pattern_Fibonacci8(QuestionState& q, Random& random, DebugLog&) {
         "sequence integer number\nC= is the integer number";
     TakePrevious(q, false);
     const int32_t p = q.previous, l = q.len, r = p + l * c;
-    q.solveText1 = "Here, \n Previous number is, Xn-1 = " + T(p) +
-                   "\nThe sequence integer number, i=" + T(l) +
-                   "\nThe integer number, C = " + T(c) + "\n So answer is = " + T(p) + " + ( " +
-                   T(l) + " x " + T(c) + " ) = " + T(r);
+    Assign(q.solveText1, "Here, \n Previous number is, Xn-1 = ", p,
+           "\nThe sequence integer number, i=", l, "\nThe integer number, C = ", c,
+           "\n So answer is = ", p, " + ( ", l, " x ", c, " ) = ", r);
 }
 
 void Pattern_Fibonacci9(QuestionState& q, Random& random, DebugLog&) {
@@ -196,10 +187,9 @@ void Pattern_Fibonacci9(QuestionState& q, Random& random, DebugLog&) {
         "sequence integer number\nC= is the integer number";
     TakePrevious(q, false);
     const int32_t p = q.previous, l = q.len, r = p + l * c + c;
-    q.solveText1 = "Here, \n Previous term is, Xn-1 = " + T(p) +
-                   "\nThe sequence integer number, i=" + T(l) +
-                   "\nThe integer number, C = " + T(c) + "\n So answer is = " + T(p) + " + ( " +
-                   T(l) + " x " + T(c) + " + " + T(c) + " ) = " + T(r);
+    Assign(q.solveText1, "Here, \n Previous term is, Xn-1 = ", p,
+           "\nThe sequence integer number, i=", l, "\nThe integer number, C = ", c,
+           "\n So answer is = ", p, " + ( ", l, " x ", c, " + ", c, " ) = ", r);
 }
 
 void Pattern_Fibonacci10(QuestionState& q, Random& random, DebugLog&) {
@@ -213,10 +203,9 @@ void Pattern_Fibonacci10(QuestionState& q, Random& random, DebugLog&) {
         "sequence integer number\nC= is the integer number";
     TakePrevious(q, false);
     const int32_t p = q.previous, l = q.len, r = p - (l * c - c);
-    q.solveText1 = "Here, \n Previous term is, Xn-1 = " + T(p) +
-                   "\nThe sequence integer number, i=" + T(l) +
-                   "\nThe integer number, C = " + T(c) + "\n So answer is = " + T(p) + " - ( " +
-                   T(l) + " x " + T(c) + " - " + T(c) + " ) = " + T(r);
+    Assign(q.solveText1, "Here, \n Previous term is, Xn-1 = ", p,
+           "\nThe sequence integer number, i=", l, "\nThe integer number, C = ", c,
+           "\n So answer is = ", p, " - ( ", l, " x ", c, " - ", c, " ) = ", r);
 }
 
 void Pattern_Fibonacci11(QuestionState& q, Random& random, DebugLog&) {
@@ -229,10 +218,9 @@ void Pattern_Fibonacci11(QuestionState& q, Random& random, DebugLog&) {
         "sequence integer number\nC= is the integer number";
     TakePrevious(q, false);
     const int32_t p = q.previous, l = q.len, r = p + l * c - c;
-    q.solveText1 = "Here,\n Previous term is, Xn-1 = " + T(p) +
-                   "\nThe sequence integer number, i=" + T(l) +
-                   "\nThe integer number, C = " + T(c) + "\nSo answer is = " + T(p) + " + (" +
-                   T(l) + " x " + T(c) + " - " + T(c) + ") = " + T(r);
+    Assign(q.solveText1, "Here,\n Previous term is, Xn-1 = ", p,
+           "\nThe sequence integer number, i=", l, "\nThe integer number, C = ", c,
+           "\nSo answer is = ", p, " + (", l, " x ", c, " - ", c, ") = ", r);
 }
 
 }  // namespace aptiquiz

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "platform/number_text.h"
+#include "generators/text_pieces.h"
 
 // Every value here is small and positive: the largest is a leap year below
 // 1910 or a product of two seeds (at most 8 x 14), so plain int32 arithmetic
@@ -11,10 +11,6 @@
 namespace aptiquiz {
 
 namespace {
-
-std::string T(int32_t value) {
-    return IntText(value);
-}
 
 // The term `back` places from the end (1 is the last).
 int32_t FromEnd(const QuestionState& q, size_t back) {
@@ -64,9 +60,9 @@ void SquaresPlusConstant(QuestionState& q, Random& random, DebugLog&) {
     // The last index, not the term before the answer.
     q.previous = c + q.len;
     const int32_t p = q.previous, r = c + p * p;
-    q.solveText1 = "Here,\nThe sequence integer number, i=" + T(p) +
-                   "\n The integer number, C =" + T(c) + "\n So answer is = ( " + T(p) + " X " +
-                   T(p) + " ) + " + T(c) + " = " + T(r);
+    Assign(q.solveText1, "Here,\nThe sequence integer number, i=", p,
+           "\n The integer number, C =", c, "\n So answer is = ( ", p, " X ", p, " ) + ", c, " = ",
+           r);
 }
 
 void ScaledSquares(QuestionState& q, Random& random, DebugLog&) {
@@ -79,9 +75,9 @@ void ScaledSquares(QuestionState& q, Random& random, DebugLog&) {
         "integer number\n";
     q.previous = c + q.len;
     const int32_t p = q.previous, r = c * p * p;
-    q.solveText1 = "Here,\nThe sequence integer number, i=" + T(p) +
-                   "\n The integer number, C =" + T(c) + "\n So answer is = ( " + T(p) + " X " +
-                   T(p) + " ) x " + T(c) + " = " + T(r);
+    Assign(q.solveText1, "Here,\nThe sequence integer number, i=", p,
+           "\n The integer number, C =", c, "\n So answer is = ( ", p, " X ", p, " ) x ", c, " = ",
+           r);
 }
 
 void Pattern_Prime(QuestionState& q, Random& random, DebugLog&) {
@@ -97,7 +93,7 @@ void Pattern_Prime(QuestionState& q, Random& random, DebugLog&) {
         "23 and 29 ";
     q.previous = q.number.back();
     const int32_t p = q.previous;
-    q.solveText1 = "\n So answer is , " + T(p) + " =1 x " + T(p);
+    Assign(q.solveText1, "\n So answer is , ", p, " =1 x ", p);
 }
 
 void Pattern_OddEven(QuestionState& q, Random& random, DebugLog&) {
@@ -116,7 +112,7 @@ void Pattern_OddEven(QuestionState& q, Random& random, DebugLog&) {
                  : "The is sequence number one after series\n\nEven numbers can be divided evenly "
                    "into groups of two. The number four can be divided into two groups of two.";
     q.previous = q.number.back();
-    q.solveText1 = "\n So answer is = " + T(q.previous);
+    Assign(q.solveText1, "\n So answer is = ", q.previous);
 }
 
 void LeapYears(QuestionState& q, Random& random, DebugLog&) {
@@ -129,7 +125,7 @@ void LeapYears(QuestionState& q, Random& random, DebugLog&) {
         "The is the Leap year number series\n\nA leap year is a year which has 366 days. The extra "
         "day is the 29th February. There is a leap year every four years. ";
     q.previous = q.number.back();
-    q.solveText1 = "\n So answer is = " + T(q.previous);
+    Assign(q.solveText1, "\n So answer is = ", q.previous);
 }
 
 void Pattern_ABC(QuestionState& q, Random& random, DebugLog&) {
@@ -147,9 +143,9 @@ void Pattern_ABC(QuestionState& q, Random& random, DebugLog&) {
         "two previous number\n";
     q.previous = FromEnd(q, 2);
     const int32_t p = q.previous, r = p + c;
-    q.solveText1 = "Here, \n Previous number is, Xn-1 = " + T(p) +
-                   "\nThe different of two previous number, C=" + T(c) +
-                   "\n So answer is = " + T(p) + " +" + T(c) + " = " + T(r);
+    Assign(q.solveText1, "Here, \n Previous number is, Xn-1 = ", p,
+           "\nThe different of two previous number, C=", c, "\n So answer is = ", p, " +", c, " = ",
+           r);
 }
 
 void Pattern_ABC_Value(QuestionState& q, Random& random, DebugLog&) {
@@ -169,9 +165,9 @@ void Pattern_ABC_Value(QuestionState& q, Random& random, DebugLog&) {
     q.previous = FromEnd(q, 3);
     q.before = FromEnd(q, 5);
     const int32_t p = q.previous, c = p - q.before, r = p + c;
-    q.solveText1 = "Here, \n Previous number is, Xn-1 = " + T(p) +
-                   "\nThe different two previous number, C=" + T(c) + "\n So answer is = " + T(p) +
-                   " +" + T(c) + " = " + T(r);
+    Assign(q.solveText1, "Here, \n Previous number is, Xn-1 = ", p,
+           "\nThe different two previous number, C=", c, "\n So answer is = ", p, " +", c, " = ",
+           r);
 }
 
 void Pattern_LCM(QuestionState& q, Random& random, DebugLog&) {
@@ -189,8 +185,8 @@ void Pattern_LCM(QuestionState& q, Random& random, DebugLog&) {
         "of "
         "two or more numbers.";
     q.previous = q.number.back();
-    q.solveText1 = "Here,\n The common multiples of " + T(q.a) + " and " + T(q.b) +
-                   "\nSo answer is = " + T(q.previous);
+    Assign(q.solveText1, "Here,\n The common multiples of ", q.a, " and ", q.b,
+           "\nSo answer is = ", q.previous);
 }
 
 void GcdAndLcmPairs(QuestionState& q, Random&, DebugLog&) {
@@ -206,8 +202,8 @@ void GcdAndLcmPairs(QuestionState& q, Random&, DebugLog&) {
         "(LCM) of two numbers is the smallest number (not zero) that is a multiple of both.";
     q.previous = FromEnd(q, 2);
     const int32_t p = q.previous, lcmShown = FromEnd(q, 3), r = q.number.back();
-    q.solveText1 = "\n \nHere," + T(p) + " and " + T(lcmShown) + " of GCD and LCM are " + T(p) +
-                   " and " + T(r) + "\nSo answer is = " + T(r);
+    Assign(q.solveText1, "\n \nHere,", p, " and ", lcmShown, " of GCD and LCM are ", p, " and ", r,
+           "\nSo answer is = ", r);
 }
 
 }  // namespace aptiquiz

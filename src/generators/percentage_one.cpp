@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "generators/shared_draws.h"
+#include "generators/text_pieces.h"
 #include "platform/number_text.h"
 
 // The draws are at most a few hundred and the percentages at most 36, so
@@ -65,22 +66,22 @@ void Percentage_multiple(QuestionState& q, Random& random, DebugLog& log) {
     const int32_t v = random.Range(1, 3);
     if (v == 1) {
         q.answer = n * p / 100;
-        q.textquestion = "    What is " + T(p) + "% of " + T(n) + "?";
-        q.solveText = "\n \n " + T(n) + " of " + T(p) + "%\n= " + T(n) + " of " + T(p) +
-                      "x(1/100) \n= (" + T(n) + "x" + T(p) + "x1)/100 \n";
-        q.solveText1 = " So answer is = " + T(q.answer);
+        Assign(q.textquestion, "    What is ", p, "% of ", n, "?");
+        Assign(q.solveText, "\n \n ", n, " of ", p, "%\n= ", n, " of ", p, "x(1/100) \n= (", n, "x",
+               p, "x1)/100 \n");
+        Assign(q.solveText1, " So answer is = ", q.answer);
         return;
     }
     const int32_t m = random.Range(30, 60);
     const int32_t income = n * m;
     q.answer = income * p / 100;
-    q.textquestion = "A person got " + T(p) +
-                     "% of his monthly salary as dearness allowance. If his monthly income is TK " +
-                     T(income) + " . what is his dearness allowance?";
-    q.solveText = "As " + T(p) + " dearness allowance, So \n\n100 TK dearness allowance is " +
-                  T(p) + " Tk\n1 TK dearness allowance is =" + T(p) + "/100 Tk\n" + T(income) +
-                  " TK dearness allowance is =(" + T(p) + "x" + T(income) + ")/100 Tk\n";
-    q.solveText1 = "\nSo dearness allowance is = " + T(q.answer) + " Tk";
+    Assign(q.textquestion, "A person got ", p,
+           "% of his monthly salary as dearness allowance. If his monthly income is TK ", income,
+           " . what is his dearness allowance?");
+    Assign(q.solveText, "As ", p, " dearness allowance, So \n\n100 TK dearness allowance is ", p,
+           " Tk\n1 TK dearness allowance is =", p, "/100 Tk\n", income,
+           " TK dearness allowance is =(", p, "x", income, ")/100 Tk\n");
+    Assign(q.solveText1, "\nSo dearness allowance is = ", q.answer, " Tk");
 }
 
 void Percentage_multiple_2(QuestionState& q, Random& random, DebugLog& log) {
@@ -92,17 +93,16 @@ void Percentage_multiple_2(QuestionState& q, Random& random, DebugLog& log) {
     q.answer = n;
     const int32_t v = random.Range(1, 4);
     if (v == 1) {
-        q.textquestion = "Find the number whose " + T(p) + "% is " + T(part) + "?";
+        Assign(q.textquestion, "Find the number whose ", p, "% is ", part, "?");
     } else if (v == 2) {
-        q.textquestion = T(part) + " is " + T(p) + "% of what number?";
+        Assign(q.textquestion, part, " is ", p, "% of what number?");
     } else {
-        q.textquestion = "Number " + T(part) + " is " + T(p) + "% of what number?";
+        Assign(q.textquestion, "Number ", part, " is ", p, "% of what number?");
     }
-    q.solveText = "Let us consider,\n The number is=X \n\n X of " + T(p) + "% =" + T(part) +
-                  "\nor, X of " + T(p) + "x(1/100) =" + T(part) + "\nor, (Xx" + T(p) +
-                  "x1)/100=" + T(part) + "\nor, " + T(p) + "X=" + T(part) + "x100 \nor, X=(" +
-                  T(part) + "x100)/" + T(p) + "\nThe value of X= " + T(q.answer) + "\n";
-    q.solveText1 = "\n\n So answer is = " + T(q.answer);
+    Assign(q.solveText, "Let us consider,\n The number is=X \n\n X of ", p, "% =", part,
+           "\nor, X of ", p, "x(1/100) =", part, "\nor, (Xx", p, "x1)/100=", part, "\nor, ", p,
+           "X=", part, "x100 \nor, X=(", part, "x100)/", p, "\nThe value of X= ", q.answer, "\n");
+    Assign(q.solveText1, "\n\n So answer is = ", q.answer);
 }
 
 void Percentage_multiple_3(QuestionState& q, Random& random, DebugLog& log) {
@@ -114,15 +114,14 @@ void Percentage_multiple_3(QuestionState& q, Random& random, DebugLog& log) {
     q.answer = p;
     const int32_t v = random.Range(1, 3);
     if (v == 1) {
-        q.textquestion = "How much percent is " + T(part) + " of " + T(n) + "?";
+        Assign(q.textquestion, "How much percent is ", part, " of ", n, "?");
     } else {
-        q.textquestion = "If the price of an iteam increases from TK " + T(part) + " to " + T(n) +
-                         ". The old price is what % of the new price?";
+        Assign(q.textquestion, "If the price of an iteam increases from TK ", part, " to ", n,
+               ". The old price is what % of the new price?");
     }
-    q.solveText = "\n \n =" + T(part) + "/" + T(n) + "\n= " + T(part) + "/" + T(n) +
-                  "x(100/100) [Multiple by 100] \n= (" + T(part) + "x100/" + T(n) +
-                  ")x(1/100) \n= " + T(p) + "% \n";
-    q.solveText1 = " So the percent is = " + T(q.answer);
+    Assign(q.solveText, "\n \n =", part, "/", n, "\n= ", part, "/", n,
+           "x(100/100) [Multiple by 100] \n= (", part, "x100/", n, ")x(1/100) \n= ", p, "% \n");
+    Assign(q.solveText1, " So the percent is = ", q.answer);
 }
 
 void Percentage_ratio(QuestionState& q, Random& random, DebugLog& log) {
@@ -140,16 +139,16 @@ void Percentage_ratio(QuestionState& q, Random& random, DebugLog& log) {
                                     "% of 2nd number. Compared the ration of two number whats the "
                                     "ratio of ";
         if (v == 1) {
-            q.textquestion = opening + "2nd number?";
+            Assign(q.textquestion, opening, "2nd number?");
             q.answer = second / i;
         } else {
-            q.textquestion = opening + "1st number?";
+            Assign(q.textquestion, opening, "1st number?");
             q.answer = n / i;
         }
-        q.solveText = "\n If 1st number is " + T(n) + "%\nSo 2nd number is " + T(second) +
-                      ". \n\n 1st number : 2nd number = " + T(n) + ":" + T(second) +
-                      "\nThe ration of two number is = " + T(n / i) + ":" + T(second / i) + " \n";
-        q.solveText1 = " So the answer is = " + T(q.answer);
+        Assign(q.solveText, "\n If 1st number is ", n, "%\nSo 2nd number is ", second,
+               ". \n\n 1st number : 2nd number = ", n, ":", second,
+               "\nThe ration of two number is = ", n / i, ":", second / i, " \n");
+        Assign(q.solveText1, " So the answer is = ", q.answer);
     }
     // No divisor shared with 100: there is no ratio to reduce.
     if (!found) GiveUp(q);
@@ -162,30 +161,28 @@ namespace {
 void WriteDifferenceVariant(QuestionState& q, int32_t v, int32_t total, int32_t n, int32_t f) {
     const std::string tot = T(total);
     if (v == 2) {
-        q.textquestion = "If the price of a mobile phone decreases from TK " + tot + " to " + T(n) +
-                         ". The new price is what % of decreases compared to the old price?";
-        q.solveText = "According to the question,\n The Decreases price of mobile= " + tot + "-" +
-                      T(n) + "\n =" + T(f) + "\n" + tot + " decreases price of mobile =" + T(f) +
-                      "\n1 decreases price of mobile =" + T(f) + "/" + tot +
-                      "\n100 decreases price of mobile =(" + T(f) + "x100)/" + tot +
-                      "\n= " + T(q.answer) + "\n";
-        q.solveText1 =
-            "\n\n\n So the percent of the new price decreases compared to the old price is = " +
-            T(q.answer);
+        Assign(q.textquestion, "If the price of a mobile phone decreases from TK ", tot, " to ", n,
+               ". The new price is what % of decreases compared to the old price?");
+        Assign(q.solveText, "According to the question,\n The Decreases price of mobile= ", tot,
+               "-", n, "\n =", f, "\n", tot, " decreases price of mobile =", f,
+               "\n1 decreases price of mobile =", f, "/", tot, "\n100 decreases price of mobile =(",
+               f, "x100)/", tot, "\n= ", q.answer, "\n");
+        Assign(q.solveText1,
+               "\n\n\n So the percent of the new price decreases compared to the old price is = ",
+               q.answer);
         return;
     }
     if (v == 3) {
-        q.textquestion = "If the buying price of an iteam is TK " + T(n) +
-                         " and selling price is " + tot + ". What is the percentage of profit?";
+        Assign(q.textquestion, "If the buying price of an iteam is TK ", n,
+               " and selling price is ", tot, ". What is the percentage of profit?");
     } else {
-        q.textquestion = "A book is sold for TK " + T(n) + " at " + tot +
-                         "% of the actual price . What is the percentage of actual price?";
+        Assign(q.textquestion, "A book is sold for TK ", n, " at ", tot,
+               "% of the actual price . What is the percentage of actual price?");
     }
-    q.solveText = "According to the question,\n Profit is = " + tot + "-" + T(n) + "\n =" + T(f) +
-                  "\n" + tot + " sell to get profit =" + T(f) + "\n1 sell to get profit =" + T(f) +
-                  "/" + tot + "\n100 sell to get profit =(" + T(f) + "x100)/" + tot +
-                  "\n= " + T(q.answer) + "\n";
-    q.solveText1 = "\n\n\n So the percentage of profit is = " + T(q.answer);
+    Assign(q.solveText, "According to the question,\n Profit is = ", tot, "-", n, "\n =", f, "\n",
+           tot, " sell to get profit =", f, "\n1 sell to get profit =", f, "/", tot,
+           "\n100 sell to get profit =(", f, "x100)/", tot, "\n= ", q.answer, "\n");
+    Assign(q.solveText1, "\n\n\n So the percentage of profit is = ", q.answer);
 }
 
 }  // namespace
@@ -210,17 +207,16 @@ void Percentage_fail(QuestionState& q, Random& random, DebugLog&) {
             return;
         }
         q.answer = n * 100 / total;
-        q.textquestion = "Out of " + T(total) + " applicant for a test, " + T(f) +
-                         " failed to apears for the test. What percent of the total applicant did "
-                         "apear to the test?";
-        q.solveText = "According to the question,\n The passed number of applicant=" + T(total) +
-                      "-" + T(f) + "\n =" + T(n) + "\nAmong " + T(total) +
-                      " applicants, passed =" + T(n) + "\nAmong 1 applicants, passed =" + T(n) +
-                      "/" + T(total) + "\nAmong 100 applicants, passed =(" + T(n) + "x100)/" +
-                      T(total) + "\n= " + T(q.answer) + "\n";
-        q.solveText1 =
-            "\n\n\n So the percent of the total applicants did apears for the test is = " +
-            T(q.answer);
+        Assign(q.textquestion, "Out of ", total, " applicant for a test, ", f,
+               " failed to apears for the test. What percent of the total applicant did "
+               "apear to the test?");
+        Assign(q.solveText, "According to the question,\n The passed number of applicant=", total,
+               "-", f, "\n =", n, "\nAmong ", total, " applicants, passed =", n,
+               "\nAmong 1 applicants, passed =", n, "/", total, "\nAmong 100 applicants, passed =(",
+               n, "x100)/", total, "\n= ", q.answer, "\n");
+        Assign(q.solveText1,
+               "\n\n\n So the percent of the total applicants did apears for the test is = ",
+               q.answer);
         return;
     }
     q.answer = f * 100 / total;
@@ -247,15 +243,13 @@ void WriteEvaporatedSalt(QuestionState& q, Random& random, int32_t p, int32_t qt
         return;
     }
     q.answer = *water;
-    q.textquestion = "Sea water contains " + T(p) + "% salt. How much sea water, If " + T(e) +
-                     " lit is to need evaporated from " + T(qty) + " lit salt?";
-    q.solveText = "According to the question,\n" + T(qty) + " lit has salt = " + T(p) + "x" +
-                  T(qty) + "=" + T(s) + "\n AS " + T(e) +
-                  " lit is to need evaporated, So salt =" + T(qty) + "-" + T(e) + "=" + T(d) +
-                  "\n" + T(d) + " lit salt have sea water = " + T(s) +
-                  "\n1 lit salt have sea water =" + T(s) + "/" + T(d) +
-                  " \n100 lit salt have sea water =(100x" + T(s) + ")/" + T(d) + " \n";
-    q.solveText1 = "\n\n So " + T(qty) + " lit salt have sea water = " + T(q.answer);
+    Assign(q.textquestion, "Sea water contains ", p, "% salt. How much sea water, If ", e,
+           " lit is to need evaporated from ", qty, " lit salt?");
+    Assign(q.solveText, "According to the question,\n", qty, " lit has salt = ", p, "x", qty, "=",
+           s, "\n AS ", e, " lit is to need evaporated, So salt =", qty, "-", e, "=", d, "\n", d,
+           " lit salt have sea water = ", s, "\n1 lit salt have sea water =", s, "/", d,
+           " \n100 lit salt have sea water =(100x", s, ")/", d, " \n");
+    Assign(q.solveText1, "\n\n So ", qty, " lit salt have sea water = ", q.answer);
 }
 
 }  // namespace
@@ -274,33 +268,33 @@ void Percentage_13(QuestionState& q, Random& random, DebugLog& log) {
     q.answer = qty * 100 / p;
     const std::string perc = T(p), amount = T(qty), ans = T(q.answer);
     if (v == 1) {
-        q.textquestion = "Sea water contains " + perc +
-                         "% salt. How much sea water in kg is to be evaporated to produce " +
-                         amount + " kg salt?";
-        q.solveText =
-            "\n" + perc + " kg salt have sea water =100 \n1 kg salt have sea water =100/" + perc +
-            " \n" + amount + " kg salt have sea water =(100x" + amount + ")/" + perc + " \n";
-        q.solveText1 = "\n So " + amount + " kg salt have sea water = " + ans;
+        Assign(q.textquestion, "Sea water contains ", perc,
+               "% salt. How much sea water in kg is to be evaporated to produce ", amount,
+               " kg salt?");
+        Assign(q.solveText, "\n", perc,
+               " kg salt have sea water =100 \n1 kg salt have sea water =100/", perc, " \n", amount,
+               " kg salt have sea water =(100x", amount, ")/", perc, " \n");
+        Assign(q.solveText1, "\n So ", amount, " kg salt have sea water = ", ans);
     } else if (v == 2) {
-        q.textquestion = perc +
-                         "% of the population of a ward are male children. If the number of male "
-                         "children  be " +
-                         amount + ". What is the total population?";
-        q.solveText = "\n" + perc +
-                      " male children within =100 people\n1 male children within =100/" + perc +
-                      " people \n" + amount + " male children within =(100x" + amount + ")/" +
-                      perc + " people \n";
-        q.solveText1 = "\n So " + amount + " male children within = " + ans + " people";
+        Assign(q.textquestion, perc,
+               "% of the population of a ward are male children. If the number of male "
+               "children  be ",
+               amount, ". What is the total population?");
+        Assign(q.solveText, "\n", perc,
+               " male children within =100 people\n1 male children within =100/", perc,
+               " people \n", amount, " male children within =(100x", amount, ")/", perc,
+               " people \n");
+        Assign(q.solveText1, "\n So ", amount, " male children within = ", ans, " people");
     } else {
-        q.textquestion = amount + " apple are distribution among " + perc +
-                         "% of the total people and nobody gets more than one apple. What is the "
-                         "total number of peoples?";
-        q.solveText = "\n" + perc +
-                      " people get apple within people =100 \n1 people get apple within "
-                      "people =100/" +
-                      perc + " \n" + amount + " people get apple within people =(100x" + amount +
-                      ")/" + perc + " \n";
-        q.solveText1 = "\n So " + amount + " people get apple within people = " + ans;
+        Assign(q.textquestion, amount, " apple are distribution among ", perc,
+               "% of the total people and nobody gets more than one apple. What is the "
+               "total number of peoples?");
+        Assign(q.solveText, "\n", perc,
+               " people get apple within people =100 \n1 people get apple within "
+               "people =100/",
+               perc, " \n", amount, " people get apple within people =(100x", amount, ")/", perc,
+               " \n");
+        Assign(q.solveText1, "\n So ", amount, " people get apple within people = ", ans);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "generators/shared_draws.h"
+#include "generators/text_pieces.h"
 #include "platform/number_text.h"
 
 // Every draw here is below 60 and every product below 200000, so plain
@@ -38,16 +39,15 @@ void WriteSalarySplit(QuestionState& q, Random& random, int32_t total) {
     }
     q.answer = *salary;
     const std::string S = T(s), K = T(k), A = T(q.answer);
-    q.textquestion = "If zuvel's salary is " + S +
-                     "% more than that of pelina. The total of their salary of a month is Tk " +
-                     T(total) + " students. What is the salary of pelina?";
-    q.solveText = "According to the question,\n zuvel's salary more than " + S +
-                  "% of pelina that's means if pelina salary is 100 Then zuvel salary is = " + S +
-                  "+100=" + K + "\ntotal of their salary=100+" + K + ",\n total salary,\n" + K +
-                  " pelina salary is =100 students\n1 pelina salary is =100/" + K + " students\n" +
-                  T(total) + " pelina salary is =(100x" + T(total) + ")/" + K + "=" + A +
-                  " students\n";
-    q.solveText1 = "\n\n\nSo the salary of pelina is =" + A + " students\n";
+    Assign(q.textquestion, "If zuvel's salary is ", S,
+           "% more than that of pelina. The total of their salary of a month is Tk ", total,
+           " students. What is the salary of pelina?");
+    Assign(q.solveText, "According to the question,\n zuvel's salary more than ", S,
+           "% of pelina that's means if pelina salary is 100 Then zuvel salary is = ", S,
+           "+100=", K, "\ntotal of their salary=100+", K, ",\n total salary,\n", K,
+           " pelina salary is =100 students\n1 pelina salary is =100/", K, " students\n", total,
+           " pelina salary is =(100x", total, ")/", K, "=", A, " students\n");
+    Assign(q.solveText1, "\n\n\nSo the salary of pelina is =", A, " students\n");
 }
 
 }  // namespace
@@ -64,17 +64,16 @@ void Percentage_14(QuestionState& q, Random& random, DebugLog&) {
     const int32_t attended = girlsAttended + boysAttended;
     q.answer = attended * 100 / students;
     const std::string B = T(boys), N = T(students), At = T(attended);
-    q.textquestion = "A class of " + T(girls) + " girls and " + B +
-                     " boys arranged a picnic . However only " + B + "% girls and " +
-                     T(boysPercent) +
-                     "% of the boys attended the picnic. What percent of the class attended the "
-                     "picnic?";
-    q.solveText = "According to the question,\n Girls attended=" + T(girls) + " of " + B +
-                  "/100=" + T(girlsAttended) + "\n Boys attended=" + B + " of " + T(boysPercent) +
-                  "/100=" + T(boysAttended) + "\n Out of " + N + " students, attended was =" + At +
-                  "\n1 students, attended was =" + At + "/" + N +
-                  " \n100 students, attended was =(100x" + At + ")/" + N + " \n";
-    q.solveText1 = "\n\nThe percent of the class attended the picnic = " + T(q.answer);
+    Assign(q.textquestion, "A class of ", girls, " girls and ", B,
+           " boys arranged a picnic . However only ", B, "% girls and ", boysPercent,
+           "% of the boys attended the picnic. What percent of the class attended the "
+           "picnic?");
+    Assign(q.solveText, "According to the question,\n Girls attended=", girls, " of ", B,
+           "/100=", girlsAttended, "\n Boys attended=", B, " of ", boysPercent,
+           "/100=", boysAttended, "\n Out of ", N, " students, attended was =", At,
+           "\n1 students, attended was =", At, "/", N, " \n100 students, attended was =(100x", At,
+           ")/", N, " \n");
+    Assign(q.solveText1, "\n\nThe percent of the class attended the picnic = ", q.answer);
 }
 
 void Percentage_22(QuestionState& q, Random& random, DebugLog&) {
@@ -92,16 +91,16 @@ void Percentage_22(QuestionState& q, Random& random, DebugLog&) {
     const std::string opening = T(failed) + " students failed out of " + T(total) + " students. ";
     if (v == 1) {
         q.answer = 100 - failedPercent;
-        q.textquestion = opening + "What was the passed percentage?";
+        Assign(q.textquestion, opening, "What was the passed percentage?");
         q.solveText = FailedSolution(total, failed, failedPercent);
-        q.solveText1 = "\n\n So the passed percentage was = 100-" + T(failedPercent) + "=" +
-                       T(q.answer) + " students\n";
+        Assign(q.solveText1, "\n\n So the passed percentage was = 100-", failedPercent, "=",
+               q.answer, " students\n");
         return;
     }
     q.answer = failedPercent;
-    q.textquestion = opening + "What was the failed percentage?";
+    Assign(q.textquestion, opening, "What was the failed percentage?");
     q.solveText = FailedSolution(total, failed, q.answer);
-    q.solveText1 = "\n\n So the failed percentage was = 100-" + T(q.answer) + " students\n";
+    Assign(q.solveText1, "\n\n So the failed percentage was = 100-", q.answer, " students\n");
 }
 
 void Percentage_27(QuestionState& q, Random& random, DebugLog&) {
@@ -121,31 +120,30 @@ void Percentage_27(QuestionState& q, Random& random, DebugLog&) {
     const std::string R = T(r), Np = T(newPrice), Q = T(*share);
     if (reduced) {
         q.answer = *share - 100;
-        q.textquestion = "When the price of clothes is reduced by " + R +
-                         "% then at what percentage in the use of clothes should be increased so "
-                         "that there will be no change in the expenditure for use of "
-                         "clothes?(avoid fractional)";
-        q.solveText = "According to the question,\n the price of clothes is reduced by " + R +
-                      "%  that's means the price of clothes was 100 but now price is =100- " + R +
-                      "=" + Np + "\n" + Np +
-                      " Tk reduced price for 100 Tk\n1 Tk reduced price for =100/" + Np +
-                      " Tk\n100 Tk reduced price for =(100x100)/" + Np + "=" + Q + " \n";
-        q.solveText1 = "\n\n So the percentage in the use of clothes should be increased =" + Q +
-                       "-100=" + T(q.answer) + " \n";
+        Assign(q.textquestion, "When the price of clothes is reduced by ", R,
+               "% then at what percentage in the use of clothes should be increased so "
+               "that there will be no change in the expenditure for use of "
+               "clothes?(avoid fractional)");
+        Assign(q.solveText, "According to the question,\n the price of clothes is reduced by ", R,
+               "%  that's means the price of clothes was 100 but now price is =100- ", R, "=", Np,
+               "\n", Np, " Tk reduced price for 100 Tk\n1 Tk reduced price for =100/", Np,
+               " Tk\n100 Tk reduced price for =(100x100)/", Np, "=", Q, " \n");
+        Assign(q.solveText1,
+               "\n\n So the percentage in the use of clothes should be increased =", Q,
+               "-100=", q.answer, " \n");
         return;
     }
     q.answer = 100 - *share;
-    q.textquestion = "When the price of rice is increased by " + R +
-                     "% then at what percentage in the use of rice should be reduced so that "
-                     "there will be no change in the expenditure for use of rice?(avoid "
-                     "fractional)";
-    q.solveText = "According to the question,\n the price of rice is increased by " + R +
-                  "%  that's means the price of rice was 100 but now price is = " + R +
-                  "+100=" + Np + "\n" + Np +
-                  " Tk increased price for 100 Tk\n1 Tk increased price for =100/" + Np +
-                  " Tk\n100 Tk increased price for =(100x100)/" + Np + "=" + Q + "\n";
-    q.solveText1 = "\n\n So the percentage in the use of clothes should be reduced =100-" + Q +
-                   "=" + T(q.answer) + " \n";
+    Assign(q.textquestion, "When the price of rice is increased by ", R,
+           "% then at what percentage in the use of rice should be reduced so that "
+           "there will be no change in the expenditure for use of rice?(avoid "
+           "fractional)");
+    Assign(q.solveText, "According to the question,\n the price of rice is increased by ", R,
+           "%  that's means the price of rice was 100 but now price is = ", R, "+100=", Np, "\n",
+           Np, " Tk increased price for 100 Tk\n1 Tk increased price for =100/", Np,
+           " Tk\n100 Tk increased price for =(100x100)/", Np, "=", Q, "\n");
+    Assign(q.solveText1, "\n\n So the percentage in the use of clothes should be reduced =100-", Q,
+           "=", q.answer, " \n");
 }
 
 void Percentage_28(QuestionState& q, Random& random, DebugLog&) {
@@ -159,27 +157,25 @@ void Percentage_28(QuestionState& q, Random& random, DebugLog&) {
     if (v == 1) {
         const int32_t saved = p * money / 100;
         q.answer = saved / n;
-        q.textquestion = "When the price of banana is reduced by " + P + "%. That is why, " + T(n) +
-                         " banana got extra at TK " + M +
-                         " compared to previous price. What is the present price of a banana?";
-        q.solveText = "\n100 Tk reduced price " + P + " Tk\n1 Tk reduced price =" + P +
-                      "/100 Tk\n" + M + " Tk reduced price =(" + M + "x" + P + ")/100=" + T(saved) +
-                      " Tk \n";
-        q.solveText1 = "\n So the present price of a banana =" + T(saved) + "/" + T(n) + "=" +
-                       T(q.answer) + " Tk \n";
+        Assign(q.textquestion, "When the price of banana is reduced by ", P, "%. That is why, ", n,
+               " banana got extra at TK ", M,
+               " compared to previous price. What is the present price of a banana?");
+        Assign(q.solveText, "\n100 Tk reduced price ", P, " Tk\n1 Tk reduced price =", P,
+               "/100 Tk\n", M, " Tk reduced price =(", M, "x", P, ")/100=", saved, " Tk \n");
+        Assign(q.solveText1, "\n So the present price of a banana =", saved, "/", n, "=", q.answer,
+               " Tk \n");
         return;
     }
     const int32_t cost = money + (money / 5) * 5;
     const int32_t discount = cost - money;
     q.answer = discount * 100 / cost;
     const std::string C = T(cost), D = T(discount), A = T(q.answer);
-    q.textquestion =
-        "What is the rate of discount if a product costing Tk " + C + " is sold for Tk " + M + "?";
-    q.solveText = "According to the question,\n the price of product is reduecd = " + C + "-" + M +
-                  "=" + D + " Tk\n" + C + " Tk discount price " + D +
-                  " Tk\n1 Tk discount price =" + D + "/" + C + " Tk\n100 Tk discount rate =(100x" +
-                  D + ")/" + C + "=" + A + " % \n";
-    q.solveText1 = "\n So the rate of discount is =" + A + " \n";
+    Assign(q.textquestion, "What is the rate of discount if a product costing Tk ", C,
+           " is sold for Tk ", M, "?");
+    Assign(q.solveText, "According to the question,\n the price of product is reduecd = ", C, "-",
+           M, "=", D, " Tk\n", C, " Tk discount price ", D, " Tk\n1 Tk discount price =", D, "/", C,
+           " Tk\n100 Tk discount rate =(100x", D, ")/", C, "=", A, " % \n");
+    Assign(q.solveText1, "\n So the rate of discount is =", A, " \n");
 }
 
 void Percentage_31(QuestionState& q, Random& random, DebugLog&) {
@@ -190,13 +186,13 @@ void Percentage_31(QuestionState& q, Random& random, DebugLog&) {
     const int32_t failedPercent = 100 - passed;
     q.answer = failed * 100 / failedPercent;
     const std::string Pp = T(passed), F = T(failed), Fp = T(failedPercent);
-    q.textquestion = "In an Examination, " + Pp + "% examinees passed in english. If total, " + F +
-                     " examinees failed in english, Then what is the total number of examinees?";
-    q.solveText = "According to the question,\nAS passed in English" + Pp +
-                  "% so,\nFailed in english = 100-" + Pp + "=" + Fp + "%\n" + Fp +
-                  " failed within examinees 100\n1 failed within examinees =100/" + Fp + "\n" + F +
-                  " failed within examinees =(" + F + "x100)/" + Fp + "=" + T(q.answer) + " \n";
-    q.solveText1 = "\n\n\n So the total number of examinees is =" + T(q.answer);
+    Assign(q.textquestion, "In an Examination, ", Pp, "% examinees passed in english. If total, ",
+           F, " examinees failed in english, Then what is the total number of examinees?");
+    Assign(q.solveText, "According to the question,\nAS passed in English", Pp,
+           "% so,\nFailed in english = 100-", Pp, "=", Fp, "%\n", Fp,
+           " failed within examinees 100\n1 failed within examinees =100/", Fp, "\n", F,
+           " failed within examinees =(", F, "x100)/", Fp, "=", q.answer, " \n");
+    Assign(q.solveText1, "\n\n\n So the total number of examinees is =", q.answer);
 }
 
 namespace {
@@ -218,18 +214,17 @@ void WriteTotalExaminees(QuestionState& q, int32_t english, int32_t bangla, int3
     const std::string E = T(english), Bn = T(bangla), W = T(failedBoth), N = T(passedBoth);
     const std::string Fe = T(failedEnglish), Fb = T(failedBangla), Tf = T(failedTotal),
                       Pp = T(passedPercent), A = T(q.answer);
-    q.textquestion = "In an Examination, " + E + "% and " + Bn +
-                     "% examinees passed in english and bangla respectively." + W +
-                     "% examinees failed in both subject. If " + N +
-                     "examinees passed in both subject, Then what is the total number of "
-                     "examinees for this examination?";
-    q.solveText = "According to the question,\nAS passed in English and Bangla " + E + "% and " +
-                  Bn + "% so,\nFailed in english = 100-" + E + "=" + Fe +
-                  "%and, \nFailed in Bangla = 100-" + Bn + "=" + Fb + "%\nTotal failed =(" + Fb +
-                  "+" + Fe + "+" + W + ")=" + Tf + "% and passed=(100-" + Tf + ")=" + Pp + "%\n" +
-                  Pp + " passed within examinees 100\n1 passed within examinees =100/" + Pp + "\n" +
-                  N + " passed within examinees =(" + N + "x100)/" + Pp + "=" + A + " \n";
-    q.solveText1 = "\n\n\n\n\n total number of examinees is =" + A;
+    Assign(q.textquestion, "In an Examination, ", E, "% and ", Bn,
+           "% examinees passed in english and bangla respectively.", W,
+           "% examinees failed in both subject. If ", N,
+           "examinees passed in both subject, Then what is the total number of "
+           "examinees for this examination?");
+    Assign(q.solveText, "According to the question,\nAS passed in English and Bangla ", E, "% and ",
+           Bn, "% so,\nFailed in english = 100-", E, "=", Fe, "%and, \nFailed in Bangla = 100-", Bn,
+           "=", Fb, "%\nTotal failed =(", Fb, "+", Fe, "+", W, ")=", Tf, "% and passed=(100-", Tf,
+           ")=", Pp, "%\n", Pp, " passed within examinees 100\n1 passed within examinees =100/", Pp,
+           "\n", N, " passed within examinees =(", N, "x100)/", Pp, "=", A, " \n");
+    Assign(q.solveText1, "\n\n\n\n\n total number of examinees is =", A);
 }
 
 // Candidates who failed both subjects, b percent having passed both.
@@ -246,17 +241,17 @@ void WriteFailedBoth(QuestionState& q, int32_t english, int32_t bangla, int32_t 
     const std::string E = T(english), Bn = T(bangla), W = T(passedBoth), N = T(candidates);
     const std::string Fe = T(failedEnglish), Fb = T(failedBangla), K = T(passedTotal),
                       L = T(failedPercent), A = T(q.answer);
-    q.textquestion = "In an Examination, There were " + N + " candidates out of which  " + E +
-                     "% and " + Bn + "% examinees passed in english and bangla respectively." + W +
-                     "% examinees passed in both subject. How many candidates failed in both "
-                     "subject?";
-    q.solveText = "According to the question,\nAS passed in English and Bangla " + E + "% and " +
-                  Bn + "% so,\nFailed in english = " + E + "-" + W + "=" + Fe +
-                  "%and, \nFailed in Bangla = " + Bn + "-" + W + "=" + Fb + "%\nTotal passed =(" +
-                  Fb + "+" + Fe + "+" + W + ")=" + K + "% and failed=(100-" + K + ")=" + L +
-                  "%\n100 examinees within passed " + L + "\n1 passed within examinees =" + L +
-                  "/100\n" + N + " passed within examinees =(" + N + "x" + L + ")/100=" + A + " \n";
-    q.solveText1 = "\n\n\n\n\n Failed number of examinees is =" + A;
+    Assign(q.textquestion, "In an Examination, There were ", N, " candidates out of which  ", E,
+           "% and ", Bn, "% examinees passed in english and bangla respectively.", W,
+           "% examinees passed in both subject. How many candidates failed in both "
+           "subject?");
+    Assign(q.solveText, "According to the question,\nAS passed in English and Bangla ", E, "% and ",
+           Bn, "% so,\nFailed in english = ", E, "-", W, "=", Fe, "%and, \nFailed in Bangla = ", Bn,
+           "-", W, "=", Fb, "%\nTotal passed =(", Fb, "+", Fe, "+", W, ")=", K,
+           "% and failed=(100-", K, ")=", L, "%\n100 examinees within passed ", L,
+           "\n1 passed within examinees =", L, "/100\n", N, " passed within examinees =(", N, "x",
+           L, ")/100=", A, " \n");
+    Assign(q.solveText1, "\n\n\n\n\n Failed number of examinees is =", A);
 }
 
 }  // namespace

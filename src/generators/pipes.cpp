@@ -4,6 +4,7 @@
 #include <string>
 
 #include "generators/shared_draws.h"
+#include "generators/text_pieces.h"
 #include "platform/number_text.h"
 
 // Every pipe time here is at most 6 x 22 hours or minutes and the common
@@ -87,7 +88,7 @@ void pipes_cistern1(QuestionState& q, Random& random, DebugLog&) {
     q.answer = p->F / 2;
     q.textquestion = ThreePipesQuestion(*p, "one half of the cistern?");
     q.solveText = ThreePipesSolution(*p);
-    q.solveText1 = "\n\n\n\n One half portion take =" + T(p->F) + "/2=" + T(q.answer) + " hr";
+    Assign(q.solveText1, "\n\n\n\n One half portion take =", p->F, "/2=", q.answer, " hr");
 }
 
 void pipes_cistern2(QuestionState& q, Random& random, DebugLog&) {
@@ -98,7 +99,7 @@ void pipes_cistern2(QuestionState& q, Random& random, DebugLog&) {
     q.answer = p->F;
     q.textquestion = ThreePipesQuestion(*p, "up whole of the cistern?");
     q.solveText = ThreePipesSolution(*p);
-    q.solveText1 = "\n\n\n\nFull portion fill up take =" + T(q.answer) + " hr";
+    Assign(q.solveText1, "\n\n\n\nFull portion fill up take =", q.answer, " hr");
 }
 
 void pipes_cistern3(QuestionState& q, Random& random, DebugLog&) {
@@ -110,8 +111,8 @@ void pipes_cistern3(QuestionState& q, Random& random, DebugLog&) {
     q.answer = (k * p->F) / p->F;
     q.textquestion = ThreePipesQuestion(*p, T(k) + "/" + T(p->F) + " portion of the cistern?");
     q.solveText = ThreePipesSolution(*p);
-    q.solveText1 = "\n\n\n\n " + T(k) + "/" + T(p->F) + " portion take =(" + T(p->F) + "x" + T(k) +
-                   ")/" + T(p->F) + "=" + T(q.answer) + " hr";
+    Assign(q.solveText1, "\n\n\n\n ", k, "/", p->F, " portion take =(", p->F, "x", k, ")/", p->F,
+           "=", q.answer, " hr");
 }
 
 void pipes_cistern4(QuestionState& q, Random& random, DebugLog&) {
@@ -124,15 +125,14 @@ void pipes_cistern4(QuestionState& q, Random& random, DebugLog&) {
     // Half of an odd number of hours is not a whole number of hours.
     if (F % 2 != 0) return GiveUp(q);
     q.answer = F / 2;
-    q.textquestion = "There pipes can fill a cistern in " + T(p->P1) + " and " + T(p->P2) +
-                     " hours respectively. If all the three pipes are opened together, how much "
-                     "time will be taken (hours) to fill one half portion of the cistern?";
-    q.solveText = "Per hour Fill up By,\nFirst pipe=1/" + T(p->P1) + " portion\nSecond Pipe =1/" +
-                  T(p->P2) + " portion\nBy the Two pipe,\nFill up in 1 hour = 1/" + T(p->P1) +
-                  "+1/" + T(p->P2) + "=(" + T(p->q1) + "+" + T(p->q2) + ")/" + T(p->L) +
-                  "\n=" + T(S) + "/" + T(p->L) + "=1/" + T(F) + " portion\n1/" + T(F) +
-                  " portion fill up=1 hr\nFull portion fill up=" + T(F) + " hours";
-    q.solveText1 = "\n\n\n\n One half portion take =" + T(F) + "/2=" + T(q.answer) + " hr";
+    Assign(q.textquestion, "There pipes can fill a cistern in ", p->P1, " and ", p->P2,
+           " hours respectively. If all the three pipes are opened together, how much "
+           "time will be taken (hours) to fill one half portion of the cistern?");
+    Assign(q.solveText, "Per hour Fill up By,\nFirst pipe=1/", p->P1, " portion\nSecond Pipe =1/",
+           p->P2, " portion\nBy the Two pipe,\nFill up in 1 hour = 1/", p->P1, "+1/", p->P2, "=(",
+           p->q1, "+", p->q2, ")/", p->L, "\n=", S, "/", p->L, "=1/", F, " portion\n1/", F,
+           " portion fill up=1 hr\nFull portion fill up=", F, " hours");
+    Assign(q.solveText1, "\n\n\n\n One half portion take =", F, "/2=", q.answer, " hr");
 }
 
 void pipes_cistern5(QuestionState& q, Random& random, DebugLog&) {
@@ -146,16 +146,16 @@ void pipes_cistern5(QuestionState& q, Random& random, DebugLog&) {
     const int32_t K = k * S;
     const int32_t L = p->L;
     q.answer = (L * K) / (L * S);
-    q.textquestion = "There pipes can fill a cistern in " + T(p->P1) + " and " + T(p->P2) +
-                     " hours respectively. If all the three pipes are opened together, how much "
-                     "time will be taken (hours) to fill " +
-                     T(K) + "/" + T(L) + " portion of the cistern?";
-    q.solveText = "Per hour Fill up By,\nFirst pipe=1/" + T(p->P1) + " portion\nSecond Pipe =1/" +
-                  T(p->P2) + " portion\nBy the Two pipe,\n\nFill up in 1 hour = 1/" + T(p->P1) +
-                  "+1/" + T(p->P2) + "=(" + T(p->q1) + "+" + T(p->q2) + ")/" + T(L) + "\n=" + T(S) +
-                  "/" + T(L) + " portion\nFull portion fill up=" + T(L) + "/" + T(S) + " portion\n";
-    q.solveText1 = "\n\n\n" + T(K) + "/" + T(L) + " portion take =(" + T(L) + "x" + T(K) + ")/(" +
-                   T(L) + "x" + T(S) + ")=" + T(q.answer) + " hr";
+    Assign(q.textquestion, "There pipes can fill a cistern in ", p->P1, " and ", p->P2,
+           " hours respectively. If all the three pipes are opened together, how much "
+           "time will be taken (hours) to fill ",
+           K, "/", L, " portion of the cistern?");
+    Assign(q.solveText, "Per hour Fill up By,\nFirst pipe=1/", p->P1, " portion\nSecond Pipe =1/",
+           p->P2, " portion\nBy the Two pipe,\n\nFill up in 1 hour = 1/", p->P1, "+1/", p->P2, "=(",
+           p->q1, "+", p->q2, ")/", L, "\n=", S, "/", L, " portion\nFull portion fill up=", L, "/",
+           S, " portion\n");
+    Assign(q.solveText1, "\n\n\n", K, "/", L, " portion take =(", L, "x", K, ")/(", L, "x", S,
+           ")=", q.answer, " hr");
 }
 
 void pipes_cistern6(QuestionState& q, Random& random, DebugLog&) {
@@ -166,16 +166,15 @@ void pipes_cistern6(QuestionState& q, Random& random, DebugLog&) {
     const int32_t S = p->q1 - p->q2;
     const int32_t F = p->L / S;
     q.answer = F / 2;
-    q.textquestion =
-        "A water tank on the roof of a house can be filled by a pipe in " + T(p->P1) +
-        " minutes. When the pipe used for supplying water to the house be opened, The "
-        "full tank emptied by " +
-        T(p->P2) +
-        " minutes. If both the pipes be in action when the tank is half full, how long "
-        "(minutes) will it take to fill it?";
+    Assign(q.textquestion, "A water tank on the roof of a house can be filled by a pipe in ", p->P1,
+           " minutes. When the pipe used for supplying water to the house be opened, The "
+           "full tank emptied by ",
+           p->P2,
+           " minutes. If both the pipes be in action when the tank is half full, how long "
+           "(minutes) will it take to fill it?");
     q.solveText =
         FillAgainstEmptySolution(*p, S, F, "Per minute,\n", "If both the pipes be in action,\n");
-    q.solveText1 = "\n\n\n\n One half portion take =" + T(F) + "/2=" + T(q.answer) + " mn";
+    Assign(q.solveText1, "\n\n\n\n One half portion take =", F, "/2=", q.answer, " mn");
 }
 
 void pipes_cistern7(QuestionState& q, Random& random, DebugLog&) {
@@ -186,13 +185,13 @@ void pipes_cistern7(QuestionState& q, Random& random, DebugLog&) {
     const int32_t S = p->q1 - p->q2;
     const int32_t F = p->L / S;
     q.answer = F;
-    q.textquestion = "There are two pipes connected to a barrel. The barrel is filled up in " +
-                     T(p->P1) + " minutes by the 1st pipe and becomes empty in " + T(p->P2) +
-                     " minutes by the second pipe. If the pipes are opened together, how long "
-                     "(minutes) will it take to fill-up the empty barrel?";
+    Assign(q.textquestion, "There are two pipes connected to a barrel. The barrel is filled up in ",
+           p->P1, " minutes by the 1st pipe and becomes empty in ", p->P2,
+           " minutes by the second pipe. If the pipes are opened together, how long "
+           "(minutes) will it take to fill-up the empty barrel?");
     q.solveText =
         FillAgainstEmptySolution(*p, S, F, "Per minutes,\n", "If the pipes are opened together,\n");
-    q.solveText1 = "\n\n\n\n it take to fill-up =" + T(q.answer) + " mn";
+    Assign(q.solveText1, "\n\n\n\n it take to fill-up =", q.answer, " mn");
 }
 
 void pipes_cistern8(QuestionState& q, Random& random, DebugLog&) {
@@ -202,19 +201,17 @@ void pipes_cistern8(QuestionState& q, Random& random, DebugLog&) {
     const int32_t fillTime = P1 + a;
     const int32_t P2 = 2 * fillTime;
     q.answer = P1 / 2;
-    q.textquestion =
-        "A cistern can be filled by two pipes in " + T(P1) + " and " + T(P2) +
-        " minutes respectively. Both pipe are opened together when the tank is empty. "
-        "When ( in minutes) will be the first pipe be closed so that the whole cistern "
-        "is filled is " +
-        T(fillTime) + " minutes?";
-    q.solveText = "By the Second pipe fill up,\nIn 1 minute=1/" + T(P2) + " portion\n In " +
-                  T(fillTime) + " minute=(1x" + T(fillTime) + ")/" + T(P2) +
-                  "=1/2 portion\nFill up by the first pipe,\n  =1-(1/2)=1/2 portion\nBy the first "
-                  "pipe,\nFill up the whole cistern in = " +
-                  T(P1) + " minutes\n1/2 portion fill up=(1x" + T(P1) + ")/2=" + T(q.answer) +
-                  " mn\n";
-    q.solveText1 = "\n\n\nFirst pipe be closed after =" + T(q.answer) + " minutes";
+    Assign(q.textquestion, "A cistern can be filled by two pipes in ", P1, " and ", P2,
+           " minutes respectively. Both pipe are opened together when the tank is empty. "
+           "When ( in minutes) will be the first pipe be closed so that the whole cistern "
+           "is filled is ",
+           fillTime, " minutes?");
+    Assign(q.solveText, "By the Second pipe fill up,\nIn 1 minute=1/", P2, " portion\n In ",
+           fillTime, " minute=(1x", fillTime, ")/", P2,
+           "=1/2 portion\nFill up by the first pipe,\n  =1-(1/2)=1/2 portion\nBy the first "
+           "pipe,\nFill up the whole cistern in = ",
+           P1, " minutes\n1/2 portion fill up=(1x", P1, ")/2=", q.answer, " mn\n");
+    Assign(q.solveText1, "\n\n\nFirst pipe be closed after =", q.answer, " minutes");
 }
 
 }  // namespace aptiquiz

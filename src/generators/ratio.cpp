@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "generators/shared_draws.h"
+#include "generators/text_pieces.h"
 #include "platform/number_text.h"
 
 namespace aptiquiz {
@@ -39,12 +40,12 @@ void ratio_1(QuestionState& q, Random& random, DebugLog&) {
     q.answer = v;
     const int32_t variant = random.Range(1, 3);
     if (variant == 1) {
-        q.textquestion = "Two numbers are in the ratio " + T(x) + ":" + T(y) +
-                         ". If the antecedent is " + T(u) + ", then consequent is-?";
-        q.solveText = "Suppose, \n Consequent is X\nAccording to the question,\n" + T(x) + ":" +
-                      T(y) + "=" + T(u) + ":X\n" + T(x) + "/" + T(y) + "=" + T(u) + "/X\nX=(" +
-                      T(y) + "x" + T(u) + ")/" + T(x) + "=" + T(q.answer) + "\n";
-        q.solveText1 = "\n\nconsequent is =" + T(q.answer);
+        Assign(q.textquestion, "Two numbers are in the ratio ", x, ":", y,
+               ". If the antecedent is ", u, ", then consequent is-?");
+        Assign(q.solveText, "Suppose, \n Consequent is X\nAccording to the question,\n", x, ":", y,
+               "=", u, ":X\n", x, "/", y, "=", u, "/X\nX=(", y, "x", u, ")/", x, "=", q.answer,
+               "\n");
+        Assign(q.solveText1, "\n\nconsequent is =", q.answer);
         return;
     }
     // (k*x)^3 or (k*y)^3 leaves 32 bits once k*x or k*y reaches 1291: such a
@@ -60,12 +61,11 @@ void ratio_1(QuestionState& q, Random& random, DebugLog&) {
         return;
     }
     q.answer = *consequent;
-    q.textquestion = "The ratio of  " + T(x) + ":" + T(y) + ", " + T(u) + ":" + T(v) + ", " +
-                     T(u2) + ":" + T(v2) + ". If antecedent is " + T(*antecedent) +
-                     ", what is consequent?";
-    q.solveText = " Antecedent is\n" + T(x) + "x" + T(u) + "x" + T(u2) + "=" + T(*antecedent) +
-                  "\n Consequent is\n" + T(y) + "x" + T(v) + "x" + T(v2) + "=" + T(q.answer) + "\n";
-    q.solveText1 = "\n\n consequent is =" + T(q.answer);
+    Assign(q.textquestion, "The ratio of  ", x, ":", y, ", ", u, ":", v, ", ", u2, ":", v2,
+           ". If antecedent is ", *antecedent, ", what is consequent?");
+    Assign(q.solveText, " Antecedent is\n", x, "x", u, "x", u2, "=", *antecedent,
+           "\n Consequent is\n", y, "x", v, "x", v2, "=", q.answer, "\n");
+    Assign(q.solveText1, "\n\n consequent is =", q.answer);
 }
 
 void ratio_2(QuestionState& q, Random& random, DebugLog&) {
@@ -79,14 +79,12 @@ void ratio_2(QuestionState& q, Random& random, DebugLog&) {
     const int32_t ak = k * x, bk = k * y;
     const int32_t sum = ak + bk + z, total = k * sum;
     q.answer = bk * total / sum;
-    q.textquestion = "A:B=" + T(x) + ":" + T(y) + ", B:C " + T(bk) + ":" + T(z) +
-                     "and A+B+C= " + T(total) + " What is the value of B?";
-    q.solveText = ScaledRatioLine(x, y, k, ak, bk) + "\n B:C=" + T(bk) + ":" + T(z) +
-                  "\nA:B:C =" + T(ak) + ":" + T(bk) + ":" + T(z) +
-                  "\n\nSum of the ratios=" + T(ak) + "+" + T(bk) + "+" + T(z) + "=" + T(sum) +
-                  "\nValue of B=" + T(total) + " of " + T(bk) + "/" + T(sum) + "=" + T(q.answer) +
-                  "\n";
-    q.solveText1 = "\n\n\n\nThe value of B is =" + T(q.answer);
+    Assign(q.textquestion, "A:B=", x, ":", y, ", B:C ", bk, ":", z, "and A+B+C= ", total,
+           " What is the value of B?");
+    Assign(q.solveText, ScaledRatioLine(x, y, k, ak, bk), "\n B:C=", bk, ":", z, "\nA:B:C =", ak,
+           ":", bk, ":", z, "\n\nSum of the ratios=", ak, "+", bk, "+", z, "=", sum,
+           "\nValue of B=", total, " of ", bk, "/", sum, "=", q.answer, "\n");
+    Assign(q.solveText1, "\n\n\n\nThe value of B is =", q.answer);
 }
 
 void ratio_3(QuestionState& q, Random& random, DebugLog&) {
@@ -96,12 +94,11 @@ void ratio_3(QuestionState& q, Random& random, DebugLog&) {
     const int32_t f2 = random.Range(10, 50);
     const int32_t f3 = k * f1;
     q.answer = k * f2;
-    q.textquestion =
-        "Find the fourth propotional of " + T(f1) + ", " + T(f2) + " and " + T(f3) + "?";
-    q.solveText = "Suppose, \nThe fourth propotional is X\nAccording to the question,\n" + T(f1) +
-                  ":" + T(f2) + "=" + T(f3) + ":X\n" + T(f1) + "/" + T(f2) + "=" + T(f3) +
-                  "/X\nX=(" + T(f2) + "x" + T(f3) + ")/" + T(f1) + "=" + T(q.answer) + "\n";
-    q.solveText1 = "\n\nThe fourth propotional is =" + T(q.answer);
+    Assign(q.textquestion, "Find the fourth propotional of ", f1, ", ", f2, " and ", f3, "?");
+    Assign(q.solveText, "Suppose, \nThe fourth propotional is X\nAccording to the question,\n", f1,
+           ":", f2, "=", f3, ":X\n", f1, "/", f2, "=", f3, "/X\nX=(", f2, "x", f3, ")/", f1, "=",
+           q.answer, "\n");
+    Assign(q.solveText1, "\n\nThe fourth propotional is =", q.answer);
 }
 
 void ratio_4(QuestionState& q, Random& random, DebugLog&) {
@@ -114,12 +111,11 @@ void ratio_4(QuestionState& q, Random& random, DebugLog&) {
     // The keypad types digits only, so the ratio C:B = z:bk of the worked
     // solution is asked as one number: B's term when C's term is z.
     q.answer = bk;
-    q.textquestion = "A:B=" + T(x) + ":" + T(y) + "and A:C " + T(bk) + ":" + T(z) + " then C:B?" +
-                     " If C is " + T(z) + ", what is B?";
-    q.solveText = ScaledRatioLine(x, y, k, ak, bk) + "\n A:C=" + T(bk) + ":" + T(z) +
-                  "\nA:B:C =" + T(ak) + ":" + T(bk) + ":" + T(z) + "\nSo,\nC:B=" + T(z) + ":" +
-                  T(bk) + "\n";
-    q.solveText1 = "\n\n\nC:B =" + T(z) + ":" + T(bk) + "\n";
+    Assign(q.textquestion, "A:B=", x, ":", y, "and A:C ", bk, ":", z, " then C:B?", " If C is ", z,
+           ", what is B?");
+    Assign(q.solveText, ScaledRatioLine(x, y, k, ak, bk), "\n A:C=", bk, ":", z, "\nA:B:C =", ak,
+           ":", bk, ":", z, "\nSo,\nC:B=", z, ":", bk, "\n");
+    Assign(q.solveText1, "\n\n\nC:B =", z, ":", bk, "\n");
 }
 
 }  // namespace aptiquiz

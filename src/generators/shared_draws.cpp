@@ -1,6 +1,7 @@
 #include "generators/shared_draws.h"
 
 #include <limits>
+#include <numeric>
 
 namespace aptiquiz {
 
@@ -10,20 +11,28 @@ int32_t EvenDraw(Random& random, int32_t hi) {
 }
 
 std::optional<int32_t> CommonMultipleSearch(int32_t start, std::initializer_list<int32_t> counts) {
+    // The integers that all counts divide are the multiples of their least
+    // common multiple, so the first one the upward search meets is the
+    // smallest multiple of it at or above `start`, if that is within the
+    // bound. A common multiple beyond 2^40 is beyond any 32-bit bound; past
+    // that it is only known to be large.
+    constexpr int64_t kLarge = int64_t{1} << 40;
     int64_t product = 1;
+    int64_t lcm = 1;
     for (int32_t count : counts) {
         if (count <= 0) return std::nullopt;
         product *= count;
         if (product > std::numeric_limits<int32_t>::max()) {
             product = std::numeric_limits<int32_t>::max();
         }
+        const int64_t step = lcm / std::gcd(lcm, int64_t{count});
+        lcm = step > kLarge / count ? kLarge : step * count;
     }
-    for (int64_t i = start; i <= product; ++i) {
-        bool allDivide = true;
-        for (int32_t count : counts) allDivide = allDivide && i % count == 0;
-        if (allDivide) return static_cast<int32_t>(i);
-    }
-    return std::nullopt;
+    // Rounded up toward +infinity: for a start at or below 0 this is at most 0.
+    const int64_t quotient = start > 0 ? (start + lcm - 1) / lcm : -(-int64_t{start} / lcm);
+    const int64_t first = quotient * lcm;
+    if (first > product) return std::nullopt;
+    return static_cast<int32_t>(first);
 }
 
 void BeginWordProblem(QuestionState& q) {

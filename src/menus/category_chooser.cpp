@@ -29,13 +29,21 @@ bool CategoryChooser::IsOpen(const Category& category) const {
 
 void CategoryChooser::Choose(const std::string& name) {
     const Category* chosen = nullptr;
+    bool locked = false;
     for (const Category& category : Categories()) {
-        if (category.name == name && IsOpen(category)) {
+        if (category.name != name) continue;
+        if (IsOpen(category)) {
             chosen = &category;
             break;
         }
+        locked = true;
     }
-    if (chosen == nullptr) return;
+    if (chosen == nullptr) {
+        // A locked category tells the player how it opens; an unknown name
+        // does nothing.
+        if (locked) services_.toast.Show(kLockedToast, kLockedToastSeconds);
+        return;
+    }
     sound_.ButtonClick();
     WriteGeneratorRange(services_.store, GeneratorRange{chosen->min, chosen->max});
     UnlockKey(chosen->unlockIndex).Write(services_.store, 1);

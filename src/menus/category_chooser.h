@@ -22,6 +22,8 @@ struct Category;
 class CategoryChooser {
 public:
     static constexpr int32_t kOpenAllScore = 80;
+    static constexpr const char* kLockedToast = "Score 80 or more in a stage to open this category";
+    static constexpr double kLockedToastSeconds = 2.0;
 
     explicit CategoryChooser(ScreenContext& context);
     void Start();

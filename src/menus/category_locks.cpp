@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "generators/catalogue.h"
+#include "menus/category_chooser.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "store/stored_keys.h"
@@ -19,7 +21,9 @@ bool ShowsUnlockedPicture(const Image& image) {
 }  // namespace
 
 CategoryLocks::CategoryLocks(ScreenContext& context)
-    : lockImages(context.layout.images("Unlocks")), services_(context.services) {
+    : lockImages(context.layout.images("Unlocks")),
+      services_(context.services),
+      session_(context.session) {
     context.actions.Add("LevelIncrease", [this] { CountUnlocked(); });
 }
 
@@ -29,7 +33,19 @@ void CategoryLocks::Start() {
         if (UnlockKey(static_cast<int>(i) + 1).Read(services_.store) == 1)
             lockImages[i]->SetPicture(kUnlockedPicture);
     }
+    ShowOpenable();
     CountUnlocked();
+}
+
+void CategoryLocks::ShowOpenable() {
+    const bool unlockAvailable = session_.stageScore >= CategoryChooser::kOpenAllScore;
+    for (const Category& category : Categories()) {
+        // Entry i mirrors "unlock" + (i + 1); Pattern has no entry.
+        const size_t entry = static_cast<size_t>(category.unlockIndex - 1);
+        if (category.unlockIndex < 1 || entry >= lockImages.size()) continue;
+        const bool openForGood = UnlockKey(category.unlockIndex).Read(services_.store) == 1;
+        lockImages[entry]->SetState(unlockAvailable && !openForGood ? kOpenableState : "");
+    }
 }
 
 void CategoryLocks::CountUnlocked() {

@@ -1,7 +1,9 @@
 #pragma once
 // The lock pictures of the category row: entry i shows the unlocked picture
 // once "unlock" + (i + 1) holds 1, so entry 0 is Age and entry 7 Ratio;
-// entries 8 and 9 follow keys that nothing writes.
+// entries 8 and 9 follow keys that nothing writes. While the stage score
+// allows one more category, each still-locked category's entry is in the
+// state "openable", so the row shows that one can be opened now.
 //
 // Action: LevelIncrease (also run once when the screen opens).
 
@@ -17,6 +19,7 @@ public:
     static constexpr int kRowEntries = 10;
     // The layout's rows start on the locked picture, "Image/Lock".
     static constexpr const char* kUnlockedPicture = "Image/Unlock";
+    static constexpr const char* kOpenableState = "openable";
 
     explicit CategoryLocks(ScreenContext& context);
     void Start();
@@ -28,7 +31,10 @@ public:
     int32_t unlockedCount = 0;
 
 private:
+    void ShowOpenable();
+
     Services& services_;
+    Session& session_;
 };
 
 }  // namespace aptiquiz

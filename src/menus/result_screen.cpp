@@ -18,7 +18,10 @@ ResultScreen::ResultScreen(ScreenContext& context)
       sunburst(context.layout.transform("sunbrust")),
       countLabel(context.layout.label("coinTxt")),
       countCaption(context.layout.label("YourScoreTxt")),
+      stageRightLabel(context.layout.label("stageRight")),
+      stageStarsLabel(context.layout.label("stageStars")),
       services_(context.services),
+      session_(context.session),
       ads_(context.ads),
       scheduler_(context.scheduler),
       sound_(context.services),
@@ -41,6 +44,8 @@ void ResultScreen::Start() {
     const std::string score = IntText(keys::kScore.Read(services_.store));
     scoreLabel.SetText(score);
     celebrationScoreLabel.SetText(score);
+    stageRightLabel.SetText(IntText(session_.stageRight) + "/" + IntText(kStageQuestions));
+    stageStarsLabel.SetText("+" + IntText(session_.stageCoins));
     scheduler_.EveryFrame([this] { CheckBackKey(); });
 }
 

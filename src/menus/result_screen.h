@@ -4,6 +4,9 @@
 // offered again, a sunburst turns for 4 seconds, then the category screen)
 // or shows the game-over panel with an interstitial and stores "Score" = 0.
 //
+// Beside the count it shows the stage at a glance: right answers out of ten
+// ("7/10") and the coins the stage paid ("+42").
+//
 // Actions: SceneChange (play again), InventoryChange, ShareNative.
 // Layout setting: storeLink, the app's page named in the shared text.
 
@@ -23,6 +26,7 @@ public:
     static constexpr double kSunburstSeconds = 4.0;
     static constexpr float kSunburstDegreesPerSecond = 100.0f;
     static constexpr float kInterstitialDelay = 0.2f;
+    static constexpr int32_t kStageQuestions = 10;
 
     explicit ResultScreen(ScreenContext& context);
     ~ResultScreen();
@@ -45,6 +49,8 @@ public:
     Transform& sunburst;
     Label& countLabel;
     Label& countCaption;
+    Label& stageRightLabel;
+    Label& stageStarsLabel;
 
 private:
     Sequence CountUp();
@@ -52,6 +58,7 @@ private:
     void CheckBackKey();
 
     Services& services_;
+    Session& session_;
     AdRequests& ads_;
     Scheduler& scheduler_;
     SoundEffects sound_;

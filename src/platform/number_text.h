@@ -15,6 +15,11 @@ std::string IntText(int32_t value);
 // 1.234568E+08, "Infinity", "-Infinity", "NaN".
 std::string FloatText(float value);
 
+// Fixed-point text with exactly `decimals` (0-9) digits after the point,
+// rounded half away from zero: FixedText(0.5, 3) is "0.500". Not a number
+// or infinity gives "0" (for style values, which must stay parseable).
+std::string FixedText(double value, int decimals);
+
 // Parses a whole decimal text (optional sign, digits, optional fraction and
 // exponent) as a 32-bit float; nothing for empty or malformed text.
 std::optional<float> ParseFloat(std::string_view text);

@@ -50,6 +50,14 @@ public:
     virtual void Show(const std::string& text, double seconds) = 0;
 };
 
+// Tells screen-reader users something without moving focus ("10 seconds
+// left"); sighted players see the same on screen.
+class Announcer {
+public:
+    virtual ~Announcer() = default;
+    virtual void Announce(const std::string& text) = 0;
+};
+
 struct ShareRequest {
     std::string file;      // "file://" + path
     std::string mimeType;  // "image/png"
@@ -104,6 +112,7 @@ struct Services {
     DebugLog& log;
     Navigator& navigator;
     InputState& input;
+    Announcer& announcer;
     HistoryStore& history;
 };
 

@@ -12,8 +12,13 @@ struct Session {
     // The running stage's score: reset when a category is chosen and when a
     // stage starts, read by the category screen to open one more category.
     int32_t stageScore = 0;
-    // The keypad's answer text, which a submission checks.
+    // The keypad's answer text, which a submission checks: what its input
+    // line shows.
     std::string answerText;
+    // The running stage at a glance, for the result screen: right answers
+    // and the coins the stage has paid (answers and replaced questions).
+    int32_t stageRight = 0;
+    int32_t stageCoins = 0;
 };
 
 }  // namespace aptiquiz

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace aptiquiz {
@@ -14,6 +15,14 @@ public:
     virtual ~Element() = default;
     virtual void SetActive(bool active) = 0;
     virtual bool IsActive() const = 0;
+    // A state the front end shows beside colour and text, such as "warning"
+    // or "right"; empty for none.
+    virtual void SetState(std::string_view state) = 0;
+    virtual std::string State() const = 0;
+    // The name assistive technology reads for the element, when its own text
+    // does not say enough ("Question 3: right").
+    virtual void SetAccessibleName(const std::string& name) = 0;
+    virtual std::string AccessibleName() const = 0;
 };
 
 class Label : public virtual Element {

@@ -34,6 +34,13 @@ void Keypad::Start() {
     ClearLines();
 }
 
+void Keypad::Clear() {
+    ClearLines();
+    pendingOperator.clear();
+    leftOperand = 0.0f;
+    rightOperand = 0.0f;
+}
+
 void Keypad::Press(const std::string& value) {
     if (IsDigitKey(value)) {
         TypeDigit(value);
@@ -61,8 +68,7 @@ void Keypad::ToggleCalculator() {
 }
 
 void Keypad::TypeDigit(const std::string& value) {
-    inputLine.SetText(inputLine.Text() + value);
-    answerText_ = inputLine.Text();
+    ShowInput(inputLine.Text() + value);
 }
 
 void Keypad::Operate(const std::string& value) {
@@ -72,13 +78,13 @@ void Keypad::Operate(const std::string& value) {
         leftOperand = *left;
         pendingOperator = value;
         pendingLine.SetText(inputLine.Text() + " " + value);
-        inputLine.SetText("");
+        ShowInput("");
         return;
     }
     // Only the divisor text "0" is refused; "00" divides and shows Infinity.
     if (pendingOperator == "/" && inputLine.Text() == "0") {
         ClearLines();
-        inputLine.SetText(std::string(kDivideByZero));
+        ShowInput(std::string(kDivideByZero));
         return;
     }
     const std::optional<float> right = ParseOperand(inputLine.Text());
@@ -86,15 +92,14 @@ void Keypad::Operate(const std::string& value) {
     rightOperand = *right;
     if (value == "=") {
         ClearLines();
-        inputLine.SetText(FloatText(Calculate(leftOperand, rightOperand, pendingOperator)));
-        answerText_ = inputLine.Text();
+        ShowInput(FloatText(Calculate(leftOperand, rightOperand, pendingOperator)));
         return;
     }
     // Chaining: the running total becomes the left operand.
     leftOperand = Calculate(leftOperand, rightOperand, pendingOperator);
     pendingLine.SetText(FloatText(leftOperand) + " " + value);
     pendingOperator = value;
-    inputLine.SetText("0");
+    ShowInput("0");
 }
 
 float Keypad::Calculate(float x, float y, std::string_view op) {
@@ -119,12 +124,17 @@ void Keypad::DeleteLast() {
         return;
     }
     text.pop_back();
-    inputLine.SetText(text);
+    ShowInput(text);
 }
 
 void Keypad::ClearLines() {
-    inputLine.SetText("");
+    ShowInput("");
     pendingLine.SetText("");
+}
+
+void Keypad::ShowInput(const std::string& text) {
+    inputLine.SetText(text);
+    answerText_ = text;
 }
 
 void Keypad::LogInput() {

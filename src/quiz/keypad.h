@@ -1,8 +1,9 @@
 #pragma once
 // The answer keypad of the quiz screen, which is also a four-function
-// calculator on 32-bit floats. It keeps the text it last produced (a typed
-// digit or a result) as the session's answer text, which the answer check
-// reads; it knows nothing of the question.
+// calculator on 32-bit floats. The session's answer text, which the answer
+// check reads, is always what the input line shows: every key that changes
+// the line sets it, so the player submits exactly what is on screen. It
+// knows nothing of the question; the quiz clears it for each new question.
 //
 // Key values: "0".."9" type, "+", "-", "X", "/" and "=" calculate, "x"
 // removes the last character, "AC" clears both lines, "submit", "next" and
@@ -23,6 +24,9 @@ public:
     explicit Keypad(ScreenContext& context);
     // The keypad becomes active: both lines start empty.
     void Start();
+    // A new question: both lines, the pending operation and the answer text
+    // are cleared, so nothing typed for the last question is checked again.
+    void Clear();
 
     // The entry of every on-screen key.
     void Press(const std::string& value);
@@ -52,6 +56,9 @@ private:
     void Operate(const std::string& value);
     void DeleteLast();
     void ClearLines();
+    // Every change of the input line goes through here, keeping the answer
+    // text equal to it.
+    void ShowInput(const std::string& text);
     // "submit", "next" and "RGH": the actions of those controls run
     // beside the key; the keypad only logs its line.
     void LogInput();

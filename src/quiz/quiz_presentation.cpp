@@ -11,11 +11,19 @@ namespace aptiquiz {
 
 namespace {
 constexpr double kTermInterval = 0.1;  // seconds between revealed terms
+// In its last seconds the countdown looks urgent.
+constexpr int32_t kWarningSeconds = 10;
+// Times left that are said aloud to screen-reader users.
+constexpr int32_t kAnnouncedSeconds[] = {30, 10};
 }  // namespace
 
 Sequence QuizScreen::Present() {
     const DisplayMode mode = DisplayModeOf(state);
     timeLimit = TimeLimitFor(mode);
+    // Until the countdown's first tick the whole limit is left: an answer
+    // given during the reveal earns the coins of a full clock.
+    minutesLeft = timeLimit / 60;
+    secondsLeft = timeLimit % 60;
     if (mode == DisplayMode::kWord) {
         // Shown as the generator wrote it, within this first step.
         state.textThen.clear();
@@ -35,7 +43,6 @@ Sequence QuizScreen::Present() {
         }
         state.textThen = std::string(ClosingLine(mode));
         textThen.SetText(state.textThen);
-        state.answer = state.number.empty() ? 0 : state.number.back();
         state.patternABC = false;
         state.patternABC_value = false;
     }
@@ -62,6 +69,7 @@ void QuizScreen::PresentationEnd() {
 
 void QuizScreen::ReplaceQuestion() {
     AddCoins(kReplacementCoins);
+    AddStageCoins(kReplacementCoins);
     ShowStoredCoins();
     if (startingPresentation_) {
         // Still inside NextQuestion: its loop prepares the replacement.
@@ -71,6 +79,7 @@ void QuizScreen::ReplaceQuestion() {
     NextQuestion();
     // The replacement's preparation advanced the icon cursor once more.
     --questionNumber;
+    ShowStageVerdicts();
 }
 
 Sequence QuizScreen::Countdown() {
@@ -82,12 +91,20 @@ Sequence QuizScreen::Countdown() {
         minutesLeft = static_cast<int32_t>(std::floor(static_cast<float>(left) / 60.0f));
         secondsLeft = left - 60 * minutesLeft;
         timerLabel.SetText(IntText(minutesLeft) + ":" + PaddedInt(secondsLeft, 2));
+        WarnOfTimeLeft(left);
         co_await Wait(1.0);
         if (timer == timeLimit) {
             TimeOut();
             co_return;
         }
         ++timer;
+    }
+}
+
+void QuizScreen::WarnOfTimeLeft(int32_t left) {
+    timerLabel.SetState(left <= kWarningSeconds ? kTimeWarningState : "");
+    for (int32_t announced : kAnnouncedSeconds) {
+        if (left == announced) services_.announcer.Announce(IntText(left) + " seconds left");
     }
 }
 

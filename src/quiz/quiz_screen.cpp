@@ -1,5 +1,7 @@
 #include "quiz/quiz_screen.h"
 
+#include "generators/catalogue.h"
+#include "generators/presentation.h"
 #include "generators/question_preparation.h"
 #include "generators/shared_draws.h"
 #include "platform/number_text.h"
@@ -12,7 +14,7 @@
 
 namespace aptiquiz {
 
-QuizScreen::QuizScreen(ScreenContext& context)
+QuizScreen::QuizScreen(ScreenContext& context, Keypad& keypad)
     : answerPanel(context.layout.element("AnswerPannel")),
       verdictPanel(context.layout.element("GameOverPannel")),
       roughPanel(context.layout.element("RoughPannel")),
@@ -39,6 +41,7 @@ QuizScreen::QuizScreen(ScreenContext& context)
                    &context.layout.label("C"), &context.layout.label("D")},
       stageIcons(context.layout.images("stageIcons")),
       context_(context),
+      keypad_(keypad),
       services_(context.services),
       session_(context.session),
       scheduler_(context.scheduler),
@@ -86,6 +89,8 @@ void QuizScreen::RegisterActions(ActionRegistry& actions) {
 void QuizScreen::Start() {
     // Each stage counts its own score from 0.
     session_.stageScore = 0;
+    session_.stageRight = 0;
+    session_.stageCoins = 0;
     keys::kScore.Write(services_.store, 0);
     videoOfferUsed = false;
     keys::kCount.Write(services_.store, state.count);
@@ -131,24 +136,44 @@ void QuizScreen::PrepareQuestion() {
     verdictPanel.SetActive(false);
     answerPanel.SetActive(true);
     choicesBought = false;
-    ResetQuestionSlots(state);
-    // A reveal stopped half-way has not cleared its mode's flags.
-    state.patternABC = false;
-    state.patternABC_value = false;
-    state.father_son = false;
+    // Neither a typed digit nor a time-out may carry the last question's
+    // text into this one.
+    keypad_.Clear();
     recorded_ = false;
     solutionOpened_ = false;
     askedAt_ = services_.clock.NowUtc();
+    // A question the stage has already asked is prepared again from the
+    // next draws (no replacement coins: it was never shown).
+    bool fromGenerator = false;
+    PrepareUnasked(state, asked_, [&](QuestionState& q) { fromGenerator = RunPreparation(q); });
+    // Only questions that are asked count; the seeds alone (no generator
+    // for the stored range) are too few to keep apart.
+    if (fromGenerator && state.answer != 0) asked_.Add(state);
+    ShowTextSlots();
+}
+
+// The one place the quiz prepares a question: slots, size, seeds, generator.
+bool QuizScreen::RunPreparation(QuestionState& q) {
+    ResetQuestionSlots(q);
+    // A reveal stopped half-way has not cleared its mode's flags.
+    q.patternABC = false;
+    q.patternABC_value = false;
+    q.father_son = false;
     RecordingRandom random(services_.random);
-    DrawLen(state, random);
-    DrawSeeds(state, random, keys::kCount.Read(services_.store));
+    DrawLen(q, random);
+    DrawSeeds(q, random, keys::kCount.Read(services_.store));
     const size_t generatorDraw = random.values().size();
-    prepared_ = RunDrawnGenerator(state, random, services_.log, keys::kMin.Read(services_.store),
+    prepared_ = RunDrawnGenerator(q, random, services_.log, keys::kMin.Read(services_.store),
                                   keys::kMax.Read(services_.store));
     // Replaying through a given generator skips the draw of its number.
     draws_ = random.values();
     draws_.erase(draws_.begin() + static_cast<std::ptrdiff_t>(generatorDraw));
-    ShowTextSlots();
+    const int32_t drawn = prepared_.generator;
+    // A pattern's answer is its last term, known as soon as the generator
+    // has run: a submission during the reveal is checked against it.
+    q.answer = aptiquiz::Settle(q).answer;
+    const CatalogueEntry* entry = FindGenerator(drawn);
+    return entry != nullptr && entry->generate != nullptr;
 }
 
 void QuizScreen::ShowTextSlots() {
@@ -181,6 +206,41 @@ void QuizScreen::PaintStageIcon() {
     }
     pendingVerdict = Verdict::kNone;
     questionNumber = CheckedAdd(questionNumber, 1).value_or(questionNumber);
+    ShowStageVerdicts();
+}
+
+namespace {
+struct IconVerdict {
+    const char* state;  // for the front end's tick, cross or marker
+    const char* words;  // for the accessible name
+};
+}  // namespace
+
+// Colour alone does not tell every player the verdicts: each icon also
+// carries its verdict as a state and as words.
+void QuizScreen::ShowStageVerdicts() {
+    const int32_t entries = static_cast<int32_t>(stageIcons.size());
+    for (int32_t question = 1; question <= kQuestionsPerStage && question <= entries; ++question) {
+        IconVerdict verdict{"upcoming", "not yet"};
+        if (question == questionNumber) {
+            verdict = {"current", "current"};
+        } else if (question < questionNumber) {
+            switch (verdicts_[static_cast<size_t>(question - 1)]) {
+                case Verdict::kRight:
+                    verdict = {"right", "right"};
+                    break;
+                case Verdict::kWrong:
+                    verdict = {"wrong", "wrong"};
+                    break;
+                case Verdict::kNone:
+                    verdict = {"unanswered", "not answered"};
+                    break;
+            }
+        }
+        Image& icon = *stageIcons[static_cast<size_t>(entries - question)];
+        icon.SetState(verdict.state);
+        icon.SetAccessibleName("Question " + IntText(question) + ": " + verdict.words);
+    }
 }
 
 void QuizScreen::Submit() {
@@ -225,6 +285,8 @@ void QuizScreen::ShowCorrectVerdict() {
     timeSpentLabel.SetText(timerLabel.Text());
     const CoinAward award = CoinAwardFor(minutesLeft, secondsLeft);
     AddCoins(award.coins);
+    session_.stageRight = CheckedAdd(session_.stageRight, 1).value_or(session_.stageRight);
+    AddStageCoins(award.coins);
     ShowStoredCoins();
     questionCoinsLabel.SetText(award.text);
     questionScoreLabel.SetText("10");
@@ -245,6 +307,7 @@ void QuizScreen::Settle() {
     settled_ = true;
     scheduler_.Stop(countdown_);
     countdown_ = 0;
+    timerLabel.SetState("");  // a stopped clock is no longer urgent
 }
 
 void QuizScreen::StopQuestionSequences() {
@@ -252,6 +315,7 @@ void QuizScreen::StopQuestionSequences() {
     scheduler_.Stop(countdown_);
     presentation_ = 0;
     countdown_ = 0;
+    timerLabel.SetState("");
 }
 
 void QuizScreen::AddToScore(int32_t amount) {
@@ -263,6 +327,10 @@ void QuizScreen::AddToScore(int32_t amount) {
 void QuizScreen::AddCoins(int32_t amount) {
     coins = SaturatingAdd(coins, amount);
     keys::kPoints.Write(services_.store, coins);
+}
+
+void QuizScreen::AddStageCoins(int32_t amount) {
+    session_.stageCoins = SaturatingAdd(session_.stageCoins, amount);
 }
 
 void QuizScreen::ShowStoredCoins() {

@@ -23,6 +23,8 @@
 #include "generators/question_state.h"
 #include "platform/history.h"
 #include "platform/screen_context.h"
+#include "quiz/asked_questions.h"
+#include "quiz/keypad.h"
 #include "rewards/sound_effects.h"
 
 namespace aptiquiz {
@@ -35,8 +37,11 @@ public:
     static constexpr int32_t kQuestionsPerStage = 10;
     static constexpr int32_t kHintPrice = 50;
     static constexpr int32_t kReplacementCoins = 5;
+    // The countdown label's state in its last 10 seconds.
+    static constexpr const char* kTimeWarningState = "warning";
 
-    explicit QuizScreen(ScreenContext& context);
+    // `keypad` is emptied for every new question.
+    QuizScreen(ScreenContext& context, Keypad& keypad);
     ~QuizScreen() override;
     QuizScreen(const QuizScreen&) = delete;
     QuizScreen& operator=(const QuizScreen&) = delete;
@@ -49,6 +54,9 @@ public:
     void Submit();
     void ShowCorrectVerdict();
     void PaintStageIcon();
+    // Each stage icon's verdict as a state ("right", "wrong", "current",
+    // "upcoming", "unanswered") and an accessible name ("Question 3: right").
+    void ShowStageVerdicts();
 
     // Presentation and countdown of the open question.
     Sequence Present();
@@ -121,6 +129,8 @@ private:
     // Steps of NextQuestion.
     bool EndStageIfComplete();
     void PrepareQuestion();
+    // Fills `q` from the draws; false when no generator ran.
+    bool RunPreparation(QuestionState& q);
     bool StartPresentation();
     void ShowTextSlots();
     void ReplaceQuestion();
@@ -129,6 +139,8 @@ private:
     Sequence RevealTerms();
     void PresentationEnd();
     void SetBody(const std::string& body);
+    // The warning state and the spoken times of a countdown tick.
+    void WarnOfTimeLeft(int32_t left);
 
     // Checks the answer text and gives the verdict (or the video offer).
     void SettleSubmission();
@@ -141,6 +153,8 @@ private:
     void ShowWrongVerdict(const std::string& verdict);
     void AddToScore(int32_t amount);
     void AddCoins(int32_t amount);
+    // Coins this stage has paid, which the result screen shows.
+    void AddStageCoins(int32_t amount);
     void ShowStoredCoins();
     void FillChoices();
     // The share card's text: the question, the answer and its verdict, the
@@ -148,6 +162,7 @@ private:
     std::string ShareCard() const;
 
     ScreenContext& context_;
+    Keypad& keypad_;
     Services& services_;
     Session& session_;
     Scheduler& scheduler_;
@@ -156,6 +171,7 @@ private:
     // Each painted question's verdict, by question number - 1.
     std::array<Verdict, kQuestionsPerStage> verdicts_{};
     Preparation prepared_;  // whether the open question can be asked
+    AskedQuestions asked_;  // this stage's questions so far
     TaskHandle presentation_ = 0;
     TaskHandle countdown_ = 0;
     bool settled_ = false;               // the open question is settled

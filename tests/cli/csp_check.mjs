@@ -22,7 +22,7 @@ const server = await harness.startServer();
 const browser = await harness.launch();
 let failed = false;
 try {
-  const context = await harness.phoneContext(browser);
+  const context = await harness.phoneContext(browser, { bypassCSP: false });
   await context.addInitScript(() => {
     document.addEventListener('securitypolicyviolation', (event) => {
       console.log(`CSP violation: ${event.violatedDirective} blocked ${event.blockedURI || 'inline'}`);

@@ -13,8 +13,8 @@ fail() {
     failures=$((failures + 1))
 }
 
-# One Fibonacci question answered right (95), the same question answered
-# wrong (the keypad keeps "95", so one more key makes "951").
+# One Fibonacci question answered right (95), the next one answered wrong
+# (1 where 100 is right).
 cat >"$scratch/play.scn" <<'SCN'
 store min 1
 store max 2
@@ -25,7 +25,7 @@ key 9
 key 5
 do CheckSubmit
 expect text TrueOrFalse Correct
-draws 4,3,20,10,30,5,20,1
+draws 4,4,20,10,30,5,20,1
 do OnStartPlay
 wait 2
 key 1
@@ -46,7 +46,7 @@ verdicts=$(grep -Eo '"verdict": "[a-z]+"' <<<"$json" | tr '\n' ' ')
 [[ "$verdicts" == '"verdict": "wrong" "verdict": "right" ' ]] || fail "verdicts: $verdicts"
 ids=$(grep -Eo '"id": [0-9]+' <<<"$json" | tr '\n' ' ')
 [[ "$ids" == '"id": 2 "id": 1 ' ]] || fail "ids: $ids"
-for key in '"category": "Pattern"' '"generator": 1,' '"given": "951"' '"given": "95"' \
+for key in '"category": "Pattern"' '"generator": 1,' '"given": "1"' '"given": "95"' \
     '"answer": "95"' '"question": "3,10,13,23,36,59\\nWhats the next\?"' \
     '"time": "20[0-9]{2}-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z"' '"seconds": [0-9.]+' '"stage": 1' \
     '"draws": \['; do
@@ -57,9 +57,9 @@ done
 csv=$("$aptiquiz" history --data-dir "$scratch/data" --format csv)
 head -1 <<<"$csv" | grep -q '^id,time,category,generator,draws,question' || fail "csv header"
 draws=$(sed -n 2p <<<"$csv" | cut -d'"' -f10)
-[[ "$draws" == "4,3,20,10,30,5,20" ]] || fail "csv draws: $draws"
+[[ "$draws" == "4,4,20,10,30,5,20" ]] || fail "csv draws: $draws"
 replay=$("$aptiquiz" questions --generator 1 --draws "$draws")
-grep -q '"question": "3,10,13,23,36,59"' <<<"$replay" || fail "replay: $replay"
+grep -q '"question": "4,10,14,24,38,62"' <<<"$replay" || fail "replay: $replay"
 
 # questions --replay ID prints what the generator and draws give.
 recorded=$("$aptiquiz" questions --replay 2 --data-dir "$scratch/data")

@@ -74,7 +74,10 @@ test('the server refuses paths that leave its root and serves wasm with its type
     const response = await fetch(server.url + request);
     assert.equal(response.status, 404, request);
   }
-  const wasm = await fetch(server.url + 'aptiquiz.wasm');
+  const page = await (await fetch(server.url)).text();
+  const wasmName = /href="(aptiquiz\.[0-9a-f]{8,}\.wasm)"/.exec(page)?.[1];
+  assert.ok(wasmName, 'the page names its versioned module');
+  const wasm = await fetch(server.url + wasmName);
   assert.equal(wasm.status, 200);
   assert.equal(wasm.headers.get('content-type'), 'application/wasm');
 });

@@ -3,7 +3,8 @@
 
 import { spawn, execFileSync } from 'node:child_process';
 import { once } from 'node:events';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import net from 'node:net';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -56,8 +57,11 @@ export async function launch() {
   });
 }
 
+// The server's Content-Security-Policy forbids evaluating strings, which
+// Playwright's waitForFunction polling does: browser tests bypass it, except
+// the one that checks the game under it (tests/cli/csp_check.mjs).
 export async function phoneContext(browser, options = {}) {
-  return browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, ...options });
+  return browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, bypassCSP: true, ...options });
 }
 
 // Every page plays a fixed seed unless its test asks for another: a test
@@ -176,4 +180,75 @@ export function strokes(page) {
 // Log lines that mean the page or a screen is broken.
 export function problems(page) {
   return page.logLines.filter((line) => /^pageerror|is not available|lacks |Unknown (action|screen)/.test(line));
+}
+
+// ---- accessibility checks ----
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+export const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
+
+// Waits for the entrance animations and transitions that change colours or
+// opacity (so contrast is measured on what stays on screen), then runs axe
+// over the whole page with the WCAG 2.2 AA rules and the target-size rule.
+// Returns one line per failing node: "rule: selector: summary".
+export async function axeViolations(page) {
+  await page.evaluate(() => Promise.race([
+    Promise.all(document.getAnimations()
+      .filter((animation) => animation.effect?.getTiming().iterations !== Infinity)
+      .map((animation) => animation.finished.catch(() => {}))),
+    new Promise((resolve) => setTimeout(resolve, 2000)),
+  ]));
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
+  return page.evaluate(async (tags) => {
+    const result = await window.axe.run(document, {
+      runOnly: { type: 'tag', values: tags },
+      rules: { 'target-size': { enabled: true } },
+    });
+    const lines = result.violations.flatMap((violation) => violation.nodes.map((node) =>
+      `${violation.id}: ${node.target.join(' ')}: ${node.failureSummary.replace(/\s+/g, ' ')}`));
+    // axe leaves text of one or two characters (the stage icons' numbers)
+    // unjudged; measure those here with its own colour routines.
+    const short = result.incomplete.filter((rule) => rule.id === 'color-contrast')
+      .flatMap((rule) => rule.nodes.filter((node) => node.any.some((check) => check.data?.messageKey === 'shortTextContent')));
+    const { color } = window.axe.commons;
+    window.axe.setup(document);
+    try {
+      for (const node of short) {
+        const element = document.querySelector(node.target[0]);
+        const background = color.getBackgroundColor(element, []);
+        const foreground = color.getForegroundColor(element, false, background);
+        const ratio = background && foreground ? color.getContrast(background, foreground) : 0;
+        const style = getComputedStyle(element);
+        const large = parseFloat(style.fontSize) >= 24 || (parseFloat(style.fontSize) >= 18.66 && Number(style.fontWeight) >= 700);
+        if (ratio < (large ? 3 : 4.5)) lines.push(`color-contrast: ${node.target.join(' ')}: short text at ${ratio.toFixed(2)}:1`);
+      }
+    } finally {
+      window.axe.teardown();
+    }
+    return lines;
+  }, AXE_TAGS);
+}
+
+// Stops and restarts the game's clock (its frames), so a passing state such
+// as a pattern being revealed can be looked at for as long as a check needs.
+export async function holdClock(page, held = true) {
+  await page.evaluate((hold) => {
+    const game = window.aptiquizGame();
+    if (!game.runFrame) {
+      game.runFrame = game.frame;
+      game.frame = (seconds) => { if (!game.clockHeld) game.runFrame(seconds); };
+    }
+    game.clockHeld = hold;
+  }, held);
+}
+
+// The element that has the keyboard focus, described for an assertion:
+// its contract attribute or tag and text ("body" when focus was dropped).
+export async function focused(page) {
+  return page.evaluate(() => {
+    const node = document.activeElement;
+    if (!node || node === document.body) return 'body';
+    const tag = ['action', 'key', 'field'].map((name) => node.dataset[name] && `${name}=${node.dataset[name]}`).find(Boolean);
+    return tag || `${node.tagName.toLowerCase()}:${node.textContent.trim().slice(0, 30)}`;
+  });
 }

@@ -111,9 +111,12 @@ test('the keypad and the question card keep their places when the calculator or 
   await typeAnswer(page, answer);
   await action(page, 'CheckSubmit');
   await field(page, 'GameOverPannel').waitFor({ state: 'visible' });
+  // The panel slides in: measure where it comes to rest.
+  await field(page, 'GameOverPannel').evaluate((node) =>
+    Promise.all(node.getAnimations({ subtree: true }).map((animation) => animation.finished)).then(() => true));
   assert.deepEqual(await page.locator('#app article').boundingBox(), question, 'the result panel moved the question');
   const sheet = await boxOf(page, 'GameOverPannel');
-  assert.ok(sheet.y + sheet.height <= 844, 'the result panel runs off the screen');
+  assert.ok(sheet.y + sheet.height <= 844, `the result panel runs off the screen: ${JSON.stringify(sheet)}`);
   await page.context().close();
 });
 

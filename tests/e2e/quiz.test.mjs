@@ -1,6 +1,6 @@
 // The quiz screen played in the browser: calculator, multiple choice, the
 // rewarded video that opens the solution, the rough-work pad, the physical
-// keyboard, the screenshot kept on every submission, the back key.
+// keyboard, the share card kept on every submission, the back key.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -185,23 +185,41 @@ test('a physical keyboard types, deletes, submits and moves on', async () => {
   await page.context().close();
 });
 
-test('every submission keeps a PNG screenshot in the app storage', async () => {
+test('a submission keeps the share card; sharing draws it as a PNG in the app storage', async () => {
   const page = await openQuiz();
-  const { answer } = await nextAnswer(page, 0);
+  await page.evaluate(() => {
+    window.__shared = null;
+    navigator.share = async (data) => { window.__shared = data; };
+    navigator.canShare = () => true;
+  });
+  const { answer, line } = await nextAnswer(page, 0);
+  await typeAnswer(page, answer);
+  await action(page, 'CheckSubmit');
+  await field(page, 'GameOverPannel').waitFor({ state: 'visible' });
+  const logged = page.logLines.slice(line).find((text) => text.startsWith('ScreenshotPath is '));
+  assert.ok(logged, 'the submission logs where the screenshot goes');
+  const path = logged.slice('ScreenshotPath is '.length);
+  assert.match(path, /screenshot\.png$/);
+  const drawnAtSubmission = await page.evaluate(async (name) => Boolean(await (await caches.open('aptiquiz-files')).match(name)), path);
+  assert.equal(drawnAtSubmission, false, 'nothing is drawn until the player shares');
+
   const saved = page.evaluate(() => new Promise((resolve) => {
     document.addEventListener('aptiquiz:screenshot', (event) => resolve(event.detail), { once: true });
   }));
-  await typeAnswer(page, answer);
-  await action(page, 'CheckSubmit');
-  const path = await saved;
-  assert.match(path, /screenshot\.png$/);
+  await page.evaluate((name) => window.aptiquizShell.share({ file: 'file://' + name, type: 'image/png', text: 'score', title: 'Share Via' }), path);
+  assert.equal(await saved, path);
   const picture = await page.evaluate(async (name) => {
     const response = await (await caches.open('aptiquiz-files')).match(name);
     const bytes = new Uint8Array(await response.arrayBuffer());
-    return { type: response.headers.get('Content-Type'), signature: [...bytes.slice(1, 4)].map((b) => String.fromCharCode(b)).join(''), size: bytes.length };
+    const shared = window.__shared.files[0];
+    return {
+      type: response.headers.get('Content-Type'),
+      signature: [...bytes.slice(1, 4)].map((b) => String.fromCharCode(b)).join(''),
+      shared: [shared.name, shared.type, shared.size === bytes.length],
+    };
   }, path);
   assert.deepEqual([picture.type, picture.signature], ['image/png', 'PNG']);
-  assert.ok(picture.size > 1000);
+  assert.deepEqual(picture.shared, ['screenshot.png', 'image/png', true]);
   await page.context().close();
 });
 

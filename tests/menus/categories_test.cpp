@@ -34,8 +34,15 @@ TEST_F(CategoriesTest, FreshInstallOnlyPatternResponds) {
     for (const char* name : kLockedOnFreshInstall) {
         Do("ChooseQuestionType", name);
         EXPECT_EQ(Screen(), "Inventory") << name;
+        // Not entered, but told how it opens.
+        ASSERT_FALSE(app.platform.toasts.Toasts().empty()) << name;
+        EXPECT_EQ(app.platform.toasts.Toasts().back().text,
+                  "Score 80 or more in a stage to open this category");
     }
+    EXPECT_EQ(app.platform.toasts.Toasts().size(), std::size(kLockedOnFreshInstall));
     EXPECT_EQ(Clicks(), 0u);
+    Do("ChooseQuestionType", "Quiz");  // no such category: nothing at all
+    EXPECT_EQ(app.platform.toasts.Toasts().size(), std::size(kLockedOnFreshInstall));
     EXPECT_EQ(Stored("min"), -1);
     Do("ChooseQuestionType", "Pattern");
     EXPECT_EQ(Clicks(), 1u);
@@ -84,6 +91,29 @@ TEST_F(CategoriesTest, StageAt80OpensExactlyOneFurtherCategoryOfAnyKind) {
     EXPECT_EQ(Screen(), "Inventory");
     Do("ChooseQuestionType", "Ratio");
     EXPECT_EQ(Screen(), "Pattern");
+}
+
+// While one more category may be opened, every category still locked shows
+// it; one open for good does not, and below 80 none does.
+TEST_F(CategoriesTest, LockedCategoriesShowWhenOneCanBeOpened) {
+    Store("unlock3", 1);  // Train is open for good: entry 2
+    auto states = [&] {
+        std::string all;
+        for (int entry = 0; entry < 8; ++entry)
+            all += Field("Unlocks[" + std::to_string(entry) + "]").State() + ",";
+        return all;
+    };
+    AfterStageOf(70);
+    Open("Inventory");
+    EXPECT_EQ(states(), ",,,,,,,,");
+    AfterStageOf(80);
+    Open("Inventory");
+    EXPECT_EQ(states(), "openable,openable,,openable,openable,openable,openable,openable,");
+    EXPECT_EQ(Field("Unlocks[8]").State(), "");  // follows no category
+    Do("ChooseQuestionType", "Age");
+    ReopenCategories();
+    EXPECT_EQ(states(), ",,,,,,,,");
+    EXPECT_TRUE(app.platform.toasts.Toasts().empty());
 }
 
 TEST_F(CategoriesTest, ChoosingPatternClosesTheWindow) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "menus/menu_fixture.h"
 #include "platform/number_text.h"
 
@@ -68,6 +70,28 @@ TEST_F(GameFlowTest, StageAt70EndsOnGameOverAndPlayAgainStartsFromZero) {
     ASSERT_EQ(Screen(), "GameOver");
     EXPECT_EQ(Stored("Score"), 20);
     EXPECT_EQ(Text("scoreText"), "20");
+}
+
+// The result screen shows the stage at a glance: right answers out of ten
+// and the coins the stage paid (15 a quick answer, 5 a replaced question),
+// counted afresh for each stage.
+TEST_F(GameFlowTest, ResultShowsRightAnswersAndTheStarsOfTheStage) {
+    Open("Main");
+    Do("SceneChange");
+    const int32_t before = std::max(Stored("points"), 0);
+    PlayStage(7);
+    ASSERT_EQ(Screen(), "GameOver");
+    const int32_t paid = Stored("points") - before;
+    EXPECT_GE(paid, 7 * 15);
+    EXPECT_EQ((paid - 7 * 15) % 5, 0);
+    EXPECT_EQ(Text("stageRight"), "7/10");
+    EXPECT_EQ(Text("stageStars"), "+" + IntText(paid));
+    Do("SceneChange");
+    const int32_t again = Stored("points");
+    PlayStage(0);
+    ASSERT_EQ(Screen(), "GameOver");
+    EXPECT_EQ(Text("stageRight"), "0/10");
+    EXPECT_EQ(Text("stageStars"), "+" + IntText(Stored("points") - again));
 }
 
 TEST_F(GameFlowTest, StageAt80OffersTheMainMenuBonusAgain) {

@@ -14,27 +14,27 @@ struct KeyCase {
     std::vector<std::string> keys;
     const char* input;   // the input line afterwards
     const char* result;  // the pending-operation line
-    const char* sb;      // the answer text
+    const char* sb;      // the answer text: always what the input line shows
 };
 
 TEST_F(KeypadTest, KeyTable) {
     const KeyCase cases[] = {
         {{"1", "2", "+", "3", "="}, "15", "", "15"},
-        {{"8", "/", "2", "/"}, "0", "4 /", "2"},
-        {{"8", "/", "2", "/", "="}, "Cannot divide by zero", "", "2"},
+        {{"8", "/", "2", "/"}, "0", "4 /", "0"},
+        {{"8", "/", "2", "/", "="}, "Cannot divide by zero", "", "Cannot divide by zero"},
         {{"8", "/", "2", "/", "2", "="}, "2", "", "2"},
         {{"8", "/", "2", "/", "4"}, "04", "4 /", "04"},
         {{"5", "="}, "0", "", "0"},  // no pending operator gives 0
         {{"2", "+", "3", "=", "="}, "7", "", "7"},
         {{"2", "+", "3", "=", "1"}, "51", "", "51"},
-        {{"1", "2", "x"}, "1", "", "12"},
-        {{"1", "2", "AC"}, "", "", "12"},
-        {{"1", "+", "x"}, "", "", "1"},
+        {{"1", "2", "x"}, "1", "", "1"},
+        {{"1", "2", "AC"}, "", "", ""},
+        {{"1", "+", "x"}, "", "", ""},
         {{"1", "+", "x", "2", "="}, "3", "", "3"},  // "x" kept the operator and operand
         {{"3", "-", "5", "="}, "-2", "", "-2"},
         {{"7", "/", "2", "="}, "3.5", "", "3.5"},
         {{"2", "/", "3", "="}, "0.6666667", "", "0.6666667"},
-        {{"2", "X", "3", "+"}, "0", "6 +", "3"},
+        {{"2", "X", "3", "+"}, "0", "6 +", "0"},
         {{"1", "2", "3", "4", "5", "6", "7", "8", "X", "1", "0", "="},
          "1.234568E+08",
          "",
@@ -42,7 +42,7 @@ TEST_F(KeypadTest, KeyTable) {
         {{"1", "/", "0", "0", "="}, "Infinity", "", "Infinity"},  // only "0" is refused
         {{"1", "/", "0", "0", "=", "+", "1", "="}, "Infinity", "", "Infinity"},
         {{"submit", "next", "RGH"}, "", "", ""},
-        {{"4", "%"}, "", "", "4"},  // an unknown value clears both lines
+        {{"4", "%"}, "", "", ""},  // an unknown value clears both lines
     };
     for (const KeyCase& c : cases) {
         app.session().answerText.clear();
@@ -62,8 +62,8 @@ TEST_F(KeypadTest, OperatorsWithoutANumberChangeNothing) {
         {{"+"}, "", "", ""},
         {{"="}, "", "", ""},
         {{"8", "/", "0", "=", "5", "="}, "Cannot divide by zero5", "", "Cannot divide by zero5"},
-        {{"8", "/", "0", "=", "+"}, "Cannot divide by zero", "", "0"},
-        {{"3", "+", "="}, "", "3 +", "3"},
+        {{"8", "/", "0", "=", "+"}, "Cannot divide by zero", "", "Cannot divide by zero"},
+        {{"3", "+", "="}, "", "3 +", ""},
     };
     for (const KeyCase& c : cases) {
         app.session().answerText.clear();
@@ -116,7 +116,24 @@ TEST_F(KeypadTest, LinesAreClearedWhenTheKeypadStarts) {
     Open();
     EXPECT_EQ(Text("_input"), "");
     EXPECT_EQ(Text("_result"), "");
-    EXPECT_EQ(app.session().answerText, "42");  // the answer text outlives the screen
+    EXPECT_EQ(app.session().answerText, "");  // the answer text is the empty line
+}
+
+// A new question empties the keypad: both lines, the pending operation and
+// the answer text, so "5 =" then finds no operator and gives 0.
+TEST_F(KeypadTest, ANewQuestionStartsOnAnEmptyKeypad) {
+    QueueTwoTermQuestion(3, 10);
+    QueueTwoTermQuestion(4, 11);
+    OpenAndReveal();
+    Keys({"8", "/", "2"});
+    Do("OnStartPlay");
+    EXPECT_EQ(Text("_input"), "");
+    EXPECT_EQ(Text("_result"), "");
+    EXPECT_EQ(app.session().answerText, "");
+    EXPECT_EQ(app.Find<Keypad>()->pendingOperator, "");
+    Keys({"5", "="});
+    EXPECT_EQ(Text("_input"), "0");
+    EXPECT_EQ(app.session().answerText, "0");
 }
 
 // A shown result reads back as the same operand.

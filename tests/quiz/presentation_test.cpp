@@ -9,11 +9,12 @@ namespace {
 
 class PresentationTest : public QuizTest {
 protected:
-    // Pattern_Fibonacci from a = 3, b = 10, len 4: 3, 10, 13, 23, 36, 59, 95.
-    void QueueFibonacci() {
+    // Pattern_Fibonacci from a, b = 10, len 4: for a = 3, 3, 10, 13, 23, 36,
+    // 59, 95.
+    void QueueFibonacci(int32_t a = 3) {
         Store("min", 1);
         Store("max", 22);
-        app.platform.random.Queue({4, 3, 20, 10, 30, 5, 25, 1});
+        app.platform.random.Queue({4, a, 20, 10, 30, 5, 25, 1});
     }
 };
 
@@ -139,6 +140,27 @@ TEST_F(PresentationTest, QuestionSettledDuringTheRevealGetsNoCountdown) {
     EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
     EXPECT_EQ(app.platform.share.Screenshots().size(), 1u);  // one submission
     EXPECT_EQ(Stored("points"), -1);                         // no replacement coins either
+}
+
+// The answer is known before the first term shows: a right answer during
+// the reveal scores and earns the coins of the whole minute; "0" is wrong.
+TEST_F(PresentationTest, PatternAnswerIsSettledBeforeTheReveal) {
+    Store("points", 0);
+    QueueFibonacci();
+    Open();
+    EXPECT_EQ(quiz().state.answer, 95);
+    Type("0");
+    Do("CheckSubmit");
+    EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
+    QueueFibonacci(4);
+    Do("OnStartPlay");
+    app.Wait(0.25);
+    EXPECT_EQ(quiz().state.answer, 100);
+    Type("100");
+    Do("CheckSubmit");
+    EXPECT_EQ(Text("TrueOrFalse"), "Correct");
+    EXPECT_EQ(Text("CoinEarnedSingle"), "15");
+    EXPECT_EQ(Stored("points"), 15);
 }
 
 }  // namespace

@@ -103,16 +103,25 @@ TEST_F(StageTest, AnswerIsComparedAsText) {
     EXPECT_EQ(app.session().stageScore, 0);
 }
 
-TEST_F(StageTest, KeypadTextCarriesOverToTheNextQuestion) {
+// Each question is checked against its own typing: submitting the next one
+// without typing checks the empty text, and its time-out submits nothing
+// left over from the question before.
+TEST_F(StageTest, NoTextCarriesOverToTheNextQuestion) {
     QueueTwoTermQuestion(3, 10);
     QueueTwoTermQuestion(5, 10);
+    QueueTwoTermQuestion(6, 10);
     OpenAndReveal();
     AnswerCorrectly();
     Do("OnStartPlay");
     app.Wait(kOneTermReveal);
-    Do("CheckSubmit");  // nothing typed: "10" is still the answer text
-    EXPECT_EQ(Text("TrueOrFalse"), "Correct");
-    EXPECT_EQ(app.session().stageScore, 20);
+    EXPECT_EQ(Text("_input"), "");
+    Do("CheckSubmit");
+    EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
+    EXPECT_EQ(app.session().stageScore, 10);
+    Do("OnStartPlay");
+    app.Wait(kOneTermReveal + 61.0);
+    EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
+    EXPECT_EQ(app.session().stageScore, 10);
 }
 
 TEST_F(StageTest, TenQuestionsPaintNineIconsAndEndOnGameOver) {
@@ -142,6 +151,32 @@ TEST_F(StageTest, TenQuestionsPaintNineIconsAndEndOnGameOver) {
     Do("OnStartPlay");
     EXPECT_EQ(app.app().currentName(), "GameOver");
     EXPECT_EQ(Stored("Score"), 70);
+}
+
+// Each icon says its verdict in words and as a state, not by colour alone.
+TEST_F(StageTest, StageIconsNameTheirVerdicts) {
+    OpenAndReveal();
+    AnswerCorrectly();
+    Do("OnStartPlay");
+    app.Wait(kOneTermReveal);
+    AnswerWrongly();
+    Do("OnStartPlay");
+    struct IconCase {
+        int entry;  // icons are painted from the end: question 1 is entry 9
+        const char* state;
+        const char* name;
+    };
+    const IconCase icons[] = {{9, "right", "Question 1: right"},
+                              {8, "wrong", "Question 2: wrong"},
+                              {7, "current", "Question 3: current"},
+                              {6, "upcoming", "Question 4: not yet"},
+                              {0, "upcoming", "Question 10: not yet"}};
+    for (const IconCase& c : icons) {
+        const headless::RecordedElement& icon =
+            Field("stageIcons[" + std::to_string(c.entry) + "]");
+        EXPECT_EQ(icon.State(), c.state) << c.entry;
+        EXPECT_EQ(icon.AccessibleName(), c.name) << c.entry;
+    }
 }
 
 TEST_F(StageTest, BackKeyLeavesForTheMainMenu) {

@@ -31,6 +31,33 @@ TEST_F(TimerTest, CountsDownOnceASecondAndTimesOutAfter61Seconds) {
     EXPECT_FALSE(Shown("AnswerPannel"));
 }
 
+// The last 10 seconds put the label in its warning state; 30 and 10 seconds
+// left are said to screen readers, once each. Settling ends the warning.
+TEST_F(TimerTest, WarnsInTheLastTenSecondsAndAnnouncesThirtyAndTen) {
+    OpenAndReveal();
+    struct Tick {
+        double at;  // seconds since the countdown started
+        const char* label;
+        const char* state;
+        size_t announced;
+    };
+    const Tick ticks[] = {{0.5, "1:00", "", 0},         {29.5, "0:31", "", 0},
+                          {30.5, "0:30", "", 1},        {49.5, "0:11", "", 1},
+                          {50.5, "0:10", "warning", 2}, {58.5, "0:02", "warning", 2}};
+    double now = 0;
+    for (const Tick& tick : ticks) {
+        app.Wait(tick.at - now);
+        now = tick.at;
+        EXPECT_EQ(Text("TimerShowText"), tick.label) << tick.at;
+        EXPECT_EQ(Field("TimerShowText").State(), tick.state) << tick.at;
+        EXPECT_EQ(app.platform.announcer.Announcements().size(), tick.announced) << tick.at;
+    }
+    EXPECT_EQ(app.platform.announcer.Announcements(),
+              (std::vector<std::string>{"30 seconds left", "10 seconds left"}));
+    AnswerCorrectly();
+    EXPECT_EQ(Field("TimerShowText").State(), "");
+}
+
 TEST_F(TimerTest, TimeOutSubmitsTheKeypadText) {
     Store("points", 0);
     OpenAndReveal();

@@ -1,7 +1,8 @@
 #include "dom_layout.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "platform/number_text.h"
 
 using emscripten::val;
 
@@ -10,12 +11,9 @@ namespace aptiquiz::web {
 namespace {
 
 std::string CssColor(Color c) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "rgba(%d, %d, %d, %.3g)",
-                  static_cast<int>(std::lround(c.r * 255)),
-                  static_cast<int>(std::lround(c.g * 255)),
-                  static_cast<int>(std::lround(c.b * 255)), static_cast<double>(c.a));
-    return buffer;
+    const auto channel = [](float part) { return std::to_string(std::lround(part * 255)); };
+    return "rgba(" + channel(c.r) + ", " + channel(c.g) + ", " + channel(c.b) + ", " +
+           FixedText(c.a, 3) + ")";
 }
 
 // A short name for the tints the game uses, for styling and for tests.
@@ -41,6 +39,26 @@ bool DomElement::IsActive() const {
     return !node_["hidden"].as<bool>();
 }
 
+void DomElement::SetState(std::string_view state) {
+    if (state == state_) return;
+    state_ = std::string(state);
+    if (state_.empty()) {
+        node_.call<void>("removeAttribute", std::string("data-state"));
+    } else {
+        node_.call<void>("setAttribute", std::string("data-state"), state_);
+    }
+}
+
+void DomElement::SetAccessibleName(const std::string& name) {
+    if (name == accessibleName_) return;
+    accessibleName_ = name;
+    node_.call<void>("setAttribute", std::string("aria-label"), name);
+    const std::string tag = node_["tagName"].as<std::string>();
+    const bool plain = tag == "SPAN" || tag == "DIV" || tag == "I";
+    if (plain && !node_.call<bool>("hasAttribute", std::string("role")))
+        node_.call<void>("setAttribute", std::string("role"), std::string("img"));
+}
+
 void DomElement::SetText(const std::string& text) {
     if (textKnown_ && text == text_) return;
     text_ = text;
@@ -61,9 +79,7 @@ void DomElement::SetColor(Color color) {
 
 void DomElement::SetFill(float amount) {
     fill_ = amount;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.4f", static_cast<double>(amount));
-    node_["style"].call<void>("setProperty", std::string("--fill"), std::string(buffer));
+    node_["style"].call<void>("setProperty", std::string("--fill"), FixedText(amount, 4));
 }
 
 void DomElement::SetPicture(const std::string& path) {
@@ -115,19 +131,14 @@ void DomElement::Spawn() {
 void DomElement::SetRotation(float degrees) {
     if (degrees == rotation_) return;
     rotation_ = degrees;
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "rotate(%.2fdeg)", static_cast<double>(degrees));
-    node_["style"].set("transform", std::string(buffer));
+    node_["style"].set("transform", "rotate(" + FixedText(degrees, 2) + "deg)");
 }
 
 namespace {
 constexpr const char* kSvgNamespace = "http://www.w3.org/2000/svg";
 
 std::string PadPoint(float x, float y) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.4f,%.4f ", static_cast<double>(x),
-                  static_cast<double>(1.0f - y));
-    return buffer;
+    return FixedText(x, 4) + "," + FixedText(1.0f - y, 4) + " ";
 }
 }  // namespace
 

@@ -28,6 +28,13 @@ public:
 
     void SetActive(bool active) override;
     bool IsActive() const override;
+    // data-state="..." (removed when empty), for the style sheet.
+    void SetState(std::string_view state) override;
+    std::string State() const override { return state_; }
+    // aria-label; a plain span or div also gets role="img", so the name is
+    // read as the element's meaning.
+    void SetAccessibleName(const std::string& name) override;
+    std::string AccessibleName() const override { return accessibleName_; }
     void SetText(const std::string& text) override;
     std::string Text() const override;
     void SetColor(Color color) override;
@@ -66,6 +73,8 @@ private:
     bool active_ = true;
     bool activeKnown_ = false;
     bool interactableKnown_ = false;
+    std::string state_;
+    std::string accessibleName_;
     Color color_ = kWhite;
     float fill_ = 1.0f;
     std::string picture_;

@@ -1,7 +1,5 @@
 #include "layout_contract.h"
 
-#include <cstdio>
-
 namespace aptiquiz::web {
 
 namespace {
@@ -37,9 +35,10 @@ void AppendQuoted(std::string& out, const std::string& text) {
             out += '\\';
             out += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[static_cast<unsigned char>(c) >> 4];
+            out += kHex[static_cast<unsigned char>(c) & 0xF];
         } else {
             out += c;
         }

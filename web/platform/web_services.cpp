@@ -102,6 +102,14 @@ void WebToasts::Show(const std::string& text, double seconds) {
     Shell().call<void>("toast", text, seconds);
 }
 
+void WebAnnouncer::Announce(const std::string& text) {
+    val region = val::global("document").call<val>("getElementById", std::string("announcer"));
+    if (region.isNull() || region.isUndefined()) return;
+    // Emptied first, so the same text said twice is heard twice.
+    region.set("textContent", std::string());
+    region.set("textContent", text);
+}
+
 void WebShare::CaptureScreenshot(const std::string& path, const std::string& cardText) {
     Shell().call<void>("captureScreenshot", path, cardText);
 }

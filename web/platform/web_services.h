@@ -62,6 +62,13 @@ public:
     void Show(const std::string& text, double seconds) override;
 };
 
+// Writes into the page's polite live region #announcer (outside every
+// screen, so a screen switch does not cut an announcement short).
+class WebAnnouncer final : public Announcer {
+public:
+    void Announce(const std::string& text) override;
+};
+
 class WebShare final : public ShareService {
 public:
     std::string PersistentDataPath() const override { return "/persistent/"; }

@@ -4,16 +4,32 @@
 // ever goes into the page as textContent.
 
 import createAptiquiz from './aptiquiz.js';
-import { createHouseAds } from './shell/ads.js';
-import { loopSound, playSound, vibrate } from './shell/audio.js';
 import { attachFit } from './shell/fit.js';
 import { installInput } from './shell/input.js';
-import { spawnParticles } from './shell/particles.js';
-import { captureScreenshot, openStorePage, share } from './shell/share.js';
 import { storeClear, storeGet, storeSet, storeVersion } from './shell/store.js';
 import { toast } from './shell/toast.js';
 
+// What the first screen does not need comes when first asked for: sound,
+// confetti, ads and the share card. Calls keep their order; a module that
+// failed to load is asked for again next time.
+const later = (load) => {
+  let module = null;
+  return (use) => {
+    module ??= load().catch((error) => {
+      module = null;
+      throw error;
+    });
+    module.then(use).catch((error) => console.log('Module not loaded: ' + error));
+  };
+};
+const withAudio = later(() => import('./shell/audio.js'));
+const withParticles = later(() => import('./shell/particles.js'));
+const withShare = later(() => import('./shell/share.js'));
+
 const params = new URLSearchParams(location.search);
+const adMode = params.get('ads') || 'house';
+const withAds = later(() => import('./shell/ads.js').then((ads) =>
+  ads.createHouseAds(adMode, (id, result) => game.adFinished(id, result))));
 const MAX_FRAME_SECONDS = 0.25;
 const app = document.getElementById('app');
 let game = null;
@@ -45,7 +61,6 @@ function quit() {
   window.close();
 }
 
-const ads = createHouseAds(params.get('ads') || 'house', (id, result) => game.adFinished(id, result));
 
 window.aptiquizShell = {
   storeGet,
@@ -55,15 +70,16 @@ window.aptiquizShell = {
   createScreen,
   showScreen,
   toast,
-  playSound,
-  loopSound,
-  vibrate,
-  adReady: ads.adReady,
-  showAd: ads.showAd,
-  captureScreenshot: (path) => captureScreenshot(path, app),
-  share: (details) => share(details, toast),
-  openStorePage,
-  spawnParticles: (node) => spawnParticles(node, app),
+  playSound: (...args) => withAudio((audio) => audio.playSound(...args)),
+  loopSound: (...args) => withAudio((audio) => audio.loopSound(...args)),
+  vibrate: () => withAudio((audio) => audio.vibrate()),
+  adReady: () => adMode !== 'off',  // known before the provider loads
+  showAd: (placement, id) => withAds((ads) => ads.showAd(placement, id)),
+  // The game passes the share card's whole text (lines joined by "\n").
+  captureScreenshot: (path, cardText) => withShare((card) => card.captureScreenshot(path, app, cardText)),
+  share: (details) => withShare((card) => card.share(details, toast)),
+  openStorePage: (url) => window.open(url, '_blank', 'noopener'),
+  spawnParticles: (node) => withParticles((confetti) => confetti.spawnParticles(node, app)),
   quit,
 };
 
@@ -95,6 +111,7 @@ function firstScreen() {
 async function main() {
   game = await createAptiquiz();
   installInput(app, game);
+  (await import('./shell/focus.js')).installFocus(app);
   document.documentElement.dataset.ready = 'true';
   game.start(firstScreen(), seed());
   requestAnimationFrame(frame);

@@ -13,6 +13,7 @@ HeadlessApp::HeadlessApp(uint32_t seed, SettingsStore* store, HistoryStore* hist
                            platform.share,
                            platform.log,
                            platform.input,
+                           platform.announcer,
                            history != nullptr ? *history : platform.history,
                            [this](const std::string& screen) -> std::unique_ptr<Layout> {
                                auto fresh = std::make_unique<HeadlessLayout>();

@@ -136,8 +136,8 @@ void HeadlessPlatform::Reseed(uint32_t seed) {
 }
 
 Services HeadlessPlatform::services(Navigator& navigator) {
-    return Services{store, random, clock,     ads,   audio,  toasts,
-                    share, log,    navigator, input, history};
+    return Services{store, random, clock,     ads,   audio,    toasts,
+                    share, log,    navigator, input, announcer, history};
 }
 
 }  // namespace aptiquiz::headless

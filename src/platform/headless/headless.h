@@ -3,6 +3,7 @@
 // asked of it, so tests, the scenario runner and the soak run can drive the
 // game and look at the result.
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -38,6 +39,10 @@ public:
 
     void SetActive(bool active) override { active_ = active; }
     bool IsActive() const override { return active_; }
+    void SetState(std::string_view state) override { state_ = std::string(state); }
+    std::string State() const override { return state_; }
+    void SetAccessibleName(const std::string& name) override { accessibleName_ = name; }
+    std::string AccessibleName() const override { return accessibleName_; }
     void SetText(const std::string& text) override { text_ = text; }
     std::string Text() const override { return text_; }
     void SetColor(Color color) override {
@@ -74,6 +79,8 @@ public:
 
 private:
     bool active_ = true;
+    std::string state_;
+    std::string accessibleName_;
     std::string text_;
     Color color_ = kWhite;
     bool colorSet_ = false;
@@ -160,6 +167,14 @@ private:
 
 // Readiness per placement is set by the caller; a shown ad waits until the
 // caller finishes it with an outcome.
+// Drops the oldest `count` entries of a capture, so a long session keeps
+// only what a reader still needs.
+template <typename Entry>
+void DropOldest(std::vector<Entry>& entries, size_t count) {
+    entries.erase(entries.begin(),
+                  entries.begin() + static_cast<std::ptrdiff_t>(std::min(count, entries.size())));
+}
+
 class FakeAdService final : public AdService {
 public:
     bool IsReady(std::string_view placement) override;
@@ -170,6 +185,7 @@ public:
     bool Finish(AdResult result);
     bool Showing() const { return pending_ != nullptr; }
     const std::vector<std::string>& Shown() const { return shown_; }
+    void DropOldest(size_t count) { headless::DropOldest(shown_, count); }
 
 private:
     std::map<std::string, bool, std::less<>> ready_;
@@ -184,6 +200,7 @@ public:
     void Vibrate() override { events_.push_back("vibrate"); }
     // "buttonclick", "tick", "gift", "vibrate", "loop tick on"...
     const std::vector<std::string>& Events() const { return events_; }
+    void DropOldest(size_t count) { headless::DropOldest(events_, count); }
 
 private:
     std::vector<std::string> events_;
@@ -201,9 +218,19 @@ public:
         toasts_.push_back({text, seconds});
     }
     const std::vector<Toast>& Toasts() const { return toasts_; }
+    void DropOldest(size_t count) { headless::DropOldest(toasts_, count); }
 
 private:
     std::vector<Toast> toasts_;
+};
+
+class CapturingAnnouncer final : public Announcer {
+public:
+    void Announce(const std::string& text) override { announcements_.push_back(text); }
+    const std::vector<std::string>& Announcements() const { return announcements_; }
+
+private:
+    std::vector<std::string> announcements_;
 };
 
 class CapturingShare final : public ShareService {
@@ -221,6 +248,13 @@ public:
     const std::vector<std::string>& Cards() const { return cards_; }
     const std::vector<ShareRequest>& Shares() const { return shares_; }
     const std::vector<std::string>& StorePages() const { return storePages_; }
+    // Forgets every screenshot, share and store page asked for so far.
+    void Forget() {
+        screenshots_.clear();
+        cards_.clear();
+        shares_.clear();
+        storePages_.clear();
+    }
 
 private:
     std::string dataPath_ = "/data/aptiquiz/";
@@ -235,6 +269,7 @@ public:
     void Write(const std::string& line) override;
     const std::vector<std::string>& Lines() const { return lines_; }
     void Clear() { lines_.clear(); }
+    void DropOldest(size_t count) { headless::DropOldest(lines_, count); }
     // Also pass every line on (to stderr, say).
     void SetEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
 
@@ -287,6 +322,7 @@ public:
     FakeAdService ads;
     CapturingAudio audio;
     CapturingToasts toasts;
+    CapturingAnnouncer announcer;
     CapturingShare share;
     CapturingLog log;
     ScriptedInput input;

@@ -1,14 +1,12 @@
 // The built-in house ad provider: an in-page overlay that plays a short promo
 // with a close control. Closing before the end reports "skipped", after the
 // end "finished". ?ads=off makes no ad ready; ?ads=fail fails every show.
+// The shell loads this module when the first ad is shown; an ad is ready
+// whenever the mode is not "off" (the shell answers that itself).
 
 const PROMO_SECONDS = { rewardedVideo: 5, video: 3 };
 
 export function createHouseAds(mode, report) {
-  function adReady() {
-    return mode !== 'off';
-  }
-
   function showAd(placement, id) {
     if (mode === 'fail' || mode === 'off') {
       setTimeout(() => report(id, 'failed'), 0);
@@ -55,5 +53,5 @@ export function createHouseAds(mode, report) {
     close.focus({ preventScroll: true });
   }
 
-  return { adReady, showAd };
+  return { showAd };
 }

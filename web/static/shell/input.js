@@ -2,6 +2,8 @@
 // (data-action + data-arg, data-key, data-back), switches, the physical
 // keyboard, the back gesture and the rough-work pad's pointer.
 
+import { focusHome } from './focus.js';
+
 const KEYBOARD_KEYS = { '*': 'X', x: 'X', X: 'X', '/': '/', '+': '+', '-': '-', '=': '=', Backspace: 'x', Delete: 'AC' };
 
 function visible(node) {
@@ -21,8 +23,9 @@ export function installInput(app, game) {
     if (shellControl && shellControl.dataset.shell === 'reload') location.reload();
     const control = event.target.closest('[data-action], [data-key], [data-back]');
     if (!control || !app.contains(control) || control.disabled) return;
-    // A pointer click leaves no focus behind, so Enter keeps meaning "submit".
-    if (event.detail > 0) control.blur();
+    // A pointer click leaves the focus on the screen's resting place, not on
+    // the control, so Enter keeps meaning "submit".
+    if (event.detail > 0) focusHome(app, { panels: false });
     if (control.hasAttribute('data-back')) {
       game.back();
       return;

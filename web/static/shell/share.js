@@ -1,16 +1,22 @@
-// Screenshot and share. Every answer submission captures the live screen to
-// PNG (html-to-image, shipped in the bundle and loaded when first needed)
-// and keeps it as one file in the app's persistent storage (Cache API).
-// Share sends that file through the Web Share API, or downloads it.
+// Screenshot and share. Every answer submission keeps the share card's text
+// (the game's own words for it) under the screenshot's path; nothing is
+// drawn then, so a submission costs the main thread nothing. When the player
+// shares, html-to-image (shipped in the bundle, loaded only then) draws the
+// card to PNG, kept as the screenshot file in the app's persistent storage
+// (Cache API), and the file goes out through the Web Share API or as a
+// download.
 
 const FILES_CACHE = 'aptiquiz-files';
+const CARD_SUFFIX = '.card.txt';
+const LIBRARY_URL = './vendor/html-to-image.js';
 let library = null;
-let captureChain = Promise.resolve();
+let kept = null;  // { path, text } of the latest submission
+let keeping = Promise.resolve();
 
 function loadLibrary() {
   library ??= new Promise((resolve, reject) => {
     const script = document.createElement('script');
-    script.src = './vendor/html-to-image.js';
+    script.src = LIBRARY_URL;
     script.onload = () => resolve(window.htmlToImage);
     script.onerror = () => {
       library = null;
@@ -21,60 +27,57 @@ function loadLibrary() {
   return library;
 }
 
-function nextIdle() {
-  return new Promise((resolve) => {
-    if ('requestIdleCallback' in window) requestIdleCallback(resolve, { timeout: 1000 });
-    else setTimeout(resolve, 50);
-  });
+async function filesCache() {
+  return 'caches' in window ? caches.open(FILES_CACHE) : null;
 }
 
-// The live screen's state as the share card's text: the question, the
-// answer given and its verdict, the stage so far, score and stars.
-function cardText(screen) {
-  const text = (name) => screen?.querySelector(`[data-field="${name}"]`)?.textContent ?? '';
-  const question = ['textIf', 'textquestion', 'textThen'].map(text).filter(Boolean).join('\n');
-  const verdict = [text('_input') && `Answer ${text('_input')}`, text('TrueOrFalse')].filter(Boolean).join(' · ');
-  const icons = [...(screen?.querySelectorAll('[data-field="stageIcons"]') ?? [])].reverse();
-  const stage = icons.map((icon) => ({ green: '✓', red: '✗' })[icon.dataset.tint] ?? '○').join(' ');
-  const score = `Score ${text('ScoreText') || '0'} · ★ ${text('CoinText') || '0'}`;
-  return ['aptiquiz', question, verdict, stage, score].filter(Boolean).join('\n\n');
-}
-
-// The picture is taken in idle time once the frame that settled the answer
-// is drawn, from a small card rather than the whole page, so that no
-// submission keeps the main thread busy.
-export function captureScreenshot(path, app) {
-  captureChain = captureChain.then(async () => {
+// Keeps the card's text (lines joined by "\n"; none gives an empty card) for
+// the next share, in memory and, for a later visit, beside the screenshot.
+export function captureScreenshot(path, app, cardText) {
+  kept = { path, text: typeof cardText === 'string' ? cardText : '' };
+  const text = kept.text;
+  keeping = keeping.then(async () => {
     try {
-      const htmlToImage = await loadLibrary();
-      await nextIdle();
-      const card = document.getElementById('share-card');
-      card.textContent = cardText(app.firstElementChild);
-      const blob = await htmlToImage.toBlob(card, {
-        cacheBust: false,
-        pixelRatio: 1,
-        skipFonts: true,
-        style: { position: 'static', left: 'auto', top: 'auto' },  // the card waits off screen
-      });
-      if (!blob || !('caches' in window)) return;
-      const cache = await caches.open(FILES_CACHE);
-      await cache.put(new Request(path), new Response(blob, { headers: { 'Content-Type': 'image/png' } }));
-      document.dispatchEvent(new CustomEvent('aptiquiz:screenshot', { detail: path }));
+      const cache = await filesCache();
+      await cache?.put(new Request(path + CARD_SUFFIX), new Response(text, { headers: { 'Content-Type': 'text/plain' } }));
     } catch (error) {
-      console.log('Screenshot failed: ' + error);
+      console.log('Share card not kept: ' + error);
     }
   });
 }
 
-async function storedScreenshot(path, type) {
-  await captureChain;
+async function keptCardText(path) {
+  await keeping;
+  if (kept && kept.path === path) return kept.text;
   try {
-    if (!('caches' in window)) return null;
-    const cached = await (await caches.open(FILES_CACHE)).match(path);
-    if (!cached) return null;
-    return new File([await cached.blob()], 'screenshot.png', { type });
+    const stored = await (await filesCache())?.match(path + CARD_SUFFIX);
+    return stored ? stored.text() : null;
+  } catch {
+    return null;
+  }
+}
+
+// Draws the card, keeps it as the screenshot file and hands it back.
+async function drawScreenshot(path, type) {
+  const text = await keptCardText(path);
+  if (text === null) return null;
+  try {
+    const htmlToImage = await loadLibrary();
+    const card = document.getElementById('share-card');
+    card.textContent = text;
+    const blob = await htmlToImage.toBlob(card, {
+      cacheBust: false,
+      pixelRatio: 1,
+      skipFonts: true,
+      style: { position: 'static', left: 'auto', top: 'auto' },  // the card waits off screen
+    });
+    if (!blob) return null;
+    const cache = await filesCache();
+    await cache?.put(new Request(path), new Response(blob, { headers: { 'Content-Type': 'image/png' } }));
+    document.dispatchEvent(new CustomEvent('aptiquiz:screenshot', { detail: path }));
+    return new File([blob], 'screenshot.png', { type });
   } catch (error) {
-    console.log('Screenshot not found: ' + error);
+    console.log('Screenshot failed: ' + error);
     return null;
   }
 }
@@ -91,7 +94,7 @@ function download(file) {
 
 export async function share(details, toast) {
   const path = details.file.replace(/^file:\/\//, '');
-  const file = await storedScreenshot(path, details.type);
+  const file = await drawScreenshot(path, details.type);
   const data = { title: details.title, text: details.text };
   if (file) data.files = [file];
   if (navigator.share && (!file || !navigator.canShare || navigator.canShare(data))) {
@@ -108,8 +111,4 @@ export async function share(details, toast) {
   } else {
     toast('Answer a question first to share your score', 2);
   }
-}
-
-export function openStorePage(url) {
-  window.open(url, '_blank', 'noopener');
 }

@@ -1,0 +1,54 @@
+#pragma once
+// Building a generator's texts from literal pieces and integers by appending
+// into one buffer, with no temporary string per piece. The integers print as
+// IntText prints them (plain decimal, "-" when negative).
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/services.h"
+
+namespace aptiquiz {
+
+inline void AppendPiece(std::string& out, std::string_view piece) {
+    out.append(piece);
+}
+
+inline void AppendPiece(std::string& out, int32_t value) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, static_cast<size_t>(end - digits));
+}
+
+// Appends every piece in order.
+template <typename... Pieces>
+void Append(std::string& out, const Pieces&... pieces) {
+    (AppendPiece(out, pieces), ...);
+}
+
+// Replaces `out` with the pieces, keeping its storage.
+template <typename... Pieces>
+void Assign(std::string& out, const Pieces&... pieces) {
+    out.clear();
+    Append(out, pieces...);
+}
+
+// Writes log lines built from pieces through one reused line buffer.
+class LineWriter {
+public:
+    explicit LineWriter(DebugLog& log) : log_(log) { line_.reserve(64); }
+
+    template <typename... Pieces>
+    void Write(const Pieces&... pieces) {
+        Assign(line_, pieces...);
+        log_.Write(line_);
+    }
+
+private:
+    DebugLog& log_;
+    std::string line_;
+};
+
+}  // namespace aptiquiz
