@@ -4,8 +4,8 @@ namespace aptiquiz {
 
 App::App(Platform platform)
     : platform_(std::move(platform)),
-      services_{platform_.store, platform_.random, platform_.clock,    platform_.ads,
-                platform_.audio, platform_.toast,  platform_.share,    platform_.log,
+      services_{platform_.store, platform_.random, platform_.clock,     platform_.ads,
+                platform_.audio, platform_.toast,  platform_.share,     platform_.log,
                 *this,           platform_.input,  platform_.announcer, platform_.history},
       adController_(services_.ads, appScheduler_) {}
 

@@ -136,7 +136,7 @@ void HeadlessPlatform::Reseed(uint32_t seed) {
 }
 
 Services HeadlessPlatform::services(Navigator& navigator) {
-    return Services{store, random, clock,     ads,   audio,    toasts,
+    return Services{store, random, clock,     ads,   audio,     toasts,
                     share, log,    navigator, input, announcer, history};
 }
 
