@@ -1,6 +1,7 @@
-// The first visit stays small: the files a fresh page fetches before its
-// main menu answers, counted as served (gzip siblings where the bundle has
-// them), are at most 100 KB. Bytes, not time: nothing here depends on speed.
+// The first visit stays small: the files a fresh page fetches until its
+// first screen shows, and the service worker, counted as served (gzip
+// siblings where the bundle has them), are at most 100 KB. Bytes, not time:
+// nothing here depends on speed.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -27,23 +28,28 @@ function servedBytes(file) {
 }
 
 test('a first visit fetches at most 100 KB, and every versioned file is named by its contents', async () => {
-  const context = await phoneContext(browser);
-  const page = await context.newPage();
-  const fetched = new Set();
-  page.on('requestfinished', (request) => {
-    const url = new URL(request.url());
-    if (url.origin === new URL(server.url).origin) fetched.add(url.pathname === '/' ? '/index.html' : url.pathname);
+  const context = await phoneContext(browser, { serviceWorkers: 'block' });
+  await context.addInitScript(() => {
+    document.addEventListener('aptiquiz:screen', () => { window.__firstScreenAt ??= performance.now(); });
   });
+  const page = await context.newPage();
   await page.goto(server.url + '?ads=off&seed=1');
   await page.waitForSelector('html[data-ready="true"]');
   await screen(page).waitFor();
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  // The page, and what it asked for until its first screen showed.
+  const names = await page.evaluate(() => [location.pathname, ...performance.getEntriesByType('resource')
+    .filter((entry) => entry.startTime <= window.__firstScreenAt && new URL(entry.name).origin === location.origin)
+    .map((entry) => new URL(entry.name).pathname)]);
   await context.close();
 
-  const files = [...fetched].map((name) => path.join(webRoot, decodeURIComponent(name)));
+  // The service worker script comes with every first visit (what it caches
+  // then is for later visits, fetched in the background).
+  const files = [...new Set([...names.map((name) => name === '/' ? '/index.html' : name), '/sw.js'])]
+    .map((name) => path.join(webRoot, decodeURIComponent(name)));
   const total = files.reduce((sum, file) => sum + servedBytes(file), 0);
   const report = files.map((file) => `${path.relative(webRoot, file)} ${servedBytes(file)}`).join(', ');
   assert.ok(files.some((file) => file.endsWith('.wasm')), report);
+  assert.ok(files.some((file) => file.endsWith('.css')), report);
   assert.ok(total <= FIRST_VISIT_LIMIT, `first visit ${total} bytes > ${FIRST_VISIT_LIMIT}: ${report}`);
   assert.ok(!files.some((file) => file.includes('html-to-image')), 'the screenshot library waits for a share');
   for (const file of files.filter((name) => /\.(wasm|js|css)$/.test(name) && !name.endsWith('/sw.js'))) {

@@ -4,14 +4,15 @@
 // ever goes into the page as textContent.
 
 import createAptiquiz from './aptiquiz.js';
-import { attachFit } from './shell/fit.js';
+import { attachFit, runPendingFits } from './shell/fit.js';
 import { installInput } from './shell/input.js';
 import { storeClear, storeGet, storeSet, storeVersion } from './shell/store.js';
 import { toast } from './shell/toast.js';
 
 // What the first screen does not need comes when first asked for: sound,
-// confetti, ads and the share card. Calls keep their order; a module that
-// failed to load is asked for again next time.
+// confetti, ads and the share card. Each call runs as a task of its own (a
+// tap's sound does not lengthen the tap's handling) and calls keep their
+// order; a module that failed to load is asked for again next time.
 const later = (load) => {
   let module = null;
   return (use) => {
@@ -19,7 +20,8 @@ const later = (load) => {
       module = null;
       throw error;
     });
-    module.then(use).catch((error) => console.log('Module not loaded: ' + error));
+    module.then((loaded) => setTimeout(() => use(loaded), 0))
+      .catch((error) => console.log('Module not loaded: ' + error));
   };
 };
 const withAudio = later(() => import('./shell/audio.js'));
@@ -89,6 +91,7 @@ function frame(now) {
   const seconds = lastFrame ? Math.min(MAX_FRAME_SECONDS, (now - lastFrame) / 1000) : 0;
   lastFrame = now;
   game.frame(seconds);
+  runPendingFits();
   requestAnimationFrame(frame);
 }
 
@@ -115,6 +118,9 @@ async function main() {
   document.documentElement.dataset.ready = 'true';
   game.start(firstScreen(), seed());
   requestAnimationFrame(frame);
+  // Sound is made ready while the player looks at the menu.
+  const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 500));
+  idle(() => withAudio((audio) => audio.prepareAudio()), { timeout: 3000 });
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('./sw.js').catch((error) => console.log('Offline cache unavailable: ' + error));
   }

@@ -55,6 +55,13 @@ export function loopSound(name, on) {
   loopTimer = setInterval(() => playSound(name, 1), 250);
 }
 
+// Making the audio context is slow (tens of milliseconds on a phone): the
+// shell asks for it in idle time, so that the first tap's sound costs
+// nothing. Until a tap it stays suspended; the first sound resumes it.
+export function prepareAudio() {
+  audioContext();
+}
+
 export function vibrate() {
   if (navigator.vibrate) navigator.vibrate(35);
 }

@@ -5,16 +5,27 @@
 // a word problem always has spaces, a pattern never, and the opening line
 // cannot tell them apart (most word problems leave it empty too).
 
-const MIN_PIXELS = 15;
-const observer = new MutationObserver((records) => {
-  const touched = new Set(records.map((record) => record.target.closest?.('[data-fit]') ?? record.target.parentElement?.closest('[data-fit]')));
-  touched.forEach((node) => node && fit(node));
-});
+// Fitting reads the layout, so it waits until the game's frame has written
+// everything (runPendingFits, called at the end of each frame): one layout
+// per frame at most, and none inside a tap's handler.
 
-function fit(node) {
+const MIN_PIXELS = 15;
+const pending = new Set();
+function collect(records) {
+  for (const record of records) {
+    const node = record.target.closest?.('[data-fit]') ?? record.target.parentElement?.closest('[data-fit]');
+    if (node) pending.add(node);
+  }
+}
+const observer = new MutationObserver(collect);
+
+function reset(node) {
   node.style.fontSize = '';
   node.style.overflowWrap = 'normal';
   node.classList.toggle('is-terms', node.textContent !== '' && !/\s/.test(node.textContent));
+}
+
+function shrink(node) {
   if (!node.textContent || node.scrollWidth <= node.clientWidth) return;
   const natural = parseFloat(getComputedStyle(node).fontSize);
   const scaled = Math.floor(natural * (node.clientWidth / node.scrollWidth) * 10) / 10;
@@ -23,12 +34,27 @@ function fit(node) {
   if (scaled < MIN_PIXELS) node.style.overflowWrap = 'anywhere';
 }
 
+function fitAll(nodes) {
+  const live = [...nodes].filter((node) => node.isConnected);
+  live.forEach(reset);  // every write first, then the reads: a single layout
+  live.forEach(shrink);
+}
+
+export function runPendingFits() {
+  collect(observer.takeRecords());
+  if (pending.size === 0) return;
+  const nodes = [...pending];
+  pending.clear();
+  fitAll(nodes);
+}
+
 export function attachFit(root) {
   observer.disconnect();
+  pending.clear();
   for (const node of root.querySelectorAll('[data-fit]')) {
     observer.observe(node, { childList: true, characterData: true, subtree: true });
-    fit(node);
+    pending.add(node);
   }
 }
 
-addEventListener('resize', () => document.querySelectorAll('#app [data-fit]').forEach(fit));
+addEventListener('resize', () => fitAll(document.querySelectorAll('#app [data-fit]')));
