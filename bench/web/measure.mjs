@@ -203,11 +203,15 @@ try {
   const menuShown = await first.page.evaluate(() => window.__measure.screens.find((s) => s.name === 'Main')?.at);
   const firstFiles = new Set(first.fetched);
   const stageStart = await first.page.evaluate(() => window.__log.length);
+  await first.page.waitForTimeout(3500);  // the menu's idle work (sound) is done before the tap
+  await first.page.evaluate(() => { window.__measure.longTasks = []; });
   const playTap = await tapLatency(first.page, '[data-action="SceneChange"]', () => {
     const root = document.querySelector('#app > [data-screen]');
     return root?.dataset.screen === 'Pattern';
   });
   await waitForScreen(first.page, 'Pattern');
+  await first.page.waitForTimeout(1000);
+  const playTasks = await first.page.evaluate(() => [...window.__measure.longTasks]);
   const keyTap = await tapLatency(first.page, '[data-key="7"]', () =>
     document.querySelector('[data-field="_input"]')?.textContent.endsWith('7'));
   await first.page.waitForTimeout(1500);  // let the service worker fill the offline cache
@@ -219,9 +223,7 @@ try {
   const stageTasks = await first.page.evaluate(() => ({ ...window.__measure, framing: undefined }));
   await first.page.context().close();
 
-  // The same with the screenshot library replaced by a stub, and at full speed:
-  // which long tasks are the screenshot's.
-  const withoutShots = await stageOnQuizScreen(browser, 4, true);
+  // The same at full speed.
   const fullSpeed = await stageOnQuizScreen(browser, 0, false);
 
   // Memory over many stages (full speed).
@@ -253,11 +255,10 @@ try {
   console.log(`whole bundle as served (gzipped):         ${kb(bundleBytes(webRoot))}`);
   console.log(`CPU 1x: main menu answers taps after:     ${readyAt1x.toFixed(0)} ms from navigation`);
   console.log(`CPU 4x: main menu answers taps after:     ${readyAt4x.toFixed(0)} ms from navigation (${menuShown.toFixed(0)} ms with the service worker registering)   [target <= 300 ms]`);
-  console.log(`CPU 4x: tap on Play to quiz screen drawn: ${playTap.toFixed(0)} ms`);
+  console.log(`CPU 4x: tap on Play to quiz screen drawn: ${playTap.toFixed(0)} ms; tasks over 50 ms: ${playTasks.length ? playTasks.map((t) => t.toFixed(0) + ' ms').join(', ') : 'none'}`);
   console.log(`CPU 4x: tap on a key to its digit drawn:  ${keyTap.toFixed(0)} ms`);
   console.log(`tasks over 50 ms during a stage [target none]:`);
   console.log(`  CPU 4x:                      ${describeTasks(stageTasks)}`);
-  console.log(`  CPU 4x, screenshots stubbed: ${describeTasks(withoutShots)}`);
   console.log(`  CPU 1x:                      ${describeTasks(fullSpeed)}`);
   for (const [stage, sample] of Object.entries(samples)) {
     console.log(`after ${String(stage).padStart(2)} stages: JS heap ${kb(sample.heap)}, wasm memory ${kb(sample.wasm)}, DOM elements ${sample.nodes}`);
