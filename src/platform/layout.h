@@ -22,7 +22,9 @@ enum class FieldKind {
     kOpacityGroup,
     kParticles,
     kTransform,
-    kStrokes
+    kStrokes,
+    kTable,
+    kChart
 };
 
 struct FieldRequirement {
@@ -47,6 +49,8 @@ public:
     virtual ParticleTemplate& particles(std::string_view name) = 0;
     virtual Transform& transform(std::string_view name) = 0;
     virtual StrokeSurface& strokes(std::string_view name) = 0;
+    virtual Table& table(std::string_view name) = 0;
+    virtual Chart& chart(std::string_view name) = 0;
     // Entries of a list of images, in layout order.
     virtual std::vector<Image*> images(std::string_view name) = 0;
 

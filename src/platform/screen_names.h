@@ -9,5 +9,7 @@ inline constexpr std::string_view kMainScreen = "Main";
 inline constexpr std::string_view kInventoryScreen = "Inventory";
 inline constexpr std::string_view kQuizScreen = "Pattern";
 inline constexpr std::string_view kGameOverScreen = "GameOver";
+inline constexpr std::string_view kProgressScreen = "Progress";
+inline constexpr std::string_view kReviewScreen = "Review";
 
 }  // namespace aptiquiz

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace aptiquiz {
 
@@ -19,6 +20,17 @@ struct Session {
     // and the coins the stage has paid (answers and replaced questions).
     int32_t stageRight = 0;
     int32_t stageCoins = 0;
+    // How the next stage draws its generators. A category stage draws from
+    // the stored range; a mixed stage picks a random open category for each
+    // question; a focus stage ("Practise these") draws from focusGenerators.
+    enum class StageKind { kCategory, kMixed, kFocus };
+    StageKind stageKind = StageKind::kCategory;
+    // Generator numbers with their weights, for a focus stage.
+    struct WeightedGenerator {
+        int32_t generator = 0;
+        int32_t weight = 1;
+    };
+    std::vector<WeightedGenerator> focusGenerators;
 };
 
 }  // namespace aptiquiz

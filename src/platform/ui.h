@@ -107,4 +107,28 @@ public:
     virtual std::vector<StrokeId> StrokesTagged(const std::string& tag) const = 0;
 };
 
+// A table of text: column headings and rows of cells. Charts keep one beside
+// them as their text equivalent; lists of cards (one per row) use it too.
+class Table : public virtual Element {
+public:
+    virtual void SetRows(std::vector<std::string> headings,
+                         std::vector<std::vector<std::string>> rows) = 0;
+    virtual const std::vector<std::string>& Headings() const = 0;
+    virtual const std::vector<std::vector<std::string>>& Rows() const = 0;
+};
+
+// One bar of a chart: its label (under the bar) and its value.
+struct ChartBar {
+    std::string label;
+    double value = 0.0;
+};
+
+// A bar chart on a fixed scale from 0 to `top`.
+class Chart : public virtual Element {
+public:
+    virtual void SetBars(std::vector<ChartBar> bars, double top) = 0;
+    virtual const std::vector<ChartBar>& Bars() const = 0;
+    virtual double Top() const = 0;
+};
+
 }  // namespace aptiquiz

@@ -214,6 +214,17 @@ DomLayout::DomLayout(val root) : root_(std::move(root)) {
     }
 }
 
+void DomElement::SetRows(std::vector<std::string> headings,
+                         std::vector<std::vector<std::string>> rows) {
+    headings_ = std::move(headings);
+    rows_ = std::move(rows);
+}
+
+void DomElement::SetBars(std::vector<ChartBar> bars, double top) {
+    bars_ = std::move(bars);
+    top_ = top;
+}
+
 bool DomLayout::Has(std::string_view name, FieldKind) const {
     return fields_.count(name) > 0;
 }

@@ -22,7 +22,9 @@ class DomElement final : public Label,
                          public OpacityGroup,
                          public ParticleTemplate,
                          public Transform,
-                         public StrokeSurface {
+                         public StrokeSurface,
+                         public Table,
+                         public Chart {
 public:
     explicit DomElement(emscripten::val node) : node_(std::move(node)) {}
 
@@ -62,6 +64,14 @@ public:
     bool HasStroke(StrokeId id) const override { return strokes_.count(id) > 0; }
     std::vector<StrokeId> StrokesTagged(const std::string& tag) const override;
 
+    void SetRows(std::vector<std::string> headings,
+                 std::vector<std::vector<std::string>> rows) override;
+    const std::vector<std::string>& Headings() const override { return headings_; }
+    const std::vector<std::vector<std::string>>& Rows() const override { return rows_; }
+    void SetBars(std::vector<ChartBar> bars, double top) override;
+    const std::vector<ChartBar>& Bars() const override { return bars_; }
+    double Top() const override { return top_; }
+
     // The player flipped the switch in the page.
     void NotifyChanged(bool on);
 
@@ -94,6 +104,10 @@ private:
     emscripten::val canvas_ = emscripten::val::undefined();
     std::map<StrokeId, DomStroke> strokes_;
     StrokeId nextStroke_ = 1;
+    std::vector<std::string> headings_;
+    std::vector<std::vector<std::string>> rows_;
+    std::vector<ChartBar> bars_;
+    double top_ = 0.0;
 };
 
 class DomLayout final : public Layout {
@@ -112,6 +126,8 @@ public:
     ParticleTemplate& particles(std::string_view name) override { return Get(name); }
     Transform& transform(std::string_view name) override { return Get(name); }
     StrokeSurface& strokes(std::string_view name) override { return Get(name); }
+    Table& table(std::string_view name) override { return Get(name); }
+    Chart& chart(std::string_view name) override { return Get(name); }
     std::vector<Image*> images(std::string_view name) override;
     std::optional<std::string> Setting(std::string_view name) const override;
 

@@ -24,6 +24,10 @@ const char* KindName(FieldKind kind) {
             return "transform";
         case FieldKind::kStrokes:
             return "strokes";
+        case FieldKind::kTable:
+            return "table";
+        case FieldKind::kChart:
+            return "chart";
     }
     return "element";
 }

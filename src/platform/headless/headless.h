@@ -29,7 +29,9 @@ class RecordedElement final : public Label,
                               public OpacityGroup,
                               public ParticleTemplate,
                               public Transform,
-                              public StrokeSurface {
+                              public StrokeSurface,
+                              public Table,
+                              public Chart {
 public:
     // A recorded stroke: its tag and the points its pen went through.
     struct Stroke {
@@ -76,6 +78,19 @@ public:
     // Live strokes, whatever their tag (the rough-work pad's "write").
     int StrokeCount() const { return static_cast<int>(strokes_.size()); }
     const std::map<StrokeId, Stroke>& Strokes() const { return strokes_; }
+    void SetRows(std::vector<std::string> headings,
+                 std::vector<std::vector<std::string>> rows) override {
+        headings_ = std::move(headings);
+        rows_ = std::move(rows);
+    }
+    const std::vector<std::string>& Headings() const override { return headings_; }
+    const std::vector<std::vector<std::string>>& Rows() const override { return rows_; }
+    void SetBars(std::vector<ChartBar> bars, double top) override {
+        bars_ = std::move(bars);
+        top_ = top;
+    }
+    const std::vector<ChartBar>& Bars() const override { return bars_; }
+    double Top() const override { return top_; }
 
 private:
     bool active_ = true;
@@ -94,6 +109,10 @@ private:
     float rotation_ = 0.0f;
     std::map<StrokeId, Stroke> strokes_;
     StrokeId nextStroke_ = 1;
+    std::vector<std::string> headings_;
+    std::vector<std::vector<std::string>> rows_;
+    std::vector<ChartBar> bars_;
+    double top_ = 0.0;
 };
 
 // Elements are created on first use; a list field not defined beforehand
@@ -114,6 +133,8 @@ public:
     ParticleTemplate& particles(std::string_view name) override { return Get(name); }
     Transform& transform(std::string_view name) override { return Get(name); }
     StrokeSurface& strokes(std::string_view name) override { return Get(name); }
+    Table& table(std::string_view name) override { return Get(name); }
+    Chart& chart(std::string_view name) override { return Get(name); }
     std::vector<Image*> images(std::string_view name) override;
     std::optional<std::string> Setting(std::string_view name) const override;
 
