@@ -4,21 +4,15 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openGame, screen, startServer } from './harness.mjs';
+import { openGame, screen, startGame, stopGame } from './harness.mjs';
 
 const SCREENS = ['Main', 'Inventory', 'Pattern', 'GameOver'];
 const KEYPAD = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '+', '-', 'X', '/', '=', 'x', 'AC', 'submit', 'next', 'RGH'];
 
 let server;
 let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+before(async () => ({ server, browser } = await startGame()));
+after(() => stopGame({ server, browser }));
 
 test('every template carries every field its screen requires, of a fitting kind', async () => {
   const page = await openGame(browser, server.url);

@@ -7,20 +7,14 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, statSync } from 'node:fs';
 import path from 'node:path';
-import { launch, phoneContext, screen, startServer, webRoot } from './harness.mjs';
+import { phoneContext, screen, startGame, stopGame, webRoot } from './harness.mjs';
 
 const FIRST_VISIT_LIMIT = 100 * 1024;
 
 let server;
 let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+before(async () => ({ server, browser } = await startGame()));
+after(() => stopGame({ server, browser }));
 
 function servedBytes(file) {
   const gz = file + '.gz';

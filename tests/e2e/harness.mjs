@@ -57,6 +57,16 @@ export async function launch() {
   });
 }
 
+// A test file's server and browser: started before its tests, stopped after.
+export async function startGame() {
+  return { server: await startServer(), browser: await launch() };
+}
+
+export async function stopGame({ server, browser }) {
+  await browser?.close();
+  server?.stop();
+}
+
 // The server's Content-Security-Policy forbids evaluating strings, which
 // Playwright's waitForFunction polling does: browser tests bypass it, except
 // the one that checks the game under it (tests/cli/csp_check.mjs).

@@ -5,18 +5,12 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { field, focused, launch, nextAnswer, openGame, startServer } from './harness.mjs';
+import { field, focused, nextAnswer, openGame, startGame, stopGame } from './harness.mjs';
 
 let server;
 let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+before(async () => ({ server, browser } = await startGame()));
+after(() => stopGame({ server, browser }));
 
 // Presses Tab (or Shift+Tab, whichever way the target lies in the page)
 // until the focus is on `selector`; every stop on the way must be on screen.

@@ -7,7 +7,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  action, field, key, launch, nextAnswer, openGame, problems, startServer, typeAnswer,
+  action, field, key, nextAnswer, openGame, problems, startGame, stopGame, typeAnswer,
 } from './harness.mjs';
 
 const VIEWPORTS = [
@@ -20,14 +20,8 @@ const LONG_WORD_PROBLEM = { min: 73, max: 74, points: 200 };
 
 let server;
 let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+before(async () => ({ server, browser } = await startGame()));
+after(() => stopGame({ server, browser }));
 
 async function open(viewport, query, store) {
   const context = await browser.newContext({ viewport, deviceScaleFactor: 1, hasTouch: true });

@@ -2,18 +2,12 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openGame, screen, startServer } from './harness.mjs';
+import { openGame, screen, startGame, stopGame } from './harness.mjs';
 
 let server;
 let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+before(async () => ({ server, browser } = await startGame()));
+after(() => stopGame({ server, browser }));
 
 test('the game loads offline after one visit', async () => {
   const page = await openGame(browser, server.url);

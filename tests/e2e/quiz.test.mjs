@@ -5,22 +5,15 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  action, field, key, launch, nextAnswer, openGame, problems, screen, startServer, stored, strokes, typeAnswer,
-  waitForScreen,
+  action, field, key, nextAnswer, openGame, problems, screen, startGame, stopGame, stored, strokes, typeAnswer, waitForScreen,
 } from './harness.mjs';
 
 const PATTERN_RANGE = { min: 1, max: 22 };
 
 let server;
 let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+before(async () => ({ server, browser } = await startGame()));
+after(() => stopGame({ server, browser }));
 
 async function openQuiz(store = {}, query = '') {
   const page = await openGame(browser, server.url, { query: `?screen=Pattern${query}`, store: { ...PATTERN_RANGE, ...store } });

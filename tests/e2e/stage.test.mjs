@@ -5,19 +5,13 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  action, field, launch, openGame, playStage, problems, screen, startServer, stored, waitForScreen,
+  action, field, openGame, playStage, problems, screen, startGame, stopGame, stored, waitForScreen,
 } from './harness.mjs';
 
 let server;
 let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+before(async () => ({ server, browser } = await startGame()));
+after(() => stopGame({ server, browser }));
 
 test('a fresh visit shows the main menu with no stars and the gift ready', async () => {
   const page = await openGame(browser, server.url);

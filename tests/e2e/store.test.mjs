@@ -4,20 +4,14 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { action, field, launch, openGame, problems, startServer, stored, waitForScreen } from './harness.mjs';
+import { action, field, openGame, problems, startGame, stopGame, stored, waitForScreen } from './harness.mjs';
 
 const CANNOT_SAVE = 'Progress cannot be saved: storage is full or unavailable';
 
 let server;
 let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+before(async () => ({ server, browser } = await startGame()));
+after(() => stopGame({ server, browser }));
 
 // Fills localStorage to its quota with keys that are not the game's.
 async function fillStorage(page) {
