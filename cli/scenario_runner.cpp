@@ -51,8 +51,9 @@ AdResult AdOutcome(const std::string& word) {
 // The stored keys the game knows, for `dump` (a store need not list its keys).
 std::vector<std::string> KnownKeys() {
     std::vector<std::string> names;
-    for (const IntKey& key : {keys::kPoints, keys::kScore, keys::kCount, keys::kMin, keys::kMax,
-                              keys::kClickReward, keys::kGameSound, keys::kGameVibration}) {
+    for (const IntKey& key :
+         {keys::kPoints, keys::kScore, keys::kCount, keys::kMin, keys::kMax, keys::kClickReward,
+          keys::kGameSound, keys::kGameVibration, keys::kPractice}) {
         names.emplace_back(key.name);
     }
     names.emplace_back(keys::kLastBonusTime);
@@ -201,9 +202,10 @@ StepOutcome ScenarioRunner::Choose(const ScenarioStep& step) {
 }
 
 // The player flips a switch to a position; one already there does not move
-// and so reports no change.
+// and so reports no change. A switch is named by its field or by a short
+// name ("practice" for practiceToggle).
 StepOutcome ScenarioRunner::Toggle(const ScenarioStep& step) {
-    const std::string& field = step.args[0];
+    const std::string field = step.args[0] == "practice" ? "practiceToggle" : step.args[0];
     const bool on = step.args[1] == "on";
     const auto& elements = app_.layout().Elements();
     const auto found = elements.find(field);

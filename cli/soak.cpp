@@ -37,11 +37,17 @@ constexpr int64_t kDay = 24 * 3600 * kTicksPerSecond;
 const std::vector<std::string> kKeys = {"0", "1", "2",  "3",      "4",    "5",  "6",
                                         "7", "8", "9",  "+",      "-",    "X",  "/",
                                         "=", "x", "AC", "submit", "next", "RGH"};
-const std::vector<std::string> kCategories = {"Pattern",         "Age",
-                                              "Percentage",      "Train",
-                                              "Boat and Stream", "Pipes and Cistern",
-                                              "Unitary Methods", "Work and Time",
-                                              "Ratio",           "Chess"};
+const std::vector<std::string> kCategories = {"Pattern",
+                                              "Age",
+                                              "Percentage",
+                                              "Train",
+                                              "Boat and Stream",
+                                              "Pipes and Cistern",
+                                              "Unitary Methods",
+                                              "Work and Time",
+                                              "Ratio",
+                                              "Mixed",
+                                              "Chess"};
 
 // Log lines only the quiz screen's own sequences write.
 bool IsQuizLine(const std::string& line) {
@@ -103,6 +109,7 @@ private:
     void Stroke();
     void JumpClock();
     void FinishAd();
+    void FlipPractice();
 
     void OnMain();
     void OnCategories();
@@ -211,6 +218,12 @@ void SoakPlayer::JumpClock() {
     Wait(1.1);  // the gift status looks at the clock once a second
 }
 
+// Practice mode takes effect from the next stage on.
+void SoakPlayer::FlipPractice() {
+    headless::RecordedElement& toggle = app_.layout().Get("practiceToggle");
+    Act([&] { toggle.SetOn(!toggle.IsOn()); });
+}
+
 void SoakPlayer::FinishAd() {
     if (!app_.platform.ads.Showing()) {
         app_.platform.ads.SetReady(Roll(2) == 0 ? "rewardedVideo" : "video", Roll(4) != 0);
@@ -249,6 +262,7 @@ void SoakPlayer::OnMain() {
     if (roll < 70) return InvokeAnyAction();
     if (roll < 76) return JumpClock();
     if (roll < 82) return FinishAd();
+    if (roll < 85) return FlipPractice();
     Wait(static_cast<double>(Roll(60)) / 20.0);
 }
 

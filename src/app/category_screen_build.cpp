@@ -1,5 +1,5 @@
-// The category screen "Inventory": the nine categories with their locks,
-// and the fields its layout must provide.
+// The category screen "Inventory": the nine categories with their locks and
+// the Mixed tile, and the fields its layout must provide.
 
 #include "app/screen_builders.h"
 #include "menus/category_chooser.h"
@@ -15,7 +15,7 @@ bool BuildInventoryScreen(Screen& screen) {
 
 std::vector<FieldRequirement> InventoryScreenFields() {
     // One lock picture for each category after Pattern.
-    return {{"Unlocks", FieldKind::kImage, 8}};
+    return {{"Unlocks", FieldKind::kImage, 8}, {"mixedLock", FieldKind::kElement}};
 }
 
 }  // namespace aptiquiz

@@ -1,6 +1,6 @@
 // The main menu "Main": Play and the categories, the coin bonus, the back
-// key's double press to quit, the timed gift and the sound and vibration
-// switches, and the fields its layout must provide.
+// key's double press to quit, the timed gift and the sound, vibration and
+// practice switches, and the fields its layout must provide.
 
 #include "app/screen_builders.h"
 #include "menus/back_to_quit.h"
@@ -34,7 +34,7 @@ std::vector<FieldRequirement> MainScreenFields() {
         {"giftLable", FieldKind::kLabel},         {"giftLableGroup", FieldKind::kOpacityGroup},
         {"giftBlackScreen", FieldKind::kElement}, {"Menu", FieldKind::kElement},
         {"giftParticle", FieldKind::kParticles},  {"soundToggle", FieldKind::kToggle},
-        {"vibrationToggle", FieldKind::kToggle},
+        {"vibrationToggle", FieldKind::kToggle},  {"practiceToggle", FieldKind::kToggle},
     };
 }
 

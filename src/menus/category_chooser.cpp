@@ -27,7 +27,34 @@ bool CategoryChooser::IsOpen(const Category& category) const {
            UnlockKey(category.unlockIndex).Read(services_.store) == 1;
 }
 
+int32_t CategoryChooser::OpenForGoodCount(const SettingsStore& store) {
+    int32_t open = 0;
+    for (const Category& category : Categories()) {
+        if (UnlockKey(category.unlockIndex).Read(store) == 1) ++open;
+    }
+    return open;
+}
+
+bool CategoryChooser::MixedIsOpen(const SettingsStore& store) {
+    return OpenForGoodCount(store) >= kMixedOpenCategories;
+}
+
+void CategoryChooser::ChooseMixed() {
+    if (!MixedIsOpen(services_.store)) {
+        services_.toast.Show(kMixedLockedToast, kLockedToastSeconds);
+        return;
+    }
+    sound_.ButtonClick();
+    session_.stageKind = Session::StageKind::kMixed;
+    session_.stageScore = 0;
+    services_.navigator.SwitchScreen(std::string(kQuizScreen));
+}
+
 void CategoryChooser::Choose(const std::string& name) {
+    if (name == kMixedTile) {
+        ChooseMixed();
+        return;
+    }
     const Category* chosen = nullptr;
     bool locked = false;
     for (const Category& category : Categories()) {
@@ -47,6 +74,7 @@ void CategoryChooser::Choose(const std::string& name) {
     sound_.ButtonClick();
     WriteGeneratorRange(services_.store, GeneratorRange{chosen->min, chosen->max});
     UnlockKey(chosen->unlockIndex).Write(services_.store, 1);
+    session_.stageKind = Session::StageKind::kCategory;
     session_.stageScore = 0;
     services_.navigator.SwitchScreen(std::string(kQuizScreen));
 }

@@ -4,10 +4,15 @@
 // now while the stage score is 80 or more, which lets one stage at 80 or
 // more open exactly one further category. Entering stores the category's
 // generator range, opens it for good, resets the stage score and opens the
-// quiz. A locked category does nothing at all.
+// quiz as a category stage. A locked category tells the player how it opens.
 //
-// Actions: ChooseQuestionType TEXT (the category button's string),
-// BacktoMainMenu.
+// The "Mixed" tile opens once two categories are open for good (entered; a
+// stage score of 80 or more opens one more category, not the tile) and
+// starts a mixed stage: each question from a random open category. Closed,
+// it tells the player how it opens.
+//
+// Actions: ChooseQuestionType TEXT (the category button's string, or
+// "Mixed"), BacktoMainMenu.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +29,13 @@ public:
     static constexpr int32_t kOpenAllScore = 80;
     static constexpr const char* kLockedToast = "Score 80 or more in a stage to open this category";
     static constexpr double kLockedToastSeconds = 2.0;
+    static constexpr const char* kMixedTile = "Mixed";
+    static constexpr int32_t kMixedOpenCategories = 2;
+    static constexpr const char* kMixedLockedToast = "Open two categories to play Mixed";
+
+    // Categories entered for good: their unlock key holds 1.
+    static int32_t OpenForGoodCount(const SettingsStore& store);
+    static bool MixedIsOpen(const SettingsStore& store);
 
     explicit CategoryChooser(ScreenContext& context);
     void Start();
@@ -33,6 +45,7 @@ public:
 
 private:
     bool IsOpen(const Category& category) const;
+    void ChooseMixed();
     void CheckBackKey();
 
     Services& services_;

@@ -22,6 +22,7 @@ bool ShowsUnlockedPicture(const Image& image) {
 
 CategoryLocks::CategoryLocks(ScreenContext& context)
     : lockImages(context.layout.images("Unlocks")),
+      mixedLock(context.layout.element("mixedLock")),
       services_(context.services),
       session_(context.session) {
     context.actions.Add("LevelIncrease", [this] { CountUnlocked(); });
@@ -34,6 +35,7 @@ void CategoryLocks::Start() {
             lockImages[i]->SetPicture(kUnlockedPicture);
     }
     ShowOpenable();
+    mixedLock.SetActive(!CategoryChooser::MixedIsOpen(services_.store));
     CountUnlocked();
 }
 

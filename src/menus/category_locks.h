@@ -3,7 +3,8 @@
 // once "unlock" + (i + 1) holds 1, so entry 0 is Age and entry 7 Ratio;
 // entries 8 and 9 follow keys that nothing writes. While the stage score
 // allows one more category, each still-locked category's entry is in the
-// state "openable", so the row shows that one can be opened now.
+// state "openable", so the row shows that one can be opened now. The Mixed
+// tile's lock is shown while the tile is closed.
 //
 // Action: LevelIncrease (also run once when the screen opens).
 
@@ -27,6 +28,8 @@ public:
     void CountUnlocked();
 
     std::vector<Image*> lockImages;
+    // Shown while the Mixed tile is closed (fewer than two categories open).
+    Element& mixedLock;
     // Unlocked entries counted by CountUnlocked, for the log; 100 stops it.
     int32_t unlockedCount = 0;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "generators/presentation.h"
+#include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "quiz/quiz_screen.h"
 #include "store/stored_keys.h"
@@ -64,7 +65,7 @@ void QuizScreen::PresentationEnd() {
         return;
     }
     services_.log.Write("answer is " + IntText(state.answer));
-    countdown_ = scheduler_.Start(Countdown());
+    countdown_ = scheduler_.Start(practice ? TimeUsed() : Countdown());
 }
 
 void QuizScreen::ReplaceQuestion() {
@@ -98,6 +99,15 @@ Sequence QuizScreen::Countdown() {
             co_return;
         }
         ++timer;
+    }
+}
+
+Sequence QuizScreen::TimeUsed() {
+    // Shown like the countdown, m:ss; it stops only when the question is
+    // settled or left.
+    for (int32_t used = 0;; used = SaturatingAdd(used, 1)) {
+        timerLabel.SetText(IntText(used / 60) + ":" + PaddedInt(used % 60, 2));
+        co_await Wait(1.0);
     }
 }
 

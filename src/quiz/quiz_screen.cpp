@@ -9,6 +9,7 @@
 #include "platform/screen_names.h"
 #include "platform/screenshot.h"
 #include "quiz/coin_award.h"
+#include "quiz/draw_source.h"
 #include "quiz/share_card.h"
 #include "store/stored_keys.h"
 
@@ -92,6 +93,7 @@ void QuizScreen::Start() {
     session_.stageRight = 0;
     session_.stageCoins = 0;
     keys::kScore.Write(services_.store, 0);
+    practice = keys::kPractice.Read(services_.store) == 1;
     videoOfferUsed = false;
     keys::kCount.Write(services_.store, state.count);
     coins = keys::kPoints.Read(services_.store);
@@ -159,15 +161,26 @@ bool QuizScreen::RunPreparation(QuestionState& q) {
     q.patternABC = false;
     q.patternABC_value = false;
     q.father_son = false;
+    // The category or generator of a mixed or focus stage is picked first,
+    // outside the recorded draws: they replay the question through its
+    // generator, which needs none of that pick.
+    const DrawSource source = NextDrawSource(session_, services_.store, services_.random);
     RecordingRandom random(services_.random);
     DrawLen(q, random);
     DrawSeeds(q, random, keys::kCount.Read(services_.store));
     const size_t generatorDraw = random.values().size();
-    prepared_ = RunDrawnGenerator(q, random, services_.log, keys::kMin.Read(services_.store),
-                                  keys::kMax.Read(services_.store));
-    // Replaying through a given generator skips the draw of its number.
-    draws_ = random.values();
-    draws_.erase(draws_.begin() + static_cast<std::ptrdiff_t>(generatorDraw));
+    if (source.generator != 0) {
+        services_.log.Write("ChoiseType is " + IntText(source.generator));
+        const CatalogueEntry* given = FindGenerator(source.generator);
+        prepared_ = RunGenerator(q, random, services_.log,
+                                 given != nullptr ? given->generate : nullptr, source.generator);
+        draws_ = random.values();
+    } else {
+        prepared_ = RunDrawnGenerator(q, random, services_.log, source.min, source.max);
+        // Replaying through a given generator skips the draw of its number.
+        draws_ = random.values();
+        draws_.erase(draws_.begin() + static_cast<std::ptrdiff_t>(generatorDraw));
+    }
     const int32_t drawn = prepared_.generator;
     // A pattern's answer is its last term, known as soon as the generator
     // has run: a submission during the reveal is checked against it.
@@ -262,7 +275,7 @@ void QuizScreen::SettleSubmission() {
         answerPanel.SetActive(false);
         timeLimit = 0;
         Settle();
-    } else if (!videoOfferUsed && IsAdAvailable()) {
+    } else if (!practice && !videoOfferUsed && IsAdAvailable()) {
         // Not settled yet: the countdown keeps running behind the offer.
         services_.log.Write("Slove answer");
         answerPanel.SetActive(false);
@@ -272,7 +285,8 @@ void QuizScreen::SettleSubmission() {
         ShowWrongVerdict("Wrong");
         verdictPanel.SetActive(true);
         answerPanel.SetActive(false);
-        solutionButton.SetActive(false);
+        // Practice mode shows the worked solution after any verdict, free.
+        solutionButton.SetActive(practice);
         timeLimit = 0;
         Settle();
     }
@@ -283,7 +297,8 @@ void QuizScreen::ShowCorrectVerdict() {
     state.number.clear();
     verdictLabel.SetText("Correct");
     timeSpentLabel.SetText(timerLabel.Text());
-    const CoinAward award = CoinAwardFor(minutesLeft, secondsLeft);
+    const CoinAward award =
+        practice ? CoinAward{kPracticeCoins, "05"} : CoinAwardFor(minutesLeft, secondsLeft);
     AddCoins(award.coins);
     session_.stageRight = CheckedAdd(session_.stageRight, 1).value_or(session_.stageRight);
     AddStageCoins(award.coins);

@@ -4,6 +4,7 @@
 // answer text, awards score and coins, paints the stage icons, offers the
 // worked solution (free after a correct answer, for a rewarded video after a
 // wrong one), sells multiple-choice hints and switches to the rough-work pad.
+// In practice mode its clock counts the time used instead (see `practice`).
 //
 // Its actions, with the contract names the layout uses, are listed in one
 // table in quiz_screen.cpp (the keypad's keys and "CLT" are Keypad's, the
@@ -37,6 +38,8 @@ public:
     static constexpr int32_t kQuestionsPerStage = 10;
     static constexpr int32_t kHintPrice = 50;
     static constexpr int32_t kReplacementCoins = 5;
+    // What a right answer earns in practice mode, whatever the time used.
+    static constexpr int32_t kPracticeCoins = 5;
     // The countdown label's state in its last 10 seconds.
     static constexpr const char* kTimeWarningState = "warning";
 
@@ -61,6 +64,8 @@ public:
     // Presentation and countdown of the open question.
     Sequence Present();
     Sequence Countdown();
+    // The practice-mode clock: the time used, counting up.
+    Sequence TimeUsed();
 
     // Worked solution and the rewarded-video offer.
     Sequence VideoOffer();
@@ -94,6 +99,16 @@ public:
     int32_t minutesLeft = 0;
     bool choicesBought = false;   // for the open question
     bool videoOfferUsed = false;  // once per quiz screen
+    // Practice mode (stored "Practice" 1 when the stage starts): no
+    // countdown, the clock shows the time used and never runs out; a right
+    // answer earns kPracticeCoins; after any verdict the worked solution
+    // opens free, so a wrong answer brings no video offer. The score is
+    // the timed game's: 10 for a right answer, 0 otherwise. There it never
+    // depends on the time left either (only the coins do); what the clock
+    // takes away there, the time-out, cannot happen here, so a question
+    // stays open until it is answered. Unlocks and the result screen go by
+    // that score as in the timed game.
+    bool practice = false;
     TaskHandle videoOffer = 0;
 
     Element& answerPanel;

@@ -51,7 +51,9 @@ void QuizScreen::OpenSolution() {
 
 void QuizScreen::CloseSolution() {
     sound_.ButtonClick();
-    if (verdictLabel.Text() == "Correct") {
+    // In practice mode a settled question's solution is opened from its
+    // verdict, whatever it was, and leaving it goes back there.
+    if (verdictLabel.Text() == "Correct" || (practice && settled_)) {
         solutionPanel.SetActive(false);
         verdictPanel.SetActive(true);
     } else {

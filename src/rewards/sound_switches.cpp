@@ -7,6 +7,7 @@ namespace aptiquiz {
 SoundSwitches::SoundSwitches(ScreenContext& context)
     : soundSwitch(context.layout.toggle("soundToggle")),
       vibrationSwitch(context.layout.toggle("vibrationToggle")),
+      practiceSwitch(context.layout.toggle("practiceToggle")),
       services_(context.services),
       sound_(context.services) {}
 
@@ -16,8 +17,10 @@ void SoundSwitches::Start() {
     // and clicks nothing.
     soundSwitch.SetOnSilently(sound_.SoundOn());
     vibrationSwitch.SetOnSilently(sound_.VibrationOn());
+    practiceSwitch.SetOnSilently(keys::kPractice.Read(services_.store) == 1);
     Listen(soundSwitch, keys::kGameSound.name);
     Listen(vibrationSwitch, keys::kGameVibration.name);
+    Listen(practiceSwitch, keys::kPractice.name);
 }
 
 void SoundSwitches::Listen(Toggle& toggle, std::string_view key) {

@@ -43,6 +43,8 @@ inline constexpr IntKey kMax{"max", 0};                  // one past the last
 inline constexpr IntKey kClickReward{"ClickReward", 0};  // main-menu video bonus taken
 inline constexpr IntKey kGameSound{"GameSound", 1};
 inline constexpr IntKey kGameVibration{"GameVibration", 1};
+// 1: stages run without the countdown (practice mode); any other value: timed.
+inline constexpr IntKey kPractice{"Practice", 0};
 inline constexpr std::string_view kLastBonusTime = "LastBonusTime";
 inline constexpr int kUnlockKeyCount = 11;  // "unlock0" to "unlock10"
 }  // namespace keys

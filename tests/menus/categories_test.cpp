@@ -207,5 +207,42 @@ TEST_F(CategoriesTest, BackLeadsToTheMainMenu) {
     EXPECT_EQ(app.platform.toasts.Toasts().size(), 1u);
 }
 
+// The Mixed tile counts categories entered for good: a stage score of 80,
+// which opens one more category for now, does not open it.
+TEST_F(CategoriesTest, MixedOpensWithTwoCategoriesEnteredNotWithAHighScore) {
+    AfterStageOf(90);
+    Open("Inventory");
+    EXPECT_TRUE(Shown("mixedLock"));
+    Do("ChooseQuestionType", "Mixed");
+    EXPECT_EQ(Screen(), "Inventory");
+    EXPECT_EQ(Toasts().back(), "Open two categories to play Mixed");
+    EXPECT_EQ(app.session().stageScore, 90);  // the open-for-now window stays
+
+    // Entering Age (open for now) makes two: the tile is open next time.
+    Do("ChooseQuestionType", "Age");
+    ReopenCategories();
+    EXPECT_FALSE(Shown("mixedLock"));
+}
+
+TEST_F(CategoriesTest, MixedStartsAMixedStageAndACategoryACategoryStage) {
+    Store("unlock5", 1);
+    Store("min", 68);
+    Store("max", 76);
+    AfterStageOf(40);
+    Open("Inventory");
+    Do("ChooseQuestionType", "Mixed");
+    EXPECT_EQ(Screen(), "Pattern");
+    EXPECT_EQ(app.session().stageKind, Session::StageKind::kMixed);
+    EXPECT_EQ(app.session().stageScore, 0);
+    EXPECT_EQ(Stored("min"), 68);  // a mixed stage has no range of its own
+    EXPECT_EQ(Stored("max"), 76);
+    EXPECT_EQ(Clicks(), 1u);
+
+    ReopenCategories();
+    Do("ChooseQuestionType", "Pipes and Cistern");
+    EXPECT_EQ(Screen(), "Pattern");
+    EXPECT_EQ(app.session().stageKind, Session::StageKind::kCategory);
+}
+
 }  // namespace
 }  // namespace aptiquiz::menutest

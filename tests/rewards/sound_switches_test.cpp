@@ -28,13 +28,27 @@ TEST_F(SwitchesTest, SwitchesShowWhatIsStored) {
     EXPECT_EQ(Clicks(), 0u);
 }
 
+// Practice mode is off until the player turns it on, and then stays on.
+TEST_F(SwitchesTest, PracticeSwitchStartsOffAndShowsWhatIsStored) {
+    Open("Main");
+    EXPECT_FALSE(Field("practiceToggle").IsOn());
+    EXPECT_FALSE(app.platform.store.HasKey("Practice"));
+    Store("Practice", 1);
+    Open("Main");
+    EXPECT_TRUE(Field("practiceToggle").IsOn());
+    Store("Practice", 7);  // not 1: timed
+    Open("Main");
+    EXPECT_FALSE(Field("practiceToggle").IsOn());
+    EXPECT_EQ(Clicks(), 0u);
+}
+
 TEST_F(SwitchesTest, EachChangeIsStoredAndTurningOnClicks) {
     struct Row {
         const char* toggle;
         const char* key;
     };
-    for (const Row& row :
-         {Row{"soundToggle", "GameSound"}, Row{"vibrationToggle", "GameVibration"}}) {
+    for (const Row& row : {Row{"soundToggle", "GameSound"}, Row{"vibrationToggle", "GameVibration"},
+                           Row{"practiceToggle", "Practice"}}) {
         headless::HeadlessApp fresh;
         fresh.Open("Main");
         auto& toggle = fresh.layout().Get(row.toggle);
