@@ -36,10 +36,19 @@ constexpr const char* kVersion1 =
 
 // Version 2: the points each question added to its stage's score, so a
 // stage's score is read from its records. Rows of version 1 get what their
-// verdict earned then: 10 for a right answer, typed or chosen.
+// verdict earned then: 10 for a right answer, typed or chosen. And the
+// number of rows, kept by triggers whoever writes: counting the rows (or
+// stepping past 20,000 of them) at every append costs more than the rest of
+// the append together once the history is full.
 constexpr const char* kVersion2 =
     "ALTER TABLE history ADD COLUMN points INTEGER NOT NULL DEFAULT 0;"
     "UPDATE history SET points = 10 WHERE verdict IN ('right', 'hint');"
+    "CREATE TABLE history_rows (count INTEGER NOT NULL);"
+    "INSERT INTO history_rows (count) SELECT COUNT(*) FROM history;"
+    "CREATE TRIGGER history_row_added AFTER INSERT ON history"
+    " BEGIN UPDATE history_rows SET count = count + 1; END;"
+    "CREATE TRIGGER history_row_removed AFTER DELETE ON history"
+    " BEGIN UPDATE history_rows SET count = count - 1; END;"
     "DELETE FROM history_schema;"
     "INSERT INTO history_schema (version) VALUES (2);";
 
@@ -185,10 +194,11 @@ void SqliteHistory::Append(const QuestionRecord& record) {
                          "INSERT INTO history (time, category, generator, draws, question, "
                          "answer, given, verdict, seconds, hint_used, solution_used, stage, "
                          "points) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        // The oldest rows past the cap, found from the front of the id index.
         Statement trim(db_,
-                       "DELETE FROM history WHERE id <= (SELECT id FROM history ORDER BY id "
-                       "DESC LIMIT 1 OFFSET " +
-                           IntText(static_cast<int32_t>(kCapacity)) + ")");
+                       "DELETE FROM history WHERE id IN (SELECT id FROM history ORDER BY id "
+                       "LIMIT MAX((SELECT count FROM history_rows) - " +
+                           IntText(static_cast<int32_t>(kCapacity)) + ", 0))");
         bool ok = insert.get() != nullptr && trim.get() != nullptr;
         if (ok) {
             sqlite3_stmt* s = insert.get();
@@ -244,7 +254,7 @@ std::optional<QuestionRecord> SqliteHistory::Find(int64_t id) const {
 }
 
 size_t SqliteHistory::Count() const {
-    Statement count(db_, "SELECT COUNT(*) FROM history");
+    Statement count(db_, "SELECT count FROM history_rows");
     if (count.get() == nullptr || sqlite3_step(count.get()) != SQLITE_ROW) return 0;
     return static_cast<size_t>(sqlite3_column_int64(count.get(), 0));
 }

@@ -144,6 +144,7 @@ TEST_F(SqliteHistoryTest, MigratesTheFirstSchemaKeepingItsRows) {
     ASSERT_NE(history, nullptr);
     const std::vector<QuestionRecord> kept = history->Newest(10);
     ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(history->Count(), 4u);  // the rows kept are counted
     std::vector<int32_t> points;
     for (const QuestionRecord& record : kept) points.push_back(record.points);
     EXPECT_EQ(points, (std::vector<int32_t>{0, 10, 0, 10}));  // timeout, hint, wrong, right
@@ -155,6 +156,7 @@ TEST_F(SqliteHistoryTest, MigratesTheFirstSchemaKeepingItsRows) {
     history->Append(Sample(30));
     EXPECT_EQ(history->Newest(1)[0].id, 5);
     EXPECT_EQ(history->Newest(1)[0].points, 10);
+    EXPECT_EQ(history->Count(), 5u);
     db = Raw();
     EXPECT_EQ(HistorySchemaVersion(db), 2);
     sqlite3_close(db);
