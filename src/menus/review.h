@@ -37,7 +37,7 @@ std::optional<ReplayedQuestion> ReplayRecord(const QuestionRecord& record);
 std::vector<std::string> ReviewHeadings();
 // One row per wrong or timed-out record, newest first, at most kReviewRows.
 // A record that cannot be replayed shows its recorded text and no solution;
-// an empty given answer shows as "\u2014"; the verdict reads "Wrong" or
+// an empty given answer shows as "—"; the verdict reads "Wrong" or
 // "Time Out", as the quiz said it.
 std::vector<std::vector<std::string>> ReviewRows(const std::vector<QuestionRecord>& newestFirst);
 
