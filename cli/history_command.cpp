@@ -66,7 +66,8 @@ nlohmann::json RecordJson(const QuestionRecord& record) {
             {"seconds", record.seconds},
             {"hint", record.hintUsed},
             {"solution", record.solutionUsed},
-            {"stage", record.stage}};
+            {"stage", record.stage},
+            {"points", record.points}};
 }
 
 // RFC 4180: every field quoted, quotes doubled.
@@ -81,7 +82,7 @@ std::string CsvField(const std::string& text) {
 
 void WriteCsv(const std::vector<QuestionRecord>& records, std::ostream& out) {
     out << "id,time,category,generator,draws,question,answer,given,verdict,seconds,hint,"
-           "solution,stage\r\n";
+           "solution,stage,points\r\n";
     for (const QuestionRecord& r : records) {
         const std::vector<std::string> fields = {std::to_string(r.id),
                                                  UtcText(r.time),
@@ -95,7 +96,8 @@ void WriteCsv(const std::vector<QuestionRecord>& records, std::ostream& out) {
                                                  nlohmann::json(r.seconds).dump(),
                                                  r.hintUsed ? "1" : "0",
                                                  r.solutionUsed ? "1" : "0",
-                                                 IntText(r.stage)};
+                                                 IntText(r.stage),
+                                                 IntText(r.points)};
         for (size_t i = 0; i < fields.size(); ++i) out << (i ? "," : "") << CsvField(fields[i]);
         out << "\r\n";
     }

@@ -11,6 +11,7 @@
 #include "questions_command.h"
 #include "serve_command.h"
 #include "sim_command.h"
+#include "stats_command.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ int Main(int argc, char** argv) {
     aptiquiz::cli::AddQuestionsCommand(app, exitCode);
     aptiquiz::cli::AddServeCommand(app, exitCode);
     aptiquiz::cli::AddSimCommand(app, exitCode);
+    aptiquiz::cli::AddStatsCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

@@ -68,7 +68,14 @@ bool FitsArity(const ScenarioVerb& verb, size_t words) {
 // `do` and `store-text`, after WHAT (and NAME) for `expect`.
 size_t WordsBeforeText(const ScenarioVerb& verb, const ScenarioStep& step) {
     if (step.verb != "expect") return static_cast<size_t>(verb.wordsBeforeText);
-    return FindExpectation(step.args[0])->shape == ExpectShape::kText ? 2 : 3;
+    switch (FindExpectation(step.args[0])->shape) {
+        case ExpectShape::kText:
+            return 2;
+        case ExpectShape::kCell:
+            return 5;
+        default:
+            return 3;
+    }
 }
 
 }  // namespace

@@ -374,6 +374,70 @@ StepOutcome ScenarioRunner::ExpectStrokes(const ScenarioStep& step) {
     return std::nullopt;
 }
 
+StepOutcome ScenarioRunner::ExpectHistory(const ScenarioStep& step) {
+    const std::string& count = step.args[1];
+    const std::optional<int64_t> wanted = ParseInt64(count);
+    if (!wanted) return "expected a record count, got " + Quoted(count);
+    const size_t got = app_.app().services().history.Count();
+    if (static_cast<int64_t>(got) != *wanted) {
+        return "expected " + count + " history records got " + std::to_string(got);
+    }
+    return std::nullopt;
+}
+
+// Row 0 is the headings, rows of cells count from 1; columns count from 1.
+StepOutcome ScenarioRunner::ExpectCell(const ScenarioStep& step) {
+    const headless::RecordedElement& table = *Field(step);
+    const auto row = static_cast<size_t>(*ParseInt(step.args[2]));
+    const auto column = static_cast<size_t>(*ParseInt(step.args[3]));
+    const std::vector<std::string>* cells = row == 0 ? &table.Headings() : nullptr;
+    if (row > 0 && row <= table.Rows().size()) cells = &table.Rows()[row - 1];
+    const std::string where = step.args[1] + " row " + step.args[2] + " column " + step.args[3];
+    if (cells == nullptr) {
+        return "expected a cell at " + where + " got " + std::to_string(table.Rows().size()) +
+               " rows";
+    }
+    if (column == 0 || column > cells->size()) {
+        return "expected a cell at " + where + " got " + std::to_string(cells->size()) + " columns";
+    }
+    const std::string wanted = UnescapeText(step.rest);
+    const std::string& got = (*cells)[column - 1];
+    if (got != wanted) return "expected " + where + " " + Quoted(wanted) + " got " + Quoted(got);
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::ExpectRows(const ScenarioStep& step) {
+    const std::optional<int32_t> wanted = ParseInt(step.rest);
+    if (!wanted) return "expected a row count, got " + Quoted(step.rest);
+    const size_t got = Field(step)->Rows().size();
+    if (static_cast<int64_t>(got) != *wanted) {
+        return "expected " + step.rest + " rows in " + step.args[1] + " got " + std::to_string(got);
+    }
+    return std::nullopt;
+}
+
+// The bars as "LABEL:VALUE" words, oldest first ("1:10 2:0"); nothing: none.
+StepOutcome ScenarioRunner::ExpectBars(const ScenarioStep& step) {
+    std::string got;
+    for (const ChartBar& bar : Field(step)->Bars()) {
+        if (!got.empty()) got += ' ';
+        const bool whole = std::abs(bar.value) < 1e9 && bar.value == std::floor(bar.value);
+        got += bar.label + ":" +
+               (whole ? std::to_string(static_cast<int64_t>(bar.value))
+                      : nlohmann::json(bar.value).dump());
+    }
+    if (got != step.rest) return "expected bars " + Quoted(step.rest) + " got " + Quoted(got);
+    return std::nullopt;
+}
+
+StepOutcome ScenarioRunner::ExpectInteractable(const ScenarioStep& step) {
+    const bool wanted = step.args[0] == "interactable";
+    const bool got = Field(step)->IsInteractable();
+    if (got == wanted) return std::nullopt;
+    return "expected " + step.args[1] + " " + step.args[0] + " got " +
+           (got ? "interactable" : "disabled");
+}
+
 StepOutcome ScenarioRunner::Dump(const ScenarioStep&) {
     nlohmann::json labels = nlohmann::json::object();
     nlohmann::json elements = nlohmann::json::object();

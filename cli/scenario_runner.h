@@ -66,6 +66,11 @@ private:
     StepOutcome ExpectAd(const ScenarioStep& step);
     StepOutcome ExpectColor(const ScenarioStep& step);
     StepOutcome ExpectStrokes(const ScenarioStep& step);
+    StepOutcome ExpectHistory(const ScenarioStep& step);
+    StepOutcome ExpectCell(const ScenarioStep& step);
+    StepOutcome ExpectRows(const ScenarioStep& step);
+    StepOutcome ExpectBars(const ScenarioStep& step);
+    StepOutcome ExpectInteractable(const ScenarioStep& step);
 
     StepOutcome ExpectNothingPlayed();
     // The layout field a step names (its second word), or nullptr.

@@ -83,6 +83,14 @@ std::optional<std::string> CheckExpect(const ScenarioStep& step) {
             break;
         case ExpectShape::kText:
             break;
+        case ExpectShape::kCell:
+            if (words < 3) return what + " needs a name, a row and a column";
+            for (const std::string& index : {step.args[2], step.args[3]}) {
+                const std::optional<int32_t> value = ParseInt(index);
+                if (!value || *value < 0)
+                    return what + ": " + Quoted(index) + " is no row or column";
+            }
+            break;
     }
     return std::nullopt;
 }
@@ -119,7 +127,7 @@ const ScenarioVerb* FindVerb(std::string_view name) {
 const ExpectVerb* FindExpectation(std::string_view name) {
     using R = ScenarioRunner;
     using S = ExpectShape;
-    static const std::array<ExpectVerb, 13> expectations{{
+    static const std::array<ExpectVerb, 19> expectations{{
         {"text", S::kNameAndText, true, &R::ExpectText},
         {"shown", S::kWord, true, &R::ExpectShownOrHidden},
         {"hidden", S::kWord, true, &R::ExpectShownOrHidden},
@@ -133,6 +141,12 @@ const ExpectVerb* FindExpectation(std::string_view name) {
         {"ad", S::kWord, false, &R::ExpectAd},
         {"color", S::kNameAndText, true, &R::ExpectColor},
         {"strokes", S::kWord, false, &R::ExpectStrokes},
+        {"history", S::kWord, false, &R::ExpectHistory},
+        {"cell", S::kCell, true, &R::ExpectCell},
+        {"rows", S::kNameAndText, true, &R::ExpectRows},
+        {"bars", S::kNameAndText, true, &R::ExpectBars},
+        {"interactable", S::kWord, true, &R::ExpectInteractable},
+        {"disabled", S::kWord, true, &R::ExpectInteractable},
     }};
     for (const ExpectVerb& expectation : expectations) {
         if (expectation.name == name) return &expectation;

@@ -36,6 +36,7 @@ enum class ExpectShape {
     kWord,         // expect screen GameOver
     kNameAndText,  // expect text NAME [text...]
     kText,         // expect log text...
+    kCell,         // expect cell NAME ROW COLUMN [text...]
 };
 
 struct ExpectVerb {

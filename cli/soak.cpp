@@ -115,6 +115,8 @@ private:
     void OnCategories();
     void OnQuiz();
     void OnResult();
+    void OnProgress();
+    void OnReview();
     void InvokeAnyAction();
     void AnswerRight();
     void AnswerWrong();
@@ -248,6 +250,10 @@ void SoakPlayer::Move() {
         OnQuiz();
     } else if (screen == "GameOver") {
         OnResult();
+    } else if (screen == "Progress") {
+        OnProgress();
+    } else if (screen == "Review") {
+        OnReview();
     } else {
         Fail("on an unknown screen " + screen);
     }
@@ -263,7 +269,27 @@ void SoakPlayer::OnMain() {
     if (roll < 76) return JumpClock();
     if (roll < 82) return FinishAd();
     if (roll < 85) return FlipPractice();
+    if (roll < 88) return Invoke("OpenProgress");
+    if (roll < 91) return Invoke("OpenReview");
     Wait(static_cast<double>(Roll(60)) / 20.0);
+}
+
+void SoakPlayer::OnProgress() {
+    const int32_t roll = Roll(100);
+    if (roll < 40) return Invoke("ChartCategory", Roll(4) == 0 ? "All" : Pick(kCategories));
+    if (roll < 65) return Invoke("BacktoMainMenu");
+    if (roll < 75) return InvokeAnyAction();
+    if (roll < 90) return Back();
+    Wait(static_cast<double>(Roll(20)) / 20.0);
+}
+
+void SoakPlayer::OnReview() {
+    const int32_t roll = Roll(100);
+    if (roll < 35) return Invoke("PractiseThese");
+    if (roll < 60) return Invoke("BacktoMainMenu");
+    if (roll < 70) return InvokeAnyAction();
+    if (roll < 90) return Back();
+    Wait(static_cast<double>(Roll(20)) / 20.0);
 }
 
 void SoakPlayer::OnCategories() {
@@ -306,7 +332,9 @@ void SoakPlayer::InvokeAnyAction() {
     const std::vector<std::string> names = screen->actions().Names();
     if (names.empty()) return;
     const std::string& name = Pick(names);
-    if (name == "ChooseQuestionType") return Invoke(name, Pick(kCategories));
+    if (name == "ChooseQuestionType" || name == "ChartCategory") {
+        return Invoke(name, Pick(kCategories));
+    }
     if (name == "ClickMultipleChoiseButton") {
         static const std::vector<std::string> choices = {"A", "B", "C", "D"};
         return Invoke(name, app_.layout().Get(Pick(choices)).Text());

@@ -34,9 +34,27 @@ constexpr const char* kVersion1 =
     "DELETE FROM history_schema;"
     "INSERT INTO history_schema (version) VALUES (1);";
 
+// Version 2: the points each question added to its stage's score, so a
+// stage's score is read from its records. Rows of version 1 get what their
+// verdict earned then: 10 for a right answer, typed or chosen. And the
+// number of rows, kept by triggers whoever writes: counting the rows (or
+// stepping past 20,000 of them) at every append costs more than the rest of
+// the append together once the history is full.
+constexpr const char* kVersion2 =
+    "ALTER TABLE history ADD COLUMN points INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE history SET points = 10 WHERE verdict IN ('right', 'hint');"
+    "CREATE TABLE history_rows (count INTEGER NOT NULL);"
+    "INSERT INTO history_rows (count) SELECT COUNT(*) FROM history;"
+    "CREATE TRIGGER history_row_added AFTER INSERT ON history"
+    " BEGIN UPDATE history_rows SET count = count + 1; END;"
+    "CREATE TRIGGER history_row_removed AFTER DELETE ON history"
+    " BEGIN UPDATE history_rows SET count = count - 1; END;"
+    "DELETE FROM history_schema;"
+    "INSERT INTO history_schema (version) VALUES (2);";
+
 constexpr const char* kColumns =
     "id, time, category, generator, draws, question, answer, given, verdict, seconds, "
-    "hint_used, solution_used, stage";
+    "hint_used, solution_used, stage, points";
 
 class Statement {
 public:
@@ -76,6 +94,7 @@ QuestionRecord RowRecord(sqlite3_stmt* stmt) {
     record.hintUsed = sqlite3_column_int(stmt, 10) != 0;
     record.solutionUsed = sqlite3_column_int(stmt, 11) != 0;
     record.stage = sqlite3_column_int(stmt, 12);
+    record.points = sqlite3_column_int(stmt, 13);
     return record;
 }
 
@@ -131,6 +150,7 @@ bool MigrateHistory(sqlite3* db, std::string& why) {
             return false;
         }
         if (version < 1 && !Exec(db, kVersion1, failed)) return false;
+        if (version < 2 && !Exec(db, kVersion2, failed)) return false;
         return true;
     }();
     if (!done) {
@@ -172,12 +192,13 @@ void SqliteHistory::Append(const QuestionRecord& record) {
         if (!Exec(db_, "BEGIN IMMEDIATE", why)) return false;
         Statement insert(db_,
                          "INSERT INTO history (time, category, generator, draws, question, "
-                         "answer, given, verdict, seconds, hint_used, solution_used, stage) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                         "answer, given, verdict, seconds, hint_used, solution_used, stage, "
+                         "points) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        // The oldest rows past the cap, found from the front of the id index.
         Statement trim(db_,
-                       "DELETE FROM history WHERE id <= (SELECT id FROM history ORDER BY id "
-                       "DESC LIMIT 1 OFFSET " +
-                           IntText(static_cast<int32_t>(kCapacity)) + ")");
+                       "DELETE FROM history WHERE id IN (SELECT id FROM history ORDER BY id "
+                       "LIMIT MAX((SELECT count FROM history_rows) - " +
+                           IntText(static_cast<int32_t>(kCapacity)) + ", 0))");
         bool ok = insert.get() != nullptr && trim.get() != nullptr;
         if (ok) {
             sqlite3_stmt* s = insert.get();
@@ -193,6 +214,7 @@ void SqliteHistory::Append(const QuestionRecord& record) {
             sqlite3_bind_int(s, 10, record.hintUsed ? 1 : 0);
             sqlite3_bind_int(s, 11, record.solutionUsed ? 1 : 0);
             sqlite3_bind_int(s, 12, record.stage);
+            sqlite3_bind_int(s, 13, record.points);
             ok = sqlite3_step(s) == SQLITE_DONE && sqlite3_step(trim.get()) == SQLITE_DONE;
         }
         if (!ok) why = sqlite3_errmsg(db_);
@@ -232,7 +254,7 @@ std::optional<QuestionRecord> SqliteHistory::Find(int64_t id) const {
 }
 
 size_t SqliteHistory::Count() const {
-    Statement count(db_, "SELECT COUNT(*) FROM history");
+    Statement count(db_, "SELECT count FROM history_rows");
     if (count.get() == nullptr || sqlite3_step(count.get()) != SQLITE_ROW) return 0;
     return static_cast<size_t>(sqlite3_column_int64(count.get(), 0));
 }

@@ -22,7 +22,7 @@ namespace aptiquiz::cli {
 class SqliteHistory final : public HistoryStore {
 public:
     static constexpr size_t kCapacity = 20000;
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     using Report = std::function<void(const std::string&)>;
 
     // Opens `folder`/settings.db and brings its history schema up to date.

@@ -1,6 +1,6 @@
-// The main menu "Main": Play and the categories, the coin bonus, the back
-// key's double press to quit, the timed gift and the sound, vibration and
-// practice switches, and the fields its layout must provide.
+// The main menu "Main": Play, the categories, Progress and Review, the coin
+// bonus, the back key's double press to quit, the timed gift and the sound,
+// vibration and practice switches, and the fields its layout must provide.
 
 #include "app/screen_builders.h"
 #include "menus/back_to_quit.h"

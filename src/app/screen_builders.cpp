@@ -13,6 +13,8 @@ constexpr ScreenEntry kScreens[] = {
     {kInventoryScreen, BuildInventoryScreen, InventoryScreenFields},
     {kQuizScreen, BuildQuizScreen, QuizScreenFields},
     {kGameOverScreen, BuildGameOverScreen, GameOverScreenFields},
+    {kProgressScreen, BuildProgressScreen, ProgressScreenFields},
+    {kReviewScreen, BuildReviewScreen, ReviewScreenFields},
 };
 }  // namespace
 

@@ -17,6 +17,8 @@ bool BuildMainScreen(Screen& screen);
 bool BuildInventoryScreen(Screen& screen);
 bool BuildQuizScreen(Screen& screen);
 bool BuildGameOverScreen(Screen& screen);
+bool BuildProgressScreen(Screen& screen);
+bool BuildReviewScreen(Screen& screen);
 
 // The fields each screen's layout must provide: the contract between the
 // controllers and every front end's layout.
@@ -24,6 +26,8 @@ std::vector<FieldRequirement> MainScreenFields();
 std::vector<FieldRequirement> InventoryScreenFields();
 std::vector<FieldRequirement> QuizScreenFields();
 std::vector<FieldRequirement> GameOverScreenFields();
+std::vector<FieldRequirement> ProgressScreenFields();
+std::vector<FieldRequirement> ReviewScreenFields();
 
 using ScreenBuilder = bool (*)(Screen& screen);
 // nullptr for an unknown name.

@@ -20,6 +20,8 @@ MainMenu::MainMenu(ScreenContext& context)
     context.actions.Add("SceneChange", [this] { Play(); });
     context.actions.Add("InventoryChange", [this] { OpenCategories(); });
     context.actions.Add("RewardAdsClick", [this] { TakeVideoBonus(); });
+    context.actions.Add("OpenProgress", [this] { OpenProgress(); });
+    context.actions.Add("OpenReview", [this] { OpenReview(); });
 }
 
 void MainMenu::Start() {
@@ -45,6 +47,16 @@ void MainMenu::Play() {
 void MainMenu::OpenCategories() {
     sound_.ButtonClick();
     services_.navigator.SwitchScreen(std::string(kInventoryScreen));
+}
+
+void MainMenu::OpenProgress() {
+    sound_.ButtonClick();
+    services_.navigator.SwitchScreen(std::string(kProgressScreen));
+}
+
+void MainMenu::OpenReview() {
+    sound_.ButtonClick();
+    services_.navigator.SwitchScreen(std::string(kReviewScreen));
 }
 
 void MainMenu::TakeVideoBonus() {

@@ -1,11 +1,14 @@
 #pragma once
-// The main menu's buttons and its coin bonus: Play, the categories, and a
-// one-shot bonus of coins for watching a rewarded video.
+// The main menu's buttons and its coin bonus: Play, the categories, the
+// Progress and Review screens, and a one-shot bonus of coins for watching a
+// rewarded video.
 //
 // Actions:
 //   SceneChange      Play: the stored range (or Pattern's), then the quiz
 //   InventoryChange  the category screen
 //   RewardAdsClick   the coin bonus
+//   OpenProgress     the Progress screen
+//   OpenReview       the Review screen
 //
 // The bonus button is shown exactly while a rewarded video is ready and the
 // bonus has not been taken since the last stage at 80 or more.
@@ -29,6 +32,8 @@ public:
     void Play();
     void OpenCategories();
     void TakeVideoBonus();
+    void OpenProgress();
+    void OpenReview();
 
     Label& coinsLabel;
     Element& bonusButton;

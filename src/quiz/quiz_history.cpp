@@ -12,6 +12,10 @@ namespace aptiquiz {
 
 namespace {
 
+// What a right answer (typed or chosen) adds to the stage score when the
+// record is made; nothing else scores.
+constexpr int32_t kRightAnswerPoints = 10;
+
 // The question's lines as shown, the empty ones left out.
 std::string QuestionText(const std::vector<std::string>& lines) {
     std::string text;
@@ -55,6 +59,8 @@ void QuizScreen::RecordSettled(HistoryVerdict verdict) {
     record.hintUsed = choicesBought;
     record.solutionUsed = solutionOpened_;
     record.stage = historyStage_;
+    const bool scored = verdict == HistoryVerdict::kRight || verdict == HistoryVerdict::kHint;
+    record.points = scored ? kRightAnswerPoints : 0;
     history.Append(record);
 }
 

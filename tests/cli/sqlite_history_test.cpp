@@ -55,6 +55,7 @@ protected:
         record.hintUsed = true;
         record.solutionUsed = false;
         record.stage = 3;
+        record.points = 10;
         return record;
     }
 
@@ -89,6 +90,7 @@ TEST_F(SqliteHistoryTest, AFreshDatabaseGetsTheSchemaAndKeepsRecordsExactly) {
     EXPECT_EQ(got.hintUsed, expected.hintUsed);
     EXPECT_EQ(got.solutionUsed, expected.solutionUsed);
     EXPECT_EQ(got.stage, expected.stage);
+    EXPECT_EQ(got.points, expected.points);
     ASSERT_TRUE(history->Find(got.id).has_value());
     EXPECT_EQ(history->Find(got.id)->generator, 22);
     EXPECT_FALSE(history->Find(999).has_value());
@@ -113,6 +115,69 @@ TEST_F(SqliteHistoryTest, MigratesAnEmptyDatabaseAndOneWithOnlySettings) {
     sqlite3_close(db);
     auto store = SqliteStore::Open(folder, [](const std::string&) {});
     EXPECT_EQ(store->GetInt("points"), 40);  // the settings are untouched
+}
+
+// A database written by the first schema: its table without points, and
+// rows that the migration keeps, giving each the points its verdict earned.
+TEST_F(SqliteHistoryTest, MigratesTheFirstSchemaKeepingItsRows) {
+    sqlite3* db = Raw();
+    const char* version1 =
+        "CREATE TABLE history_schema (version INTEGER NOT NULL);"
+        "INSERT INTO history_schema (version) VALUES (1);"
+        "CREATE TABLE history (id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL,"
+        " category TEXT NOT NULL, generator INTEGER NOT NULL, draws TEXT NOT NULL,"
+        " question TEXT NOT NULL, answer TEXT NOT NULL, given TEXT NOT NULL,"
+        " verdict TEXT NOT NULL CHECK (verdict IN ('right', 'wrong', 'timeout', 'hint')),"
+        " seconds REAL NOT NULL, hint_used INTEGER NOT NULL, solution_used INTEGER NOT NULL,"
+        " stage INTEGER NOT NULL);"
+        "INSERT INTO history (time, category, generator, draws, question, answer, given, verdict,"
+        " seconds, hint_used, solution_used, stage) VALUES"
+        " (1, 'Age', 22, '4,1', 'q1', '5', '5', 'right', 2.5, 0, 0, 1),"
+        " (2, 'Age', 23, '4,2', 'q2', '6', '7', 'wrong', 3.5, 0, 1, 1),"
+        " (3, 'Ratio', 91, '5,1', 'q3', '8', '8', 'hint', 4.5, 1, 0, 2),"
+        " (4, 'Ratio', 92, '5,2', 'q4', '9', '', 'timeout', 120.0, 0, 0, 2);";
+    ASSERT_EQ(sqlite3_exec(db, version1, nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(HistorySchemaVersion(db), 1);
+    sqlite3_close(db);
+
+    auto history = OpenHistory();
+    ASSERT_NE(history, nullptr);
+    const std::vector<QuestionRecord> kept = history->Newest(10);
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(history->Count(), 4u);  // the rows kept are counted
+    std::vector<int32_t> points;
+    for (const QuestionRecord& record : kept) points.push_back(record.points);
+    EXPECT_EQ(points, (std::vector<int32_t>{0, 10, 0, 10}));  // timeout, hint, wrong, right
+    EXPECT_EQ(kept[2].given, "7");
+    EXPECT_TRUE(kept[2].solutionUsed);
+    EXPECT_EQ(kept[3].draws, (std::vector<int32_t>{4, 1}));
+    EXPECT_DOUBLE_EQ(kept[0].seconds, 120.0);
+    // New records take the next id and keep their points.
+    history->Append(Sample(30));
+    EXPECT_EQ(history->Newest(1)[0].id, 5);
+    EXPECT_EQ(history->Newest(1)[0].points, 10);
+    EXPECT_EQ(history->Count(), 5u);
+    db = Raw();
+    EXPECT_EQ(HistorySchemaVersion(db), 2);
+    sqlite3_close(db);
+    EXPECT_TRUE(reports.empty());
+}
+
+// A migration that cannot run leaves the database as it was.
+TEST_F(SqliteHistoryTest, AMigrationThatFailsChangesNothing) {
+    sqlite3* db = Raw();
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE history_schema (version INTEGER NOT NULL);"
+                           "INSERT INTO history_schema (version) VALUES (1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);  // version 1 claimed, its table missing
+    sqlite3_close(db);
+    EXPECT_EQ(OpenHistory(), nullptr);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("no such table"), std::string::npos) << reports[0];
+    db = Raw();
+    EXPECT_EQ(HistorySchemaVersion(db), 1);
+    sqlite3_close(db);
 }
 
 TEST_F(SqliteHistoryTest, ANewerSchemaIsLeftAlone) {

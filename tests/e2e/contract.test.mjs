@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openGame, screen, startGame, stopGame } from './harness.mjs';
 
-const SCREENS = ['Main', 'Inventory', 'Pattern', 'GameOver'];
+const SCREENS = ['Main', 'Inventory', 'Pattern', 'GameOver', 'Progress', 'Review'];
 const KEYPAD = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '+', '-', 'X', '/', '=', 'x', 'AC', 'submit', 'next', 'RGH'];
 
 let server;

@@ -73,6 +73,25 @@ TEST_F(MainMenuTest, CategoriesButtonClicksAndOpensTheCategoryScreen) {
     EXPECT_EQ(Screen(), "Inventory");
 }
 
+// Progress and Review open with a click; their back key and back button
+// lead to the main menu again.
+TEST_F(MainMenuTest, ProgressAndReviewOpenWithAClickAndLeadBack) {
+    for (const char* action : {"OpenProgress", "OpenReview"}) {
+        SCOPED_TRACE(action);
+        Open("Main");
+        const size_t clicks = Clicks();
+        Do(action);
+        EXPECT_EQ(Screen(), std::string(action).substr(4));
+        EXPECT_EQ(Clicks(), clicks + 1);
+        PressBack();
+        EXPECT_EQ(Screen(), "Main");
+        Do(action);
+        Do("BacktoMainMenu");
+        EXPECT_EQ(Screen(), "Main");
+        EXPECT_EQ(Clicks(), clicks + 3);
+    }
+}
+
 TEST_F(MainMenuTest, BonusButtonShowsOnlyWithAVideoReadyAndTheBonusNotTaken) {
     struct Row {
         bool ready;

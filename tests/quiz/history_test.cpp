@@ -65,6 +65,10 @@ TEST_F(HistoryTest, RightAndWrongAnswersReplayToTheQuestionsAsked) {
         EXPECT_EQ(newest[0].given, wrongGiven);
         EXPECT_EQ(newest[1].verdict, HistoryVerdict::kRight);
         EXPECT_EQ(newest[1].given, newest[1].answer);
+        // The points each question scored add up to the stage's score.
+        EXPECT_EQ(newest[0].points, 0);
+        EXPECT_EQ(newest[1].points, 10);
+        EXPECT_EQ(newest[0].points + newest[1].points, app.session().stageScore);
         EXPECT_NE(newest[1].question.find(firstQuestion), std::string::npos);
         for (const QuestionRecord& record : newest) {
             EXPECT_EQ(record.category, category.name);
@@ -82,6 +86,7 @@ TEST_F(HistoryTest, TimeOutHintAndStageNumbers) {
     ASSERT_EQ(app.platform.history.Count(), 1u);
     EXPECT_EQ(Records()[0].verdict, HistoryVerdict::kTimeout);
     EXPECT_EQ(Records()[0].stage, 1);
+    EXPECT_EQ(Records()[0].points, 0);
 
     // A new stage: the hint's right choice, then a second verdict on the same
     // question (closing the solution submits again) adds nothing.
@@ -94,6 +99,8 @@ TEST_F(HistoryTest, TimeOutHintAndStageNumbers) {
     Do("SolvedAnswerBack");
     ASSERT_EQ(app.platform.history.Count(), 2u);
     EXPECT_EQ(Records()[0].verdict, HistoryVerdict::kHint);
+    EXPECT_EQ(Records()[0].points, 10);
+    EXPECT_EQ(app.session().stageScore, 10);
     EXPECT_TRUE(Records()[0].hintUsed);
     EXPECT_FALSE(Records()[0].solutionUsed);
     EXPECT_EQ(Records()[0].stage, 2);

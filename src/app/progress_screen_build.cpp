@@ -1,0 +1,23 @@
+// The Progress screen "Progress": the figures per category, the chart of the
+// last stages with its table, the day streak, and the fields its layout must
+// provide.
+
+#include "app/screen_builders.h"
+#include "menus/progress_screen.h"
+
+namespace aptiquiz {
+
+bool BuildProgressScreen(Screen& screen) {
+    screen.Add<ProgressScreen>();
+    return true;
+}
+
+std::vector<FieldRequirement> ProgressScreenFields() {
+    return {
+        {"progressTable", FieldKind::kTable}, {"stageChart", FieldKind::kChart},
+        {"stageTable", FieldKind::kTable},    {"chartTitle", FieldKind::kLabel},
+        {"streakText", FieldKind::kLabel},    {"progressEmpty", FieldKind::kElement},
+    };
+}
+
+}  // namespace aptiquiz

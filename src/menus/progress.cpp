@@ -1,0 +1,174 @@
+#include "menus/progress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "generators/catalogue.h"
+#include "platform/number_text.h"
+
+namespace aptiquiz {
+
+namespace {
+
+constexpr int64_t kTicksPerDay = 86400 * kTicksPerSecond;
+
+// Whole local days since the clock's epoch; floor division keeps days apart
+// on both sides of it.
+int64_t LocalDay(int64_t local) {
+    int64_t day = local / kTicksPerDay;
+    if (local % kTicksPerDay < 0) --day;
+    return day;
+}
+
+std::string FigureOrNone(const std::optional<std::string>& text) {
+    return text.value_or(std::string(kNoFigure));
+}
+
+}  // namespace
+
+bool IsRightVerdict(HistoryVerdict verdict) {
+    return verdict == HistoryVerdict::kRight || verdict == HistoryVerdict::kHint;
+}
+
+std::optional<double> Median(std::vector<double> values) {
+    if (values.empty()) return std::nullopt;
+    const size_t middle = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle),
+                     values.end());
+    const double upper = values[middle];
+    if (values.size() % 2 == 1) return upper;
+    const double lower =
+        *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle));
+    return (lower + upper) / 2.0;
+}
+
+std::vector<StageSummary> StageSummaries(const std::vector<QuestionRecord>& newestFirst) {
+    struct Collected {
+        StageSummary summary;
+        std::set<std::string> categories;
+    };
+    std::map<int32_t, Collected> stages;  // by stage number: oldest first
+    for (const QuestionRecord& record : newestFirst) {
+        Collected& stage = stages[record.stage];
+        stage.summary.stage = record.stage;
+        stage.summary.score += record.points;
+        if (IsRightVerdict(record.verdict)) ++stage.summary.right;
+        if (!record.category.empty()) stage.categories.insert(record.category);
+    }
+    std::vector<StageSummary> summaries;
+    summaries.reserve(stages.size());
+    for (auto& [number, stage] : stages) {
+        if (stage.categories.size() == 1) stage.summary.category = *stage.categories.begin();
+        if (stage.categories.size() > 1) stage.summary.category = std::string(kMixedCategory);
+        summaries.push_back(std::move(stage.summary));
+    }
+    return summaries;
+}
+
+std::vector<StageSummary> LastStages(const std::vector<QuestionRecord>& newestFirst,
+                                     std::string_view category, size_t count) {
+    const bool all = category.empty() || category == kAllCategories;
+    std::vector<StageSummary> chosen;
+    for (StageSummary& stage : StageSummaries(newestFirst)) {
+        if (all || stage.category == category) chosen.push_back(std::move(stage));
+    }
+    if (chosen.size() > count) {
+        chosen.erase(chosen.begin(), chosen.end() - static_cast<std::ptrdiff_t>(count));
+    }
+    return chosen;
+}
+
+std::vector<CategoryProgress> CategoryFigures(const std::vector<QuestionRecord>& newestFirst) {
+    std::vector<CategoryProgress> figures;
+    std::map<std::string, std::vector<double>, std::less<>> rightSeconds;
+    for (const Category& category : Categories()) {
+        CategoryProgress entry;
+        entry.category = std::string(category.name);
+        figures.push_back(std::move(entry));
+    }
+    const auto find = [&figures](std::string_view name) -> CategoryProgress* {
+        for (CategoryProgress& entry : figures) {
+            if (entry.category == name) return &entry;
+        }
+        return nullptr;
+    };
+    for (const QuestionRecord& record : newestFirst) {
+        CategoryProgress* entry = find(record.category);
+        if (entry == nullptr) continue;
+        ++entry->answered;
+        if (!IsRightVerdict(record.verdict)) continue;
+        ++entry->right;
+        rightSeconds[record.category].push_back(record.seconds);
+    }
+    for (CategoryProgress& entry : figures) {
+        auto seconds = rightSeconds.find(entry.category);
+        if (seconds != rightSeconds.end()) entry.medianRightSeconds = Median(seconds->second);
+    }
+    for (const StageSummary& stage : StageSummaries(newestFirst)) {
+        CategoryProgress* entry = find(stage.category);
+        if (entry == nullptr) continue;
+        entry->bestStage = std::max(entry->bestStage.value_or(stage.score), stage.score);
+    }
+    return figures;
+}
+
+int32_t DayStreak(const std::vector<QuestionRecord>& newestFirst, const LocalClock& clock) {
+    const int64_t today = LocalDay(clock.NowLocal());
+    std::set<int64_t> days;
+    for (const QuestionRecord& record : newestFirst) {
+        const int64_t day = LocalDay(clock.UtcToLocal(record.time));
+        if (day <= today) days.insert(day);
+    }
+    int64_t day = days.count(today) != 0 ? today : today - 1;
+    int32_t streak = 0;
+    while (days.count(day) != 0) {
+        ++streak;
+        --day;
+    }
+    return streak;
+}
+
+std::string PercentText(int32_t part, int32_t whole) {
+    if (whole <= 0) return std::string(kNoFigure);
+    const double percent = 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+    return FixedText(percent, 0) + "%";
+}
+
+std::string SecondsText(double seconds) {
+    return FixedText(seconds, 1);
+}
+
+std::vector<std::string> ProgressHeadings() {
+    return {"Category", "Answered", "Accuracy", "Median seconds (right)", "Best stage"};
+}
+
+std::vector<std::string> ProgressRow(const CategoryProgress& figures) {
+    std::optional<std::string> median;
+    if (figures.medianRightSeconds) median = SecondsText(*figures.medianRightSeconds);
+    std::optional<std::string> best;
+    if (figures.bestStage) best = IntText(*figures.bestStage);
+    return {figures.category, IntText(figures.answered),
+            PercentText(figures.right, figures.answered), FigureOrNone(median), FigureOrNone(best)};
+}
+
+std::vector<std::string> StageHeadings() {
+    return {"Stage", "Category", "Score", "Right"};
+}
+
+std::vector<std::string> StageRow(const StageSummary& stage) {
+    const std::string category = stage.category.empty() ? std::string(kNoFigure) : stage.category;
+    return {IntText(stage.stage), category, IntText(stage.score), IntText(stage.right)};
+}
+
+std::string ChartTitle(std::string_view category) {
+    const std::string_view shown = category.empty() ? kAllCategories : category;
+    return "Last " + IntText(static_cast<int32_t>(kChartStages)) + " stages: " + std::string(shown);
+}
+
+std::string StreakText(int32_t days) {
+    return "Day streak: " + IntText(days);
+}
+
+}  // namespace aptiquiz

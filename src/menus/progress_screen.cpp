@@ -1,0 +1,76 @@
+#include "menus/progress_screen.h"
+
+#include <algorithm>
+
+#include "generators/catalogue.h"
+#include "menus/progress.h"
+#include "platform/number_text.h"
+#include "platform/screen_names.h"
+
+namespace aptiquiz {
+
+ProgressScreen::ProgressScreen(ScreenContext& context)
+    : progressTable(context.layout.table("progressTable")),
+      stageChart(context.layout.chart("stageChart")),
+      stageTable(context.layout.table("stageTable")),
+      chartTitle(context.layout.label("chartTitle")),
+      streakText(context.layout.label("streakText")),
+      progressEmpty(context.layout.element("progressEmpty")),
+      services_(context.services),
+      scheduler_(context.scheduler),
+      sound_(context.services),
+      chartCategory_(kAllCategories) {
+    context.actions.Add("BacktoMainMenu", [this] { BackToMainMenu(); });
+    context.actions.AddWithText("ChartCategory",
+                                [this](const std::string& category) { ShowChartOf(category); });
+}
+
+void ProgressScreen::Start() {
+    const HistoryStore& history = services_.history;
+    records_ = history.Newest(history.Count());
+    progressEmpty.SetActive(records_.empty());
+    std::vector<std::vector<std::string>> rows;
+    for (const CategoryProgress& figures : CategoryFigures(records_)) {
+        rows.push_back(ProgressRow(figures));
+    }
+    progressTable.SetRows(ProgressHeadings(), std::move(rows));
+    streakText.SetText(StreakText(DayStreak(records_, services_.clock)));
+    ShowChart();
+    scheduler_.EveryFrame([this] { CheckBackKey(); });
+}
+
+void ProgressScreen::ShowChartOf(const std::string& category) {
+    // Anything but "All" and a category's name leaves the chart as it is.
+    if (category != kAllCategories && FindCategory(category) == nullptr) return;
+    sound_.ButtonClick();
+    chartCategory_ = category;
+    ShowChart();
+}
+
+void ProgressScreen::ShowChart() {
+    const std::vector<StageSummary> stages = LastStages(records_, chartCategory_);
+    std::vector<ChartBar> bars;
+    std::vector<std::vector<std::string>> rows;
+    double top = kChartTop;
+    for (const StageSummary& stage : stages) {
+        bars.push_back({IntText(stage.stage), static_cast<double>(stage.score)});
+        rows.push_back(StageRow(stage));
+        top = std::max(top, static_cast<double>(stage.score));
+    }
+    stageChart.SetBars(std::move(bars), top);
+    stageTable.SetRows(StageHeadings(), std::move(rows));
+    chartTitle.SetText(ChartTitle(chartCategory_));
+}
+
+void ProgressScreen::BackToMainMenu() {
+    sound_.ButtonClick();
+    services_.navigator.SwitchScreen(std::string(kMainScreen));
+}
+
+void ProgressScreen::CheckBackKey() {
+    if (!services_.input.BackReleasedThisFrame()) return;
+    services_.navigator.SwitchScreen(std::string(kMainScreen));
+    services_.toast.Show("Back to main menu", 1.0);
+}
+
+}  // namespace aptiquiz

@@ -1,0 +1,49 @@
+#pragma once
+// The Progress screen's controller: per category the questions answered,
+// accuracy, median seconds to a right answer and best stage; a chart of the
+// last 30 stages (all, or one category's) with its table equivalent; the day
+// streak. Everything is read from the history once, when the screen opens.
+//
+// Actions:
+//   BacktoMainMenu         the main menu (the back key too)
+//   ChartCategory TEXT     the chart's stages: "All" or a category name
+
+#include <string>
+#include <vector>
+
+#include "platform/history.h"
+#include "platform/screen_context.h"
+#include "rewards/sound_effects.h"
+
+namespace aptiquiz {
+
+class ProgressScreen {
+public:
+    // Scores run from 0 to 100 (ten questions of 10 points).
+    static constexpr double kChartTop = 100.0;
+
+    explicit ProgressScreen(ScreenContext& context);
+    void Start();
+
+    void ShowChartOf(const std::string& category);
+    void BackToMainMenu();
+
+    Table& progressTable;
+    Chart& stageChart;
+    Table& stageTable;
+    Label& chartTitle;
+    Label& streakText;
+    Element& progressEmpty;
+
+private:
+    void ShowChart();
+    void CheckBackKey();
+
+    Services& services_;
+    Scheduler& scheduler_;
+    SoundEffects sound_;
+    std::vector<QuestionRecord> records_;  // newest first
+    std::string chartCategory_;            // "All" or a category name
+};
+
+}  // namespace aptiquiz

@@ -1,0 +1,41 @@
+#pragma once
+// The Review screen's controller: the questions got wrong or timed out,
+// newest first, each as it was asked with the answer given, the right
+// answer and the worked solution; and "Practise these", a stage drawn from
+// the generators missed most (see FocusGenerators in menus/review.h).
+//
+// Actions:
+//   BacktoMainMenu   the main menu (the back key too)
+//   PractiseThese    a focus stage on the quiz screen
+
+#include <vector>
+
+#include "platform/screen_context.h"
+#include "platform/session.h"
+#include "rewards/sound_effects.h"
+
+namespace aptiquiz {
+
+class ReviewScreen {
+public:
+    explicit ReviewScreen(ScreenContext& context);
+    void Start();
+
+    void PractiseThese();
+    void BackToMainMenu();
+
+    Table& reviewList;
+    Element& reviewEmpty;
+    Button& practiseButton;
+
+private:
+    void CheckBackKey();
+
+    Services& services_;
+    Session& session_;
+    Scheduler& scheduler_;
+    SoundEffects sound_;
+    std::vector<Session::WeightedGenerator> focus_;
+};
+
+}  // namespace aptiquiz
