@@ -14,6 +14,7 @@ MainMenu::MainMenu(ScreenContext& context)
     : coinsLabel(context.layout.label("starText")),
       bonusButton(context.layout.element("EarnButton")),
       services_(context.services),
+      session_(context.session),
       ads_(context.ads),
       scheduler_(context.scheduler),
       sound_(context.services) {
@@ -41,6 +42,9 @@ void MainMenu::UpdateBonusButton() {
 void MainMenu::Play() {
     sound_.ButtonClick();
     StoreRangeForNextStage(services_.store);
+    // Play is a stage of the stored category, whatever stage came before
+    // (a mixed stage or the review's practice).
+    session_.stageKind = Session::StageKind::kCategory;
     services_.navigator.SwitchScreen(std::string(kQuizScreen));
 }
 

@@ -43,6 +43,7 @@ private:
     bool BonusOffered() const;
 
     Services& services_;
+    Session& session_;
     AdRequests& ads_;
     Scheduler& scheduler_;
     SoundEffects sound_;

@@ -66,6 +66,20 @@ TEST_F(MainMenuTest, PlayLeavesTheStageScoreToTheQuiz) {
     EXPECT_EQ(Stored("Score"), 0);
 }
 
+// After a mixed stage or the review's practice, Play is a stage of the
+// stored category again.
+TEST_F(MainMenuTest, PlayIsACategoryStageWhateverStageCameBefore) {
+    for (const Session::StageKind before :
+         {Session::StageKind::kMixed, Session::StageKind::kFocus}) {
+        app.session().stageKind = before;
+        app.session().focusGenerators = {{40, 3}};
+        Open("Main");
+        Do("SceneChange");
+        EXPECT_EQ(Screen(), "Pattern");
+        EXPECT_EQ(app.session().stageKind, Session::StageKind::kCategory);
+    }
+}
+
 TEST_F(MainMenuTest, CategoriesButtonClicksAndOpensTheCategoryScreen) {
     Open("Main");
     Do("InventoryChange");
