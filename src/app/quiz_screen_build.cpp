@@ -34,13 +34,29 @@ std::vector<FieldRequirement> QuizScreenFields() {
     std::vector<FieldRequirement> fields;
     for (const char* panel :
          {"AnswerPannel", "GameOverPannel", "RoughPannel", "MultiplePannel", "SolvedPannel",
-          "adsShowView", "solveTimer", "calculatorPannel", "resulttextPannel"}) {
+          "adsShowView", "solveTimer", "calculatorPannel", "resulttextPannel", "TimerChip"}) {
         fields.push_back({panel, FieldKind::kElement});
     }
-    for (const char* label :
-         {"TrueOrFalse", "ScoreSingle", "CoinEarnedSingle", "TimespentSingle", "ScoreText",
-          "CoinText", "TimerShowText", "textIf", "textThen", "textquestion", "textInput",
-          "solveText", "solveText1", "A", "B", "C", "D", "_input", "_result"}) {
+    for (const char* label : {"TrueOrFalse",
+                              "ScoreSingle",
+                              "CoinEarnedSingle",
+                              "TimespentSingle",
+                              "ScoreText",
+                              "CoinText",
+                              "TimerShowText",
+                              "textIf",
+                              "textThen",
+                              "textquestion",
+                              "textInput",
+                              "solveText",
+                              "solveText1",
+                              "A",
+                              "B",
+                              "C",
+                              "D",
+                              "_input",
+                              "_result",
+                              "timeCaption"}) {
         fields.push_back({label, FieldKind::kLabel});
     }
     fields.push_back({"adsShowImageTimer", FieldKind::kImage});

@@ -32,6 +32,8 @@ QuizScreen::QuizScreen(ScreenContext& context, Keypad& keypad)
       scoreLabel(context.layout.label("ScoreText")),
       coinsLabel(context.layout.label("CoinText")),
       timerLabel(context.layout.label("TimerShowText")),
+      timerChip(context.layout.element("TimerChip")),
+      timeCaption(context.layout.label("timeCaption")),
       textIf(context.layout.label("textIf")),
       textThen(context.layout.label("textThen")),
       textquestion(context.layout.label("textquestion")),
@@ -94,6 +96,10 @@ void QuizScreen::Start() {
     session_.stageCoins = 0;
     keys::kScore.Write(services_.store, 0);
     practice = keys::kPractice.Read(services_.store) == 1;
+    // The clock's captions say which way it counts.
+    const std::string clockCaption = practice ? "Time used" : "Time left";
+    timeCaption.SetText(clockCaption);
+    timerChip.SetAccessibleName(clockCaption);
     videoOfferUsed = false;
     keys::kCount.Write(services_.store, state.count);
     coins = keys::kPoints.Read(services_.store);

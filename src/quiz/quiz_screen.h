@@ -127,6 +127,8 @@ public:
     Label& scoreLabel;
     Label& coinsLabel;
     Label& timerLabel;
+    Element& timerChip;
+    Label& timeCaption;  // names the time on the verdict panel
     Label& textIf;
     Label& textThen;
     Label& textquestion;
