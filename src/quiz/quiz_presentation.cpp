@@ -25,34 +25,27 @@ Sequence QuizScreen::Present() {
     // given during the reveal earns the coins of a full clock.
     minutesLeft = timeLimit / 60;
     secondsLeft = timeLimit % 60;
-    if (mode == DisplayMode::kWord) {
-        // Shown as the generator wrote it, within this first step.
-        state.textThen.clear();
-        textThen.SetText("");
-        state.father_son = false;
-    } else {
-        state.textIf.clear();
-        textIf.SetText("");
-        // The term count is read afresh before every term: settling the
-        // question clears the list and so ends the reveal.
-        for (int32_t i = 0; i < static_cast<int32_t>(state.number.size()) - 1; ++i) {
-            SetBody(state.textquestion + TermPiece(mode, state.number, static_cast<size_t>(i)));
-            co_await Wait(kTermInterval);
-        }
-        if (DropsTrailingSeparator(mode) && !state.textquestion.empty()) {
-            SetBody(state.textquestion.substr(0, state.textquestion.size() - 1));
-        }
-        state.textThen = std::string(ClosingLine(mode));
-        textThen.SetText(state.textThen);
-        state.patternABC = false;
-        state.patternABC_value = false;
+    // The steps Settle runs at once, here with a wait after each revealed
+    // term. A word problem is shown as the generator wrote it, within this
+    // first step.
+    BeginPresentation(state, mode);
+    textIf.SetText(state.textIf);
+    textThen.SetText(state.textThen);
+    // The term count is read afresh before every term: settling the
+    // question clears the list and so ends the reveal.
+    for (size_t i = 0; i < TermsToReveal(state, mode); ++i) {
+        RevealTerm(state, mode, i);
+        textquestion.SetText(state.textquestion);
+        co_await Wait(kTermInterval);
     }
+    // The answer was settled before the reveal; a question settled during
+    // it has lost its terms, which must not turn its answer into 0.
+    const int32_t answer = state.answer;
+    FinishPresentation(state, mode);
+    if (mode != DisplayMode::kWord) state.answer = answer;
+    textquestion.SetText(state.textquestion);
+    textThen.SetText(state.textThen);
     PresentationEnd();
-}
-
-void QuizScreen::SetBody(const std::string& body) {
-    state.textquestion = body;
-    textquestion.SetText(body);
 }
 
 void QuizScreen::PresentationEnd() {

@@ -155,7 +155,6 @@ private:
     // Presentation steps.
     Sequence RevealTerms();
     void PresentationEnd();
-    void SetBody(const std::string& body);
     // The warning state and the spoken times of a countdown tick.
     void WarnOfTimeLeft(int32_t left);
 
