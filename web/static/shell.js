@@ -5,6 +5,7 @@
 
 import createAptiquiz from './aptiquiz.js';
 import { attachFit, runPendingFits } from './shell/fit.js';
+import { installFocus } from './shell/focus.js';
 import { installInput } from './shell/input.js';
 import { storeClear, storeGet, storeSet, storeVersion } from './shell/store.js';
 import { toast } from './shell/toast.js';
@@ -114,15 +115,17 @@ function firstScreen() {
 async function main() {
   game = await createAptiquiz();
   installInput(app, game);
-  (await import('./shell/focus.js')).installFocus(app);
+  installFocus(app);
   document.documentElement.dataset.ready = 'true';
   game.start(firstScreen(), seed());
   requestAnimationFrame(frame);
-  // Sound is made ready while the player looks at the menu.
+  // Sound is made ready, and the offline cache filled, while the player
+  // looks at the menu: neither holds up the first screen.
   const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 500));
   idle(() => withAudio((audio) => audio.prepareAudio()), { timeout: 3000 });
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('./sw.js').catch((error) => console.log('Offline cache unavailable: ' + error));
+    idle(() => navigator.serviceWorker.register('./sw.js')
+      .catch((error) => console.log('Offline cache unavailable: ' + error)), { timeout: 3000 });
   }
 }
 
