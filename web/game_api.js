@@ -16,3 +16,4 @@ Module['adFinished'] = function(id, result) { _game_ad_finished(id, JsValues.put
 Module['currentScreen'] = function() { return JsValues.take(_game_current_screen()); };
 Module['requiredFields'] = function(screen) { return JsValues.take(_game_required_fields(JsValues.put(String(screen)))); };
 Module['actionNames'] = function() { return JsValues.take(_game_action_names()); };
+Object.defineProperty(Module, 'HEAP8', { get: function() { return HEAP8; } });  // for the measurements

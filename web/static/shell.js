@@ -129,10 +129,14 @@ async function main() {
   }
 }
 
-main().catch((error) => {
+function loadFailed(error) {
   console.error(error);
   document.getElementById('load-error').hidden = false;
-});
+}
+// The game's loader reports a module that could not be fetched or compiled
+// only as an unhandled rejection.
+addEventListener('unhandledrejection', (event) => { if (!game) loadFailed(event.reason); });
+main().catch(loadFailed);
 
 // For tests and the measurement script.
 window.aptiquizGame = () => game;
