@@ -48,11 +48,13 @@ function createScreen(name) {
   return template.content.firstElementChild.cloneNode(true);
 }
 
+// The new screen takes the focus at the end of the frame that lays it out
+// (focusing at once would lay the page out inside the tap's handling).
+let autofocus = null;
 function showScreen(root) {
   app.replaceChildren(root);
   attachFit(root);
-  const focus = root.querySelector('[data-autofocus]');
-  if (focus) focus.focus({ preventScroll: true });
+  autofocus = root.querySelector('[data-autofocus]');
   document.dispatchEvent(new CustomEvent('aptiquiz:screen', { detail: root.dataset.screen }));
 }
 
@@ -88,11 +90,15 @@ window.aptiquizShell = {
 
 // The game's clock: one frame per animation frame, paused with the tab.
 let lastFrame = 0;
+let settleFocus = () => {};
 function frame(now) {
   const seconds = lastFrame ? Math.min(MAX_FRAME_SECONDS, (now - lastFrame) / 1000) : 0;
   lastFrame = now;
   game.frame(seconds);
   runPendingFits();
+  if (autofocus?.isConnected) autofocus.focus({ preventScroll: true });
+  autofocus = null;
+  settleFocus();
   requestAnimationFrame(frame);
 }
 
@@ -112,10 +118,31 @@ function firstScreen() {
   return known ? asked : 'Main';
 }
 
+// A screen's first layout pays for the fonts and text shapes that the page
+// has not used yet (about half of it, for the quiz). Laying each other
+// screen out once, unseen, in idle time on the first screen moves that cost
+// out of the tap that opens it. One screen per idle period.
+function warmUpScreens(names, idle) {
+  const name = names.shift();
+  if (!name) return;
+  idle(() => {
+    const host = document.createElement('div');
+    host.className = 'app';
+    host.inert = true;
+    host.setAttribute('aria-hidden', 'true');
+    host.style.cssText = `position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;contain:strict;width:${app.clientWidth}px;height:${app.clientHeight}px`;
+    host.append(createScreen(name));
+    document.body.append(host);
+    host.firstElementChild.getBoundingClientRect();  // lays it out
+    host.remove();
+    warmUpScreens(names, idle);
+  }, { timeout: 5000 });
+}
+
 async function main() {
   game = await createAptiquiz();
   installInput(app, game);
-  installFocus(app);
+  settleFocus = installFocus(app);
   document.documentElement.dataset.ready = 'true';
   game.start(firstScreen(), seed());
   requestAnimationFrame(frame);
@@ -123,6 +150,9 @@ async function main() {
   // looks at the menu: neither holds up the first screen.
   const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 500));
   idle(() => withAudio((audio) => audio.prepareAudio()), { timeout: 3000 });
+  const others = [...document.querySelectorAll('template[data-screen]')].map((template) => template.dataset.screen)
+    .filter((name) => name !== firstScreen());
+  warmUpScreens(others.sort((a, b) => (b === 'Pattern') - (a === 'Pattern')), idle);
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     idle(() => navigator.serviceWorker.register('./sw.js')
       .catch((error) => console.log('Offline cache unavailable: ' + error)), { timeout: 3000 });
