@@ -8,10 +8,9 @@ import { attachFit, runPendingFits } from './shell/fit.js';
 import { installFocus } from './shell/focus.js';
 import { installInput } from './shell/input.js';
 import { storeClear, storeGet, storeSet, storeVersion } from './shell/store.js';
-import { toast } from './shell/toast.js';
 
 // What the first screen does not need comes when first asked for: sound,
-// confetti, ads and the share card. Each call runs as a task of its own (a
+// confetti, ads, toasts and the share card. Each call runs as a task of its own (a
 // tap's sound does not lengthen the tap's handling) and calls keep their
 // order; a module that failed to load is asked for again next time.
 const later = (load) => {
@@ -28,6 +27,8 @@ const later = (load) => {
 const withAudio = later(() => import('./shell/audio.js'));
 const withParticles = later(() => import('./shell/particles.js'));
 const withShare = later(() => import('./shell/share.js'));
+const withToasts = later(() => import('./shell/toast.js'));
+const toast = (...args) => withToasts((toasts) => toasts.toast(...args));
 
 const params = new URLSearchParams(location.search);
 const adMode = params.get('ads') || 'house';
