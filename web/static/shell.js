@@ -5,7 +5,7 @@
 
 import createAptiquiz from './aptiquiz.js';
 import { attachFit, runPendingFits } from './shell/fit.js';
-import { installFocus } from './shell/focus.js';
+import { focusHome, installFocus } from './shell/focus.js';
 import { installInput } from './shell/input.js';
 import { storeClear, storeGet, storeSet, storeVersion } from './shell/store.js';
 
@@ -49,13 +49,25 @@ function createScreen(name) {
   return template.content.firstElementChild.cloneNode(true);
 }
 
-// The new screen takes the focus at the end of the frame that lays it out
-// (focusing at once would lay the page out inside the tap's handling).
+// A new screen goes into the page at the start of the next frame, and takes
+// the focus at its end: the tap that asked for it only builds it (putting it
+// in at once would lay the page out inside the tap's handling, and a long
+// tap is a late answer to the next one). Until then the old screen takes no
+// taps: the game has left it.
+let arriving = null;
 let autofocus = null;
 function showScreen(root) {
-  app.replaceChildren(root);
+  arriving = root;
   attachFit(root);
+}
+
+function putArrivingScreen() {
+  if (!arriving) return;
+  const root = arriving;
+  arriving = null;
+  app.replaceChildren(root);
   autofocus = root.querySelector('[data-autofocus]');
+  focusToRest = false;  // the new screen's own resting place is taken instead
   document.dispatchEvent(new CustomEvent('aptiquiz:screen', { detail: root.dataset.screen }));
 }
 
@@ -92,13 +104,17 @@ window.aptiquizShell = {
 // The game's clock: one frame per animation frame, paused with the tab.
 let lastFrame = 0;
 let settleFocus = () => {};
+let focusToRest = false;
 function frame(now) {
   const seconds = lastFrame ? Math.min(MAX_FRAME_SECONDS, (now - lastFrame) / 1000) : 0;
   lastFrame = now;
+  putArrivingScreen();
   game.frame(seconds);
   runPendingFits();
   if (autofocus?.isConnected) autofocus.focus({ preventScroll: true });
   autofocus = null;
+  if (focusToRest) focusHome(app, { panels: false });
+  focusToRest = false;
   settleFocus();
   requestAnimationFrame(frame);
 }
@@ -142,7 +158,7 @@ function warmUpScreens(names, idle) {
 
 async function main() {
   game = await createAptiquiz();
-  installInput(app, game);
+  installInput(app, game, { switching: () => arriving !== null, restFocus: () => { focusToRest = true; } });
   settleFocus = installFocus(app);
   document.documentElement.dataset.ready = 'true';
   game.start(firstScreen(), seed());
