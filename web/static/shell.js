@@ -169,7 +169,8 @@ async function main() {
   idle(() => withAudio((audio) => audio.prepareAudio()), { timeout: 3000 });
   const others = [...document.querySelectorAll('template[data-screen]')].map((template) => template.dataset.screen)
     .filter((name) => name !== firstScreen());
-  warmUpScreens(others.sort((a, b) => (b === 'Pattern') - (a === 'Pattern')), idle);
+  // Not in the first second, when a quick player's first tap may come.
+  setTimeout(() => warmUpScreens(others.sort((a, b) => (b === 'Pattern') - (a === 'Pattern')), idle), 1000);
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     idle(() => navigator.serviceWorker.register('./sw.js')
       .catch((error) => console.log('Offline cache unavailable: ' + error)), { timeout: 3000 });
