@@ -39,8 +39,12 @@ rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
 
 // One more size pass to a fixed point: the linker's pass leaves about 1 KB.
+// The module's memory starts zeroed and its first 1 KB is never used (data
+// starts above it), which lets constant addresses fold into loads and
+// stores: some 700 bytes gzipped.
 const optimised = path.join(wasmDir, 'aptiquiz.opt.wasm');
-execFileSync('wasm-opt', [path.join(wasmDir, 'aptiquiz.wasm'), '-Oz', '--converge', '-o', optimised]);
+execFileSync('wasm-opt', [path.join(wasmDir, 'aptiquiz.wasm'), '-Oz', '--converge',
+  '--low-memory-unused', '--zero-filled-memory', '-o', optimised]);
 const wasm = writeVersioned('aptiquiz.wasm', readFileSync(optimised));
 const library = writeVersioned('vendor/html-to-image.js',
   readFileSync(path.join(root, 'web/node_modules/html-to-image/dist/html-to-image.js')));

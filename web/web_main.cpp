@@ -1,9 +1,9 @@
 // The browser entry point: the one file that wires the game to the page.
-// The page's shell calls the functions bound below; the game calls the shell
-// through the web platform services.
+// The page's shell calls the functions exported below (through the game
+// object of web/game_api.js); the game calls the shell through the web
+// platform services.
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten/emscripten.h>
 
 #include <memory>
 #include <optional>
@@ -12,13 +12,14 @@
 #include "app/app.h"
 #include "app/screen_builders.h"
 #include "platform/dom_layout.h"
+#include "platform/js_value.h"
 #include "platform/layout_contract.h"
 #include "platform/memory_history.h"
 #include "platform/number_text.h"
 #include "platform/random.h"
 #include "platform/web_services.h"
 
-using emscripten::val;
+using val = aptiquiz::web::JsValue;
 
 namespace aptiquiz::web {
 
@@ -132,20 +133,59 @@ std::string ActionNames() {
 }
 
 }  // namespace
+}  // namespace aptiquiz::web
 
-EMSCRIPTEN_BINDINGS(aptiquiz) {
-    emscripten::function("start", &Start);
-    emscripten::function("frame", &Frame);
-    emscripten::function("invoke", &Invoke);
-    emscripten::function("pressKey", &PressKey);
-    emscripten::function("typeKey", &TypeKey);
-    emscripten::function("back", &Back);
-    emscripten::function("pointer", &Pointer);
-    emscripten::function("toggleChanged", &ToggleChanged);
-    emscripten::function("adFinished", &AdFinished);
-    emscripten::function("currentScreen", &CurrentScreen);
-    emscripten::function("requiredFields", &RequiredFieldsOf);
-    emscripten::function("actionNames", &ActionNames);
+// What the page calls. Texts come and go as JavaScript values (js_value.h):
+// an argument's value is taken over here, a returned one by the caller.
+namespace {
+using aptiquiz::web::JsValue;
+namespace web = aptiquiz::web;
+
+std::string TakeText(int id) {
+    return JsValue::Adopt(id).as<std::string>();
 }
 
-}  // namespace aptiquiz::web
+int GiveText(const std::string& text) {
+    return JsValue(text).Release();
+}
+}  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void game_start(int screen, double seed) {
+    web::Start(TakeText(screen), seed);
+}
+EMSCRIPTEN_KEEPALIVE void game_frame(double seconds) {
+    web::Frame(seconds);
+}
+EMSCRIPTEN_KEEPALIVE bool game_invoke(int action, int argument) {
+    const std::string name = TakeText(action);
+    return web::Invoke(name, JsValue::Adopt(argument));
+}
+EMSCRIPTEN_KEEPALIVE bool game_press_key(int key) {
+    return web::PressKey(TakeText(key));
+}
+EMSCRIPTEN_KEEPALIVE bool game_type_key(int key) {
+    return web::TypeKey(TakeText(key));
+}
+EMSCRIPTEN_KEEPALIVE void game_back() {
+    web::Back();
+}
+EMSCRIPTEN_KEEPALIVE void game_pointer(int phase, double x, double y) {
+    web::Pointer(phase, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void game_toggle_changed(int field, bool on) {
+    web::ToggleChanged(TakeText(field), on);
+}
+EMSCRIPTEN_KEEPALIVE void game_ad_finished(int id, int result) {
+    web::AdFinished(id, TakeText(result));
+}
+EMSCRIPTEN_KEEPALIVE int game_current_screen() {
+    return GiveText(web::CurrentScreen());
+}
+EMSCRIPTEN_KEEPALIVE int game_required_fields(int screen) {
+    return GiveText(web::RequiredFieldsOf(TakeText(screen)));
+}
+EMSCRIPTEN_KEEPALIVE int game_action_names() {
+    return GiveText(web::ActionNames());
+}
+}

@@ -3,7 +3,8 @@
 //  - every file of the bundle, raw and gzipped (as served), the files a first
 //    visit fetches and their total, and the bytes transferred then;
 //  - at full speed and with the CPU throttled 4x: time until the main menu
-//    answers a tap, and how long the tap on Play takes to show the quiz screen;
+//    is in the page and until it is drawn (median of 5 loads), and how long
+//    the tap on Play takes to show the quiz screen;
 //  - tasks over 50 ms during a stage at 1x and 4x (Long Tasks API plus the
 //    longest gap between animation frames);
 //  - JS heap and wasm memory after 1, 10 and 20 stages.
@@ -64,7 +65,11 @@ async function instrumentedPage(browser, query, throttle, prepare, contextOption
       for (const entry of list.getEntries()) window.__measure.longTasks.push(entry.duration);
     }).observe({ type: 'longtask', buffered: true });
     document.addEventListener('aptiquiz:screen', (event) => {
-      window.__measure.screens.push({ name: event.detail, at: performance.now() });
+      const screen = { name: event.detail, at: performance.now() };
+      window.__measure.screens.push(screen);
+      // After the next frame has been laid out and painted (an upper bound:
+      // from inside a frame this is the frame after).
+      requestAnimationFrame(() => setTimeout(() => { screen.drawn = performance.now(); }, 0));
     });
     let last = 0;
     const tick = (now) => {
@@ -90,8 +95,23 @@ async function instrumentedPage(browser, query, throttle, prepare, contextOption
     if (url.origin === new URL(server.url).origin) fetched.add(url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname.slice(1)));
   });
   await page.goto(server.url + query);
-  await page.waitForSelector('html[data-ready="true"]');
+  await waitInPage(cdp, () => document.documentElement.dataset.ready === 'true');
   return { page, cdp, bytes: () => bytes, fetched };
+}
+
+// Waits, from inside the page, until `check` holds. Through the DevTools
+// protocol, not the test driver's locators: those inject the driver's own
+// script (some 40 ms of the page's main thread at 4x), which would count
+// as the page's start-up.
+async function waitInPage(cdp, check) {
+  await cdp.send('Runtime.evaluate', {
+    expression: `new Promise((resolve) => { const poll = () => ((${check})() ? resolve() : setTimeout(poll, 20)); poll(); })`,
+    awaitPromise: true,
+  });
+}
+
+async function evaluateInPage(cdp, expression) {
+  return (await cdp.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
 }
 
 // From a tap's pointerdown to the first frame drawn after the page shows
@@ -186,21 +206,29 @@ async function playOneStage(page, from) {
 // Time from navigation until the main menu is shown and answers a tap.
 async function tapReady(browser, throttle) {
   const run = await instrumentedPage(browser, '?ads=off&seed=1', throttle, null, { serviceWorkers: 'block' });
-  await waitForScreen(run.page, 'Main');
-  const shown = await run.page.evaluate(() => window.__measure.screens.find((s) => s.name === 'Main')?.at);
+  await waitInPage(run.cdp, () => window.__measure.screens.some((s) => s.name === 'Main' && s.drawn));
+  const shown = await evaluateInPage(run.cdp, 'window.__measure.screens.find((s) => s.name === "Main")');
   await run.page.context().close();
   return shown;
+}
+
+// The median of a few page loads (one load is noisy on a busy machine).
+async function medianTapReady(browser, throttle, runs = 5) {
+  const samples = [];
+  for (let run = 0; run < runs; run++) samples.push(await tapReady(browser, throttle));
+  const middle = (key) => samples.map((sample) => sample[key]).sort((a, b) => a - b)[Math.floor(runs / 2)];
+  return { at: middle('at'), drawn: middle('drawn') };
 }
 
 const server = await startServer();
 const browser = await launch();
 try {
-  const readyAt1x = await tapReady(browser, 0);
-  const readyAt4x = await tapReady(browser, 4);
+  const readyAt1x = await medianTapReady(browser, 0);
+  const readyAt4x = await medianTapReady(browser, 4);
   // First visit, 4x slower CPU: the menu, then a tap on Play.
   const first = await instrumentedPage(browser, '?ads=off', 4);
-  await waitForScreen(first.page, 'Main');
-  const menuShown = await first.page.evaluate(() => window.__measure.screens.find((s) => s.name === 'Main')?.at);
+  await waitInPage(first.cdp, () => window.__measure.screens.some((s) => s.name === 'Main'));
+  const menuShown = await evaluateInPage(first.cdp, 'window.__measure.screens.find((s) => s.name === "Main").at');
   const firstFiles = new Set(first.fetched);
   const stageStart = await first.page.evaluate(() => window.__log.length);
   await first.page.waitForTimeout(3500);  // the menu's idle work (sound) is done before the tap
@@ -253,8 +281,8 @@ try {
   console.log(`first visit, files as served (gzipped):   ${kb(firstTotal)} (${firstTotal} bytes)   [target <= 100 KB]`);
   console.log(`first visit, bytes transferred:           ${kb(firstVisitBytes)} (with headers and the offline cache's fetches the page sees)`);
   console.log(`whole bundle as served (gzipped):         ${kb(bundleBytes(webRoot))}`);
-  console.log(`CPU 1x: main menu answers taps after:     ${readyAt1x.toFixed(0)} ms from navigation`);
-  console.log(`CPU 4x: main menu answers taps after:     ${readyAt4x.toFixed(0)} ms from navigation (${menuShown.toFixed(0)} ms with the service worker registering)   [target <= 300 ms]`);
+  console.log(`CPU 1x: main menu answers taps after:     ${readyAt1x.at.toFixed(0)} ms from navigation (drawn by ${readyAt1x.drawn.toFixed(0)} ms)`);
+  console.log(`CPU 4x: main menu answers taps after:     ${readyAt4x.at.toFixed(0)} ms from navigation (drawn by ${readyAt4x.drawn.toFixed(0)} ms; ${menuShown.toFixed(0)} ms on a first visit with the service worker)   [target <= 300 ms]`);
   console.log(`CPU 4x: tap on Play to quiz screen drawn: ${playTap.toFixed(0)} ms; tasks over 50 ms: ${playTasks.length ? playTasks.map((t) => t.toFixed(0) + ' ms').join(', ') : 'none'}`);
   console.log(`CPU 4x: tap on a key to its digit drawn:  ${keyTap.toFixed(0)} ms`);
   console.log(`tasks over 50 ms during a stage [target none]:`);

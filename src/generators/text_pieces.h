@@ -16,6 +16,14 @@ inline void AppendPiece(std::string& out, std::string_view piece) {
     out.append(piece);
 }
 
+// A literal goes straight to append: through a string_view it would cost,
+// where nothing is inlined (the size-optimised browser build), a view built
+// on the stack and a second call for each of the generators' 1,700 literal
+// pieces, some 30 KB of code.
+inline void AppendPiece(std::string& out, const char* piece) {
+    out.append(piece);
+}
+
 inline void AppendPiece(std::string& out, int32_t value) {
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;

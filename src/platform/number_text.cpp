@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 // Float text is produced and parsed here with exact integer arithmetic
@@ -376,8 +377,12 @@ static std::optional<T> ParseWhole(std::string_view text) {
     return value;
 }
 
+// Through the 64-bit parse, so the program holds one integer parser: the
+// same texts pass, as every 32-bit value is a 64-bit one.
 std::optional<int32_t> ParseInt(std::string_view text) {
-    return ParseWhole<int32_t>(text);
+    const std::optional<int64_t> wide = ParseWhole<int64_t>(text);
+    if (!wide || *wide < INT32_MIN || *wide > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(*wide);
 }
 std::optional<int64_t> ParseInt64(std::string_view text) {
     return ParseWhole<int64_t>(text);

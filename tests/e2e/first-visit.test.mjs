@@ -1,7 +1,8 @@
 // The first visit stays small: the files a fresh page fetches until its
-// first screen shows, and the service worker, counted as served (gzip
-// siblings where the bundle has them), are at most 100 KB. Bytes, not time:
-// nothing here depends on speed.
+// first screen shows, counted as served (gzip siblings where the bundle has
+// them), are at most 100 KB; the service worker script counts too when the
+// page registers it before that. Bytes, not time: nothing here depends on
+// speed.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -25,6 +26,14 @@ test('a first visit fetches at most 100 KB, and every versioned file is named by
   const context = await phoneContext(browser, { serviceWorkers: 'block' });
   await context.addInitScript(() => {
     document.addEventListener('aptiquiz:screen', () => { window.__firstScreenAt ??= performance.now(); });
+    const container = navigator.serviceWorker;
+    if (container) {
+      const register = container.register.bind(container);
+      container.register = (...args) => {
+        window.__workerRegisteredAt ??= performance.now();
+        return register(...args);
+      };
+    }
   });
   const page = await context.newPage();
   await page.goto(server.url + '?ads=off&seed=1');
@@ -34,11 +43,14 @@ test('a first visit fetches at most 100 KB, and every versioned file is named by
   const names = await page.evaluate(() => [location.pathname, ...performance.getEntriesByType('resource')
     .filter((entry) => entry.startTime <= window.__firstScreenAt && new URL(entry.name).origin === location.origin)
     .map((entry) => new URL(entry.name).pathname)]);
+  // The offline cache is still made on a first visit, only after the first
+  // screen (what it caches is for later visits, fetched in the background).
+  await page.waitForFunction(() => window.__workerRegisteredAt !== undefined);
+  const workerFirst = await page.evaluate(() => window.__workerRegisteredAt <= window.__firstScreenAt);
   await context.close();
 
-  // The service worker script comes with every first visit (what it caches
-  // then is for later visits, fetched in the background).
-  const files = [...new Set([...names.map((name) => name === '/' ? '/index.html' : name), '/sw.js'])]
+  const fetched = names.map((name) => name === '/' ? '/index.html' : name);
+  const files = [...new Set(workerFirst ? [...fetched, '/sw.js'] : fetched)]
     .map((name) => path.join(webRoot, decodeURIComponent(name)));
   const total = files.reduce((sum, file) => sum + servedBytes(file), 0);
   const report = files.map((file) => `${path.relative(webRoot, file)} ${servedBytes(file)}`).join(', ');

@@ -4,7 +4,7 @@
 
 #include "platform/number_text.h"
 
-using emscripten::val;
+using val = aptiquiz::web::JsValue;
 
 namespace aptiquiz::web {
 

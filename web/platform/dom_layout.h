@@ -4,13 +4,12 @@
 // elements with the same name, in document order). Generated text goes in as
 // textContent only, never as markup.
 
-#include <emscripten/val.h>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/js_value.h"
 #include "platform/layout.h"
 
 namespace aptiquiz::web {
@@ -26,7 +25,7 @@ class DomElement final : public Label,
                          public Table,
                          public Chart {
 public:
-    explicit DomElement(emscripten::val node) : node_(std::move(node)) {}
+    explicit DomElement(JsValue node) : node_(std::move(node)) {}
 
     void SetActive(bool active) override;
     bool IsActive() const override;
@@ -76,7 +75,7 @@ public:
     void NotifyChanged(bool on);
 
 private:
-    emscripten::val node_;
+    JsValue node_;
     // Cached so redundant writes (every frame, every second) touch no DOM.
     std::string text_;
     bool textKnown_ = false;
@@ -97,11 +96,11 @@ private:
     // units (viewBox 0 0 1 1, y pointing up).
     struct DomStroke {
         std::string tag;
-        emscripten::val line;
+        JsValue line;
         std::string points;
     };
-    emscripten::val StrokeCanvas();
-    emscripten::val canvas_ = emscripten::val::undefined();
+    JsValue StrokeCanvas();
+    JsValue canvas_ = JsValue::undefined();
     std::map<StrokeId, DomStroke> strokes_;
     StrokeId nextStroke_ = 1;
     std::vector<std::string> headings_;
@@ -113,7 +112,7 @@ private:
 class DomLayout final : public Layout {
 public:
     // `root` is the screen's freshly cloned root element.
-    explicit DomLayout(emscripten::val root);
+    explicit DomLayout(JsValue root);
 
     bool Has(std::string_view name, FieldKind kind) const override;
     int ListSize(std::string_view name) const override;
@@ -131,14 +130,14 @@ public:
     std::vector<Image*> images(std::string_view name) override;
     std::optional<std::string> Setting(std::string_view name) const override;
 
-    emscripten::val root() const { return root_; }
+    JsValue root() const { return root_; }
     // A switch in this screen changed (from the page's change event).
     void ToggleChanged(const std::string& field, bool on);
 
 private:
     DomElement& Get(std::string_view name);
 
-    emscripten::val root_;
+    JsValue root_;
     std::map<std::string, std::vector<std::unique_ptr<DomElement>>, std::less<>> fields_;
     // Asked for but absent: a detached stand-in, so a controller never crashes.
     std::map<std::string, std::unique_ptr<DomElement>, std::less<>> standIns_;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-using emscripten::val;
+using val = aptiquiz::web::JsValue;
 
 namespace aptiquiz::web {
 

@@ -3,18 +3,17 @@
 // (web/static/shell.js, window.aptiquizShell), which owns the browser APIs:
 // localStorage, WebAudio, vibration, toasts, sharing, the house ads.
 
-#include <emscripten/val.h>
-
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/js_value.h"
 #include "platform/services.h"
 
 namespace aptiquiz::web {
 
-emscripten::val Shell();
+JsValue Shell();
 
 // localStorage under a key prefix, kept by the shell (which saves each
 // frame's writes together and keeps them in memory while storage is full).

@@ -5,12 +5,12 @@
 
 import createAptiquiz from './aptiquiz.js';
 import { attachFit, runPendingFits } from './shell/fit.js';
+import { focusHome, installFocus } from './shell/focus.js';
 import { installInput } from './shell/input.js';
 import { storeClear, storeGet, storeSet, storeVersion } from './shell/store.js';
-import { toast } from './shell/toast.js';
 
 // What the first screen does not need comes when first asked for: sound,
-// confetti, ads and the share card. Each call runs as a task of its own (a
+// confetti, ads, toasts and the share card. Each call runs as a task of its own (a
 // tap's sound does not lengthen the tap's handling) and calls keep their
 // order; a module that failed to load is asked for again next time.
 const later = (load) => {
@@ -27,6 +27,8 @@ const later = (load) => {
 const withAudio = later(() => import('./shell/audio.js'));
 const withParticles = later(() => import('./shell/particles.js'));
 const withShare = later(() => import('./shell/share.js'));
+const withToasts = later(() => import('./shell/toast.js'));
+const toast = (...args) => withToasts((toasts) => toasts.toast(...args));
 
 const params = new URLSearchParams(location.search);
 const adMode = params.get('ads') || 'house';
@@ -47,11 +49,25 @@ function createScreen(name) {
   return template.content.firstElementChild.cloneNode(true);
 }
 
+// A new screen goes into the page at the start of the next frame, and takes
+// the focus at its end: the tap that asked for it only builds it (putting it
+// in at once would lay the page out inside the tap's handling, and a long
+// tap is a late answer to the next one). Until then the old screen takes no
+// taps: the game has left it.
+let arriving = null;
+let autofocus = null;
 function showScreen(root) {
-  app.replaceChildren(root);
+  arriving = root;
   attachFit(root);
-  const focus = root.querySelector('[data-autofocus]');
-  if (focus) focus.focus({ preventScroll: true });
+}
+
+function putArrivingScreen() {
+  if (!arriving) return;
+  const root = arriving;
+  arriving = null;
+  app.replaceChildren(root);
+  autofocus = root.querySelector('[data-autofocus]');
+  focusToRest = false;  // the new screen's own resting place is taken instead
   document.dispatchEvent(new CustomEvent('aptiquiz:screen', { detail: root.dataset.screen }));
 }
 
@@ -87,11 +103,19 @@ window.aptiquizShell = {
 
 // The game's clock: one frame per animation frame, paused with the tab.
 let lastFrame = 0;
+let settleFocus = () => {};
+let focusToRest = false;
 function frame(now) {
   const seconds = lastFrame ? Math.min(MAX_FRAME_SECONDS, (now - lastFrame) / 1000) : 0;
   lastFrame = now;
+  putArrivingScreen();
   game.frame(seconds);
   runPendingFits();
+  if (autofocus?.isConnected) autofocus.focus({ preventScroll: true });
+  autofocus = null;
+  if (focusToRest) focusHome(app, { panels: false });
+  focusToRest = false;
+  settleFocus();
   requestAnimationFrame(frame);
 }
 
@@ -111,25 +135,56 @@ function firstScreen() {
   return known ? asked : 'Main';
 }
 
+// A screen's first layout pays for the fonts and text shapes that the page
+// has not used yet (about half of it, for the quiz). Laying each other
+// screen out once, unseen, in idle time on the first screen moves that cost
+// out of the tap that opens it. One screen per idle period.
+function warmUpScreens(names, idle) {
+  const name = names.shift();
+  if (!name) return;
+  idle(() => {
+    const host = document.createElement('div');
+    host.className = 'app';
+    host.inert = true;
+    host.setAttribute('aria-hidden', 'true');
+    host.style.cssText = `position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;contain:strict;width:${app.clientWidth}px;height:${app.clientHeight}px`;
+    host.append(createScreen(name));
+    document.body.append(host);
+    host.firstElementChild.getBoundingClientRect();  // lays it out
+    host.remove();
+    warmUpScreens(names, idle);
+  }, { timeout: 5000 });
+}
+
 async function main() {
   game = await createAptiquiz();
-  installInput(app, game);
-  (await import('./shell/focus.js')).installFocus(app);
+  installInput(app, game, { switching: () => arriving !== null, restFocus: () => { focusToRest = true; } });
+  settleFocus = installFocus(app);
   document.documentElement.dataset.ready = 'true';
   game.start(firstScreen(), seed());
   requestAnimationFrame(frame);
-  // Sound is made ready while the player looks at the menu.
+  // Sound is made ready, and the offline cache filled, while the player
+  // looks at the menu: neither holds up the first screen.
   const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 500));
   idle(() => withAudio((audio) => audio.prepareAudio()), { timeout: 3000 });
+  const others = [...document.querySelectorAll('template[data-screen]')].map((template) => template.dataset.screen)
+    .filter((name) => name !== firstScreen());
+  // Not in the first second, when a quick player's first tap may come.
+  setTimeout(() => warmUpScreens(others.sort((a, b) => (b === 'Pattern') - (a === 'Pattern')), idle), 1000);
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('./sw.js').catch((error) => console.log('Offline cache unavailable: ' + error));
+    idle(() => navigator.serviceWorker.register('./sw.js')
+      .catch((error) => console.log('Offline cache unavailable: ' + error)), { timeout: 3000 });
   }
 }
 
-main().catch((error) => {
+function loadFailed(error) {
   console.error(error);
   document.getElementById('load-error').hidden = false;
-});
+}
+// The game's loader reports a module that could not be fetched or compiled
+// only as an unhandled rejection.
+addEventListener('unhandledrejection', (event) => { if (!game) loadFailed(event.reason); });
+main().catch(loadFailed);
 
 // For tests and the measurement script.
 window.aptiquizGame = () => game;

@@ -58,6 +58,7 @@ function lost() {
   return !active || active === document.body || !focusable(active);
 }
 
+// Returns the settling step, to be run at the end of every frame.
 export function installFocus(app) {
   const announcer = document.getElementById('announcer');
   const openers = new WeakMap();  // panel -> the control that had the focus when it opened
@@ -117,19 +118,20 @@ export function installFocus(app) {
     if (lost() && document.getElementById('ad-overlay')?.hidden !== false) focusHome(app);
   }
 
-  // Settled once per batch of changes, after the game's frame has written them.
-  let queued = false;
-  const observer = new MutationObserver(() => {
-    if (queued) return;
-    queued = true;
-    queueMicrotask(() => {
-      queued = false;
-      settle();
-    });
-  });
+  // Settled once per frame with changes, at its end (settleFocus), when the
+  // frame's layout is done: what is on screen is then known without laying
+  // the page out again, and never inside a tap's handling.
+  let changed = false;
+  const observer = new MutationObserver(() => { changed = true; });
   observer.observe(document.body, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden', 'disabled', 'inert'] });
   document.addEventListener('aptiquiz:screen', () => {
     wasShown = new Set();
     chosen = null;
   });
+  return () => {
+    if (observer.takeRecords().length) changed = true;
+    if (!changed) return;
+    changed = false;
+    settle();
+  };
 }

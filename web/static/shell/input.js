@@ -2,8 +2,6 @@
 // (data-action + data-arg, data-key, data-back), switches, the physical
 // keyboard, the back gesture and the rough-work pad's pointer.
 
-import { focusHome } from './focus.js';
-
 const KEYBOARD_KEYS = { '*': 'X', x: 'X', X: 'X', '/': '/', '+': '+', '-': '-', '=': '=', Backspace: 'x', Delete: 'AC' };
 
 function visible(node) {
@@ -14,7 +12,10 @@ function firstVisible(app, selector) {
   return [...app.querySelectorAll(selector)].find(visible);
 }
 
-export function installInput(app, game) {
+// `shell` tells whether a new screen is on its way in (the game has left the
+// one on show, which then takes no taps) and rests the focus at the end of
+// the frame (restFocus), when the page is laid out anyway.
+export function installInput(app, game, shell) {
   const adOverlay = document.getElementById('ad-overlay');
   const quitOverlay = document.getElementById('quit-overlay');
 
@@ -22,10 +23,10 @@ export function installInput(app, game) {
     const shellControl = event.target.closest('[data-shell]');
     if (shellControl && shellControl.dataset.shell === 'reload') location.reload();
     const control = event.target.closest('[data-action], [data-key], [data-back]');
-    if (!control || !app.contains(control) || control.disabled) return;
+    if (!control || !app.contains(control) || control.disabled || shell.switching()) return;
     // A pointer click leaves the focus on the screen's resting place, not on
     // the control, so Enter keeps meaning "submit".
-    if (event.detail > 0) focusHome(app, { panels: false });
+    if (event.detail > 0) shell.restFocus();
     if (control.hasAttribute('data-back')) {
       game.back();
       return;
@@ -38,7 +39,7 @@ export function installInput(app, game) {
 
   document.addEventListener('change', (event) => {
     const input = event.target;
-    if (input.matches('input[type="checkbox"][data-field]') && app.contains(input)) {
+    if (input.matches('input[type="checkbox"][data-field]') && app.contains(input) && !shell.switching()) {
       game.toggleChanged(input.dataset.field, input.checked);
     }
   });

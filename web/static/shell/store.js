@@ -10,7 +10,6 @@
 // writes in memory, tells the player once, and is tried again with every
 // later write: once there is room, everything is saved.
 
-import { toast } from './toast.js';
 
 const PREFIX = 'aptiquiz:';
 const PENDING = 'aptiquiz-pending';
@@ -63,7 +62,8 @@ function cannotSave(error) {
   // After the message the game is showing now (often the one about the
   // very coins that could not be saved), not over it.
   const showing = document.getElementById('toast');
-  setTimeout(() => toast(CANNOT_SAVE, 4), showing && !showing.hidden ? 3000 : 0);
+  setTimeout(() => import('./toast.js').then((message) => message.toast(CANNOT_SAVE, 4))
+    .catch((failure) => console.log('Toast not loaded: ' + failure)), showing && !showing.hidden ? 3000 : 0);
 }
 
 function flush() {

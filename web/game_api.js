@@ -1,0 +1,19 @@
+// The game as the page's shell sees it: methods on the module object, taking
+// and giving texts as JavaScript strings (they cross as JsValues, see
+// platform/js_value.js). Runs inside the module's factory, after the
+// generated code.
+Module['start'] = function(screen, seed) { _game_start(JsValues.put(String(screen)), seed); };
+Module['frame'] = function(seconds) { _game_frame(seconds); };
+Module['invoke'] = function(action, argument) {
+  return !!_game_invoke(JsValues.put(String(action)), JsValues.put(argument == null ? argument : String(argument)));
+};
+Module['pressKey'] = function(key) { return !!_game_press_key(JsValues.put(String(key))); };
+Module['typeKey'] = function(key) { return !!_game_type_key(JsValues.put(String(key))); };
+Module['back'] = function() { _game_back(); };
+Module['pointer'] = function(phase, x, y) { _game_pointer(phase, x, y); };
+Module['toggleChanged'] = function(field, on) { _game_toggle_changed(JsValues.put(String(field)), !!on); };
+Module['adFinished'] = function(id, result) { _game_ad_finished(id, JsValues.put(String(result))); };
+Module['currentScreen'] = function() { return JsValues.take(_game_current_screen()); };
+Module['requiredFields'] = function(screen) { return JsValues.take(_game_required_fields(JsValues.put(String(screen)))); };
+Module['actionNames'] = function() { return JsValues.take(_game_action_names()); };
+Object.defineProperty(Module, 'HEAP8', { get: function() { return HEAP8; } });  // for the measurements
