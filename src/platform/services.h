@@ -17,7 +17,17 @@ namespace aptiquiz {
 class DebugLog {
 public:
     virtual ~DebugLog() = default;
+    // Whether written lines go anywhere. A writer that builds a line asks
+    // first, so a log that nobody reads costs no formatting.
+    virtual bool Listening() const { return true; }
     virtual void Write(const std::string& line) = 0;
+};
+
+// A log that nobody reads.
+class SilentLog final : public DebugLog {
+public:
+    bool Listening() const override { return false; }
+    void Write(const std::string&) override {}
 };
 
 enum class AdResult { kFailed, kSkipped, kFinished };

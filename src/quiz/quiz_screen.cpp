@@ -246,7 +246,7 @@ void QuizScreen::ShowStageVerdicts() {
 void QuizScreen::Submit() {
     sound_.Vibrate();
     const std::string screenshot = ScreenshotPath(services_.share);
-    services_.log.Write("ScreenshotPath is " + screenshot);
+    if (services_.log.Listening()) services_.log.Write("ScreenshotPath is " + screenshot);
     SettleSubmission();
     // Taken once the verdict is given, so the card shows it.
     services_.share.CaptureScreenshot(screenshot, ShareCard());
@@ -279,7 +279,7 @@ void QuizScreen::SettleSubmission() {
 }
 
 void QuizScreen::ShowCorrectVerdict() {
-    services_.log.Write("Seconds is " + IntText(secondsLeft));
+    if (services_.log.Listening()) services_.log.Write("Seconds is " + IntText(secondsLeft));
     state.number.clear();
     verdictLabel.SetText("Correct");
     timeSpentLabel.SetText(timerLabel.Text());
