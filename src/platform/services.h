@@ -17,8 +17,9 @@ namespace aptiquiz {
 class DebugLog {
 public:
     virtual ~DebugLog() = default;
-    // Whether written lines go anywhere. A writer that builds a line asks
-    // first, so a log that nobody reads costs no formatting.
+    // Whether anyone reads the routine lines (what a generator found, the
+    // answer prepared). Their writers ask first, so a log that nobody reads
+    // costs no formatting; a fault is written regardless.
     virtual bool Listening() const { return true; }
     virtual void Write(const std::string& line) = 0;
 };
