@@ -41,8 +41,6 @@ class LineWriter {
 public:
     explicit LineWriter(DebugLog& log) : log_(log), listening_(log.Listening()) {}
 
-    bool Listening() const { return listening_; }
-
     template <typename... Pieces>
     void Write(const Pieces&... pieces) {
         if (!listening_) return;
