@@ -66,7 +66,8 @@ void QuestionSource::PrepareOnce(ExportedQuestion& question) {
     question.name = entry != nullptr ? entry->name : std::string_view();
     question.shown = Settle(question.state);
     // The game's own log line is not the generator's.
-    question.log.assign(log_.Lines().begin() + 1, log_.Lines().end());
+    const std::vector<std::string>& lines = log_.Lines();
+    question.log.assign(lines.empty() ? lines.end() : lines.begin() + 1, lines.end());
 }
 
 }  // namespace aptiquiz::cli

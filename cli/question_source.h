@@ -23,7 +23,11 @@ struct QuestionOrigin {
 
 class QuestionSource {
 public:
-    QuestionSource(QuestionOrigin origin, Random& random) : origin_(origin), random_(random) {}
+    // Without `keepLog` the questions' log lines are not captured.
+    QuestionSource(QuestionOrigin origin, Random& random, bool keepLog = true)
+        : origin_(origin), random_(random) {
+        log_.SetListening(keepLog);
+    }
 
     // Prepares the next question into `question`, overwriting what it held.
     // From a category, a question whose answer is 0 is replaced as a stage

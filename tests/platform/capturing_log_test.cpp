@@ -32,12 +32,15 @@ TEST(CapturingLog, LinesAfterAClearAreExactlyTheNewOnes) {
     EXPECT_EQ(echoed[3], "x");
 }
 
-// Listening: the headless capture reads every line; a silent log none.
-TEST(CapturingLog, TheCaptureListensASilentLogDoesNot) {
+// Listening: the headless capture reads every line unless told nobody
+// reads it; a silent log reads none.
+TEST(CapturingLog, TheCaptureListensUnlessToldNotASilentLogNever) {
     CapturingLog captured;
     SilentLog silent;
     EXPECT_TRUE(captured.Listening());
     EXPECT_FALSE(silent.Listening());
+    captured.SetListening(false);
+    EXPECT_FALSE(captured.Listening());
 }
 
 }  // namespace

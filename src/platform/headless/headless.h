@@ -287,6 +287,10 @@ private:
 
 class CapturingLog final : public DebugLog {
 public:
+    // A capture that nobody reads is not listening (it still keeps what is
+    // written to it).
+    void SetListening(bool listening) { listening_ = listening; }
+    bool Listening() const override { return listening_; }
     void Write(const std::string& line) override;
     const std::vector<std::string>& Lines() const { return lines_; }
     // Forgets every line; their storage is kept for the lines written next,
@@ -299,6 +303,7 @@ public:
 private:
     std::vector<std::string> lines_;
     std::vector<std::string> spare_;  // cleared lines, for their storage
+    bool listening_ = true;
     std::function<void(const std::string&)> echo_;
 };
 
