@@ -264,7 +264,7 @@ void QuizScreen::SettleSubmission() {
         Settle();
     } else if (!videoOfferUsed && IsAdAvailable()) {
         // Not settled yet: the countdown keeps running behind the offer.
-        services_.log.Write("Slove answer");
+        if (services_.log.Listening()) services_.log.Write("Slove answer");
         answerPanel.SetActive(false);
         videoOffer = scheduler_.Start(VideoOffer());
     } else {
