@@ -134,6 +134,12 @@ void CapturingLog::Write(const std::string& line) {
 }
 
 void CapturingLog::Clear() {
+    // Every spare taken (the usual case for a log cleared per question): the
+    // lines become the spares whole.
+    if (spare_.empty()) {
+        spare_.swap(lines_);
+        return;
+    }
     for (std::string& line : lines_) spare_.push_back(std::move(line));
     lines_.clear();
 }
