@@ -1,5 +1,6 @@
 // Preparing one question per generator and per category, as the quiz screen
-// does (size draw, six seed draws, the generator, the settled presentation),
+// does (size draw, six seed draws, the generator, the settled presentation)
+// with nobody reading the log, each category also with its log captured,
 // beside the floor of a question; the run ends with every benchmark's ratio to
 // the floor.
 //
@@ -13,6 +14,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "floor_bench.h"
 #include "generators/catalogue.h"
@@ -25,12 +27,20 @@ namespace {
 
 using namespace aptiquiz;
 
+// The quiz with nobody reading its log (SilentLog), or with every line kept
+// as the headless capture keeps it (headless::CapturingLog).
+template <class Log>
+void ClearLog(Log& log) {
+    if constexpr (std::is_same_v<Log, headless::CapturingLog>) log.Clear();
+}
+
+template <class Log>
 void PrepareOne(benchmark::State& state, GeneratorFn generator) {
     MersenneRandom random(2026);
-    headless::CapturingLog log;
+    Log log;
     QuestionState q;
     for (auto _ : state) {
-        log.Clear();
+        ClearLog(log);
         PrepareGeneratorQuestion(q, random, log, generator);
         Presentation shown = Settle(q);
         benchmark::DoNotOptimize(shown);
@@ -38,12 +48,13 @@ void PrepareOne(benchmark::State& state, GeneratorFn generator) {
     state.SetItemsProcessed(state.iterations());
 }
 
+template <class Log>
 void PrepareFromCategory(benchmark::State& state, const Category* category) {
     MersenneRandom random(2026);
-    headless::CapturingLog log;
+    Log log;
     QuestionState q;
     for (auto _ : state) {
-        log.Clear();
+        ClearLog(log);
         PrepareDrawnQuestion(q, random, log, category->min, category->max);
         Presentation shown = Settle(q);
         benchmark::DoNotOptimize(shown);
@@ -81,11 +92,27 @@ int main(int argc, char** argv) {
         if (entry.generate == nullptr) continue;
         const std::string name =
             "Prepare/" + std::to_string(entry.number) + "/" + std::string(entry.name);
-        benchmark::RegisterBenchmark(name.c_str(), PrepareOne, entry.generate);
+        benchmark::RegisterBenchmark(name.c_str(), PrepareOne<SilentLog>, entry.generate);
     }
     for (const Category& category : Categories()) {
         const std::string name = "Category/" + std::string(category.name);
-        benchmark::RegisterBenchmark(name.c_str(), PrepareFromCategory, &category);
+        benchmark::RegisterBenchmark(name.c_str(), PrepareFromCategory<SilentLog>, &category);
+    }
+    // The age generators write the most log lines (several per match found),
+    // so they are also measured with the log kept.
+    const Category* age = FindCategory("Age");
+    for (const CatalogueEntry& entry : Catalogue()) {
+        if (entry.generate == nullptr || age == nullptr) continue;
+        if (entry.number < age->min || entry.number >= age->max) continue;
+        const std::string name = "Prepare/" + std::to_string(entry.number) + "/" +
+                                 std::string(entry.name) + "/log captured";
+        benchmark::RegisterBenchmark(name.c_str(), PrepareOne<headless::CapturingLog>,
+                                     entry.generate);
+    }
+    for (const Category& category : Categories()) {
+        const std::string name = "Category/" + std::string(category.name) + "/log captured";
+        benchmark::RegisterBenchmark(name.c_str(), PrepareFromCategory<headless::CapturingLog>,
+                                     &category);
     }
     const std::string_view format = RequestedFormat(argc, argv);
     benchmark::Initialize(&argc, argv);

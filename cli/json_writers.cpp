@@ -23,6 +23,7 @@ void AppendIndented(const std::string& text, std::string& out) {
 
 class JsonArrayWriter final : public QuestionWriter {
 public:
+    bool PrintsLog() const override { return true; }
     void Begin(int, std::string& out) override { out += "[\n"; }
     void Write(const ExportedQuestion& question, int, int index, std::string& out) override {
         if (index > 1) out += ",\n";
@@ -33,6 +34,7 @@ public:
 
 class JsonLinesWriter final : public QuestionWriter {
 public:
+    bool PrintsLog() const override { return true; }
     void Write(const ExportedQuestion& question, int, int, std::string& out) override {
         out += ToJson(question).dump();
         out += '\n';
@@ -41,6 +43,7 @@ public:
 
 class JsonObjectWriter final : public QuestionWriter {
 public:
+    bool PrintsLog() const override { return true; }
     void Write(const ExportedQuestion& question, int, int, std::string& out) override {
         out += ToJson(question).dump(2);
         out += '\n';

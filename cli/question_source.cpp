@@ -14,15 +14,31 @@ namespace {
 // rather than loop for ever.
 constexpr int kMaxReplacements = 10000;
 
+// A stage asks this many questions.
+constexpr int kQuestionsPerStage = 10;
+
 }  // namespace
 
 void QuestionSource::Next(ExportedQuestion& question) {
     if (origin_.generator != nullptr) return PrepareOnce(question);
+    if (shownInStage_ == kQuestionsPerStage) {
+        asked_.Clear();
+        shownInStage_ = 0;
+    }
     for (int attempt = 0; attempt < kMaxReplacements; ++attempt) {
-        PrepareOnce(question);
-        if (!question.prepared.gaveUp) return;
+        PrepareUnaskedInStage(question);
+        if (question.prepared.gaveUp) continue;
+        if (question.shown.answer != 0) asked_.Add(question.state);
+        ++shownInStage_;
+        return;
     }
     throw CommandError("category " + std::string(origin_.category->name) + " produced no question");
+}
+
+// As the quiz screen prepares a question: again from the next draws while it
+// repeats one this stage has asked.
+void QuestionSource::PrepareUnaskedInStage(ExportedQuestion& question) {
+    PrepareUnasked(question.state, asked_, [&](QuestionState&) { PrepareOnce(question); });
 }
 
 void QuestionSource::PrepareOnce(ExportedQuestion& question) {
@@ -50,7 +66,8 @@ void QuestionSource::PrepareOnce(ExportedQuestion& question) {
     question.name = entry != nullptr ? entry->name : std::string_view();
     question.shown = Settle(question.state);
     // The game's own log line is not the generator's.
-    question.log.assign(log_.Lines().begin() + 1, log_.Lines().end());
+    const std::vector<std::string>& lines = log_.Lines();
+    question.log.assign(lines.empty() ? lines.end() : lines.begin() + 1, lines.end());
 }
 
 }  // namespace aptiquiz::cli

@@ -17,6 +17,9 @@ class QuestionWriter {
 public:
     virtual ~QuestionWriter() = default;
     virtual int Passes() const { return 1; }
+    // Whether the form prints the questions' log lines (else they need not
+    // be captured).
+    virtual bool PrintsLog() const { return false; }
     virtual void Begin(int /*pass*/, std::string& /*out*/) {}
     // `index` counts the questions of a pass from 1.
     virtual void Write(const ExportedQuestion& question, int pass, int index, std::string& out) = 0;

@@ -71,12 +71,13 @@ void RunWithDraws(const QuestionsOptions& options, const CatalogueEntry& entry) 
 // `count` questions from one seed; every pass replays the seed.
 void RunSeeded(const QuestionsOptions& options, QuestionOrigin origin, const std::string& title) {
     const uint32_t seed = options.seed.value_or(EntropySeed());
+    const auto writer = MakeWriter(options.format.empty() ? "text" : options.format, title, false);
+    const bool keepLog = writer->PrintsLog();
     const auto startPass = [&]() -> NextQuestion {
         auto random = std::make_shared<MersenneRandom>(seed);
-        auto source = std::make_shared<QuestionSource>(origin, *random);
+        auto source = std::make_shared<QuestionSource>(origin, *random, keepLog);
         return [random, source](ExportedQuestion& question) { source->Next(question); };
     };
-    const auto writer = MakeWriter(options.format.empty() ? "text" : options.format, title, false);
     Stream(*writer, options.count, startPass);
 }
 

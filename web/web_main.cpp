@@ -43,10 +43,12 @@ struct WebGame {
 
 WebGame* game = nullptr;
 
-// Starts the game on `screen` with draws from `seed`.
-void Start(const std::string& screen, double seed) {
+// Starts the game on `screen` with draws from `seed`; `log` asks for the
+// routine log lines on the console.
+void Start(const std::string& screen, double seed, bool log) {
     if (game != nullptr) return;
     game = new WebGame();
+    game->log.SetListening(log);
     game->random = std::make_unique<MersenneRandom>(static_cast<uint32_t>(seed));
     App::Platform platform{
         game->store,

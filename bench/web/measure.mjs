@@ -137,7 +137,7 @@ async function tapLatency(page, selector, effectShown) {
 }
 
 async function stageOnQuizScreen(browser, throttle, stubScreenshots) {
-  const run = await instrumentedPage(browser, '?ads=off&screen=Pattern', throttle, async (page) => {
+  const run = await instrumentedPage(browser, '?ads=off&screen=Pattern&log', throttle, async (page) => {
     await page.addInitScript(() => { localStorage.setItem('aptiquiz:min', '1'); localStorage.setItem('aptiquiz:max', '22'); });
     if (stubScreenshots) {
       await page.route('**/vendor/html-to-image*.js', (route) => route.fulfill({
@@ -226,7 +226,7 @@ try {
   const readyAt1x = await medianTapReady(browser, 0);
   const readyAt4x = await medianTapReady(browser, 4);
   // First visit, 4x slower CPU: the menu, then a tap on Play.
-  const first = await instrumentedPage(browser, '?ads=off', 4);
+  const first = await instrumentedPage(browser, '?ads=off&log', 4);
   await waitInPage(first.cdp, () => window.__measure.screens.some((s) => s.name === 'Main'));
   const menuShown = await evaluateInPage(first.cdp, 'window.__measure.screens.find((s) => s.name === "Main").at');
   const firstFiles = new Set(first.fetched);
@@ -255,7 +255,7 @@ try {
   const fullSpeed = await stageOnQuizScreen(browser, 0, false);
 
   // Memory over many stages (full speed).
-  const long = await instrumentedPage(browser, '?ads=off&screen=Pattern', 0, (page) => page.addInitScript(() => {
+  const long = await instrumentedPage(browser, '?ads=off&screen=Pattern&log', 0, (page) => page.addInitScript(() => {
     localStorage.setItem('aptiquiz:min', '1');
     localStorage.setItem('aptiquiz:max', '22');
   }));

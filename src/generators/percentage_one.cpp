@@ -35,7 +35,7 @@ struct WholePercent {
 // a multiple of 4 nor of 5 no percentage fits and the question is given up.
 std::optional<WholePercent> DrawWholePercent(QuestionState& q, Random& random, DebugLog& log) {
     const int32_t n = random.Range(50, 500);
-    log.Write(" Different is " + T(n));
+    if (log.Listening()) log.Write(" Different is " + T(n));
     const std::optional<int32_t> p = FirstWholePercent(n);
     if (!p) {
         GiveUp(q);
@@ -128,7 +128,7 @@ void Percentage_ratio(QuestionState& q, Random& random, DebugLog& log) {
     BeginWordProblem(q);
     const int32_t second = 100;
     const int32_t n = random.Range(50, 500);
-    log.Write(" number1 is " + T(n));
+    if (log.Listening()) log.Write(" number1 is " + T(n));
     bool found = false;
     // Every common divisor rewrites the question; the last one stands.
     for (int32_t i = 2; i <= 36; ++i) {
@@ -259,7 +259,7 @@ void Percentage_13(QuestionState& q, Random& random, DebugLog& log) {
     const int32_t p = random.Range(2, 30);
     const int32_t m = random.Range(2, 10);
     const int32_t qty = p * m;
-    log.Write(" percentage is " + T(p));
+    if (log.Listening()) log.Write(" percentage is " + T(p));
     const int32_t v = random.Range(1, 5);
     if (v == 3) {
         WriteEvaporatedSalt(q, random, p, qty);

@@ -43,19 +43,22 @@ void Assign(std::string& out, const Pieces&... pieces) {
     Append(out, pieces...);
 }
 
-// Writes log lines built from pieces through one reused line buffer.
+// Writes log lines built from pieces through one reused line buffer; builds
+// nothing when the log is not listening.
 class LineWriter {
 public:
-    explicit LineWriter(DebugLog& log) : log_(log) { line_.reserve(64); }
+    explicit LineWriter(DebugLog& log) : log_(log), listening_(log.Listening()) {}
 
     template <typename... Pieces>
     void Write(const Pieces&... pieces) {
+        if (!listening_) return;
         Assign(line_, pieces...);
         log_.Write(line_);
     }
 
 private:
     DebugLog& log_;
+    bool listening_;
     std::string line_;
 };
 

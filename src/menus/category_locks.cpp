@@ -55,7 +55,7 @@ void CategoryLocks::CountUnlocked() {
     for (const Image* entry : lockImages) {
         if (!ShowsUnlockedPicture(*entry)) continue;
         unlockedCount = CheckedAdd(unlockedCount, 1).value_or(unlockedCount);
-        services_.log.Write("Level is " + IntText(unlockedCount));
+        if (services_.log.Listening()) services_.log.Write("Level is " + IntText(unlockedCount));
     }
 }
 

@@ -17,7 +17,18 @@ namespace aptiquiz {
 class DebugLog {
 public:
     virtual ~DebugLog() = default;
+    // Whether anyone reads the routine lines (what a generator found, the
+    // answer prepared). Their writers ask first, so a log that nobody reads
+    // costs no formatting; a fault is written regardless.
+    virtual bool Listening() const { return true; }
     virtual void Write(const std::string& line) = 0;
+};
+
+// A log that nobody reads.
+class SilentLog final : public DebugLog {
+public:
+    bool Listening() const override { return false; }
+    void Write(const std::string&) override {}
 };
 
 enum class AdResult { kFailed, kSkipped, kFinished };

@@ -138,7 +138,7 @@ void Keypad::ShowInput(const std::string& text) {
 }
 
 void Keypad::LogInput() {
-    log_.Write("value is " + inputLine.Text());
+    if (log_.Listening()) log_.Write("value is " + inputLine.Text());
 }
 
 }  // namespace aptiquiz

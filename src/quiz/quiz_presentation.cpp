@@ -57,7 +57,7 @@ void QuizScreen::PresentationEnd() {
         ReplaceQuestion();
         return;
     }
-    services_.log.Write("answer is " + IntText(state.answer));
+    if (services_.log.Listening()) services_.log.Write("answer is " + IntText(state.answer));
     countdown_ = scheduler_.Start(practice ? TimeUsed() : Countdown());
 }
 

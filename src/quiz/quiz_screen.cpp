@@ -176,7 +176,8 @@ bool QuizScreen::RunPreparation(QuestionState& q) {
     DrawSeeds(q, random, keys::kCount.Read(services_.store));
     const size_t generatorDraw = random.values().size();
     if (source.generator != 0) {
-        services_.log.Write("ChoiseType is " + IntText(source.generator));
+        if (services_.log.Listening())
+            services_.log.Write("ChoiseType is " + IntText(source.generator));
         const CatalogueEntry* given = FindGenerator(source.generator);
         prepared_ = RunGenerator(q, random, services_.log,
                                  given != nullptr ? given->generate : nullptr, source.generator);
@@ -265,7 +266,7 @@ void QuizScreen::ShowStageVerdicts() {
 void QuizScreen::Submit() {
     sound_.Vibrate();
     const std::string screenshot = ScreenshotPath(services_.share);
-    services_.log.Write("ScreenshotPath is " + screenshot);
+    if (services_.log.Listening()) services_.log.Write("ScreenshotPath is " + screenshot);
     SettleSubmission();
     // Taken once the verdict is given, so the card shows it.
     services_.share.CaptureScreenshot(screenshot, ShareCard());
@@ -283,7 +284,7 @@ void QuizScreen::SettleSubmission() {
         Settle();
     } else if (!practice && !videoOfferUsed && IsAdAvailable()) {
         // Not settled yet: the countdown keeps running behind the offer.
-        services_.log.Write("Slove answer");
+        if (services_.log.Listening()) services_.log.Write("Slove answer");
         answerPanel.SetActive(false);
         videoOffer = scheduler_.Start(VideoOffer());
     } else {
@@ -299,7 +300,7 @@ void QuizScreen::SettleSubmission() {
 }
 
 void QuizScreen::ShowCorrectVerdict() {
-    services_.log.Write("Seconds is " + IntText(secondsLeft));
+    if (services_.log.Listening()) services_.log.Write("Seconds is " + IntText(secondsLeft));
     state.number.clear();
     verdictLabel.SetText("Correct");
     timeSpentLabel.SetText(timerLabel.Text());

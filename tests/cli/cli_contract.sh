@@ -71,6 +71,20 @@ generator22_draws.json|--generator 22 --draws 4,1,20,9,30,3,25,3,2,1,1,1,1,1
 generator22_draws.md|--generator 22 --draws 4,1,20,9,30,3,25,3,2,1,1,1,1,1 --format markdown
 EOF
 
+# The age questions, texts, answers and log lines byte for byte over 300
+# seeded questions per generator: golden/age_questions.sha256 holds, per
+# generator, the SHA-256 of `questions --generator N --seed 1 --count 300
+# --format json`. A digest that differs means an age question changed; to see
+# how, diff that output against a build of the previous commit.
+while read -r number digest; do
+    got=$("$aptiquiz" questions --generator "$number" --seed 1 --count 300 --format json |
+        sha256sum | cut -d' ' -f1)
+    if [[ $got != "$digest" ]]; then
+        echo "FAIL: generator $number's 300 seeded questions differ from golden/age_questions.sha256"
+        failures=$((failures + 1))
+    fi
+done <"$golden/age_questions.sha256"
+
 # JSON lines: one compact object a line, the array's objects in its order.
 jsonl=$("$aptiquiz" questions --category Age --count 3 --seed 7 --format jsonl)
 [[ $(wc -l <<<"$jsonl") -eq 3 ]] || { echo "FAIL: jsonl has not 3 lines"; failures=$((failures + 1)); }

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <set>
 #include <sstream>
 #include <streambuf>
 
@@ -49,6 +50,27 @@ nlohmann::json WholeArray(int count, QuestionOrigin origin) {
         all.push_back(ToJson(question));
     }
     return all;
+}
+
+// Each ten questions from a category are a stage: none repeats another of
+// its ten. Percentage and Pipes repeat within ten about once in twenty
+// questions when left alone, so 300 of them show the rule at work.
+TEST(QuestionSourceTest, NoQuestionRepeatsWithinItsTen) {
+    for (const char* name : {"Percentage", "Pipes and Cistern", "Pattern", "Work and Time"}) {
+        SCOPED_TRACE(name);
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            MersenneRandom random(seed);
+            QuestionSource source(CategoryOrigin(name), random);
+            ExportedQuestion question;
+            std::set<std::string> stage;
+            for (int i = 0; i < 300; ++i) {
+                if (i % 10 == 0) stage.clear();
+                source.Next(question);
+                EXPECT_TRUE(stage.insert(AskedQuestions::KeyOf(question.state)).second)
+                    << "seed " << seed << ", question " << i;
+            }
+        }
+    }
 }
 
 TEST(QuestionStreamTest, JsonArrayIsTheDumpOfTheWholeArray) {

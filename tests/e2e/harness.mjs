@@ -76,11 +76,14 @@ export async function phoneContext(browser, options = {}) {
 
 // Every page plays a fixed seed unless its test asks for another: a test
 // that is not about randomness must see the same questions on every run.
+// Every page also logs its routine lines (?log): the tests read the answers
+// there.
 export const DEFAULT_SEED = 1;
 
 function withSeed(query) {
+  if (!/[?&]log(=|&|$)/.test(query)) query = (query ? query + '&' : '?') + 'log';
   if (/[?&]seed=/.test(query)) return query;
-  return (query ? query + '&' : '?') + 'seed=' + DEFAULT_SEED;
+  return query + '&seed=' + DEFAULT_SEED;
 }
 
 // A fresh phone-sized page; console lines are collected in page.logLines.

@@ -76,9 +76,16 @@ public:
     void OpenStorePage(const std::string& url) override;
 };
 
+// The browser console. Routine lines are wanted only in a debugging page
+// (?log); faults are always written.
 class ConsoleLog final : public DebugLog {
 public:
+    void SetListening(bool listening) { listening_ = listening; }
+    bool Listening() const override { return listening_; }
     void Write(const std::string& line) override;
+
+private:
+    bool listening_ = false;
 };
 
 // Input events from the page, gathered for the next frame.

@@ -120,6 +120,8 @@ function frame(now) {
 }
 
 // Draws come from ?seed=N when given (a replayable game), else from crypto.
+// ?log writes the game's routine log lines to the console (the answer of each
+// question among them), as the browser tests read them.
 function seed() {
   const given = Number.parseInt(params.get('seed') ?? '', 10);
   if (Number.isFinite(given) && given >= 0) return given >>> 0;
@@ -161,7 +163,7 @@ async function main() {
   installInput(app, game, { switching: () => arriving !== null, restFocus: () => { focusToRest = true; } });
   settleFocus = installFocus(app);
   document.documentElement.dataset.ready = 'true';
-  game.start(firstScreen(), seed());
+  game.start(firstScreen(), seed(), params.has('log'));
   requestAnimationFrame(frame);
   // Sound is made ready, and the offline cache filled, while the player
   // looks at the menu: neither holds up the first screen.

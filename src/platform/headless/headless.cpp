@@ -1,5 +1,7 @@
 #include "platform/headless/headless.h"
 
+#include <utility>
+
 #include "platform/number_text.h"
 
 namespace aptiquiz::headless {
@@ -121,8 +123,25 @@ void CapturingAudio::Loop(SoundEffect effect, bool on) {
 }
 
 void CapturingLog::Write(const std::string& line) {
-    lines_.push_back(line);
+    if (spare_.empty()) {
+        lines_.push_back(line);
+    } else {
+        lines_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+        lines_.back().assign(line);
+    }
     if (echo_) echo_(line);
+}
+
+void CapturingLog::Clear() {
+    // Every spare taken (the usual case for a log cleared per question): the
+    // lines become the spares whole.
+    if (spare_.empty()) {
+        spare_.swap(lines_);
+        return;
+    }
+    for (std::string& line : lines_) spare_.push_back(std::move(line));
+    lines_.clear();
 }
 
 HeadlessPlatform::HeadlessPlatform(uint32_t seed)

@@ -287,15 +287,23 @@ private:
 
 class CapturingLog final : public DebugLog {
 public:
+    // A capture that nobody reads is not listening (it still keeps what is
+    // written to it).
+    void SetListening(bool listening) { listening_ = listening; }
+    bool Listening() const override { return listening_; }
     void Write(const std::string& line) override;
     const std::vector<std::string>& Lines() const { return lines_; }
-    void Clear() { lines_.clear(); }
+    // Forgets every line; their storage is kept for the lines written next,
+    // so a log cleared per question stops allocating once warm.
+    void Clear();
     void DropOldest(size_t count) { headless::DropOldest(lines_, count); }
     // Also pass every line on (to stderr, say).
     void SetEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
 
 private:
     std::vector<std::string> lines_;
+    std::vector<std::string> spare_;  // cleared lines, for their storage
+    bool listening_ = true;
     std::function<void(const std::string&)> echo_;
 };
 
