@@ -2,7 +2,7 @@
 // and giving texts as JavaScript strings (they cross as JsValues, see
 // platform/js_value.js). Runs inside the module's factory, after the
 // generated code.
-Module['start'] = function(screen, seed) { _game_start(JsValues.put(String(screen)), seed); };
+Module['start'] = function(screen, seed, log) { _game_start(JsValues.put(String(screen)), seed, !!log); };
 Module['frame'] = function(seconds) { _game_frame(seconds); };
 Module['invoke'] = function(action, argument) {
   return !!_game_invoke(JsValues.put(String(action)), JsValues.put(argument == null ? argument : String(argument)));

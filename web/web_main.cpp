@@ -153,8 +153,8 @@ int GiveText(const std::string& text) {
 }  // namespace
 
 extern "C" {
-EMSCRIPTEN_KEEPALIVE void game_start(int screen, double seed) {
-    web::Start(TakeText(screen), seed);
+EMSCRIPTEN_KEEPALIVE void game_start(int screen, double seed, bool log) {
+    web::Start(TakeText(screen), seed, log);
 }
 EMSCRIPTEN_KEEPALIVE void game_frame(double seconds) {
     web::Frame(seconds);
