@@ -22,7 +22,7 @@ function servedBytes(file) {
   return statSync(existsSync(gz) ? gz : file).size;
 }
 
-test('a first visit fetches at most 100 KB, and every versioned file is named by its contents', async () => {
+test('a first visit fetches at most 100 KB, and every versioned file is named by its contents', async (t) => {
   const context = await phoneContext(browser, { serviceWorkers: 'block' });
   await context.addInitScript(() => {
     document.addEventListener('aptiquiz:screen', () => { window.__firstScreenAt ??= performance.now(); });
@@ -54,6 +54,7 @@ test('a first visit fetches at most 100 KB, and every versioned file is named by
     .map((name) => path.join(webRoot, decodeURIComponent(name)));
   const total = files.reduce((sum, file) => sum + servedBytes(file), 0);
   const report = files.map((file) => `${path.relative(webRoot, file)} ${servedBytes(file)}`).join(', ');
+  t.diagnostic(`first visit ${total} bytes: ${report}`);
   assert.ok(files.some((file) => file.endsWith('.wasm')), report);
   assert.ok(files.some((file) => file.endsWith('.css')), report);
   assert.ok(total <= FIRST_VISIT_LIMIT, `first visit ${total} bytes > ${FIRST_VISIT_LIMIT}: ${report}`);
