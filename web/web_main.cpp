@@ -13,9 +13,9 @@
 #include "app/screen_builders.h"
 #include "platform/dom_layout.h"
 #include "platform/layout_contract.h"
-#include "platform/memory_history.h"
 #include "platform/number_text.h"
 #include "platform/random.h"
+#include "platform/web_history.h"
 #include "platform/web_services.h"
 
 using emscripten::val;
@@ -34,7 +34,7 @@ struct WebGame {
     ConsoleLog log;
     WebInput input;
     WebAnnouncer announcer;
-    MemoryHistory history;
+    WebHistory history;
     std::unique_ptr<MersenneRandom> random;
     DomLayout* layout = nullptr;  // the live screen's
     std::unique_ptr<App> app;
@@ -46,6 +46,11 @@ WebGame* game = nullptr;
 void Start(const std::string& screen, double seed) {
     if (game != nullptr) return;
     game = new WebGame();
+    // The shell has read the stored history before starting the game.
+    const size_t unreadable = game->history.Load(Shell().call<std::string>("takeHistory"));
+    if (unreadable > 0) {
+        game->log.Write("History records that could not be read: " + std::to_string(unreadable));
+    }
     game->random = std::make_unique<MersenneRandom>(static_cast<uint32_t>(seed));
     App::Platform platform{
         game->store,

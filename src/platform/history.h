@@ -34,6 +34,9 @@ struct QuestionRecord {
     bool hintUsed = false;
     bool solutionUsed = false;  // opened before the verdict
     int32_t stage = 0;          // 1 for the first stage recorded, and so on
+    // What the question added to its stage's score (10 for a right answer,
+    // typed or chosen, 0 otherwise): a stage's score is the sum of these.
+    int32_t points = 0;
 };
 
 class HistoryStore {

@@ -5,12 +5,14 @@
 
 import createAptiquiz from './aptiquiz.js';
 import { attachFit, runPendingFits } from './shell/fit.js';
+import { historyDatabase, historyWritten, loadHistory, takeHistory } from './shell/history.js';
 import { installInput } from './shell/input.js';
 import { storeClear, storeGet, storeSet, storeVersion } from './shell/store.js';
 import { toast } from './shell/toast.js';
 
 // What the first screen does not need comes when first asked for: sound,
-// confetti, ads and the share card. Each call runs as a task of its own (a
+// confetti, ads, the share card, the history's writer and the tables and
+// charts. Each call runs as a task of its own (a
 // tap's sound does not lengthen the tap's handling) and calls keep their
 // order; a module that failed to load is asked for again next time.
 const later = (load) => {
@@ -27,6 +29,8 @@ const later = (load) => {
 const withAudio = later(() => import('./shell/audio.js'));
 const withParticles = later(() => import('./shell/particles.js'));
 const withShare = later(() => import('./shell/share.js'));
+const withHistoryWriter = later(() => import('./shell/history-write.js'));
+const withTables = later(() => import('./shell/tables.js'));
 
 const params = new URLSearchParams(location.search);
 const adMode = params.get('ads') || 'house';
@@ -69,6 +73,9 @@ window.aptiquizShell = {
   storeSet,
   storeClear,
   storeVersion,
+  takeHistory,
+  historyAppend: (record) => withHistoryWriter((writer) =>
+    writer.appendRecord(record, historyDatabase(), historyWritten)),
   createScreen,
   showScreen,
   toast,
@@ -81,6 +88,8 @@ window.aptiquizShell = {
   captureScreenshot: (path, cardText) => withShare((card) => card.captureScreenshot(path, app, cardText)),
   share: (details) => withShare((card) => card.share(details, toast)),
   openStorePage: (url) => window.open(url, '_blank', 'noopener'),
+  renderRows: (node, rows) => withTables((tables) => tables.renderRows(node, rows)),
+  renderBars: (node, bars, top) => withTables((tables) => tables.renderBars(node, bars, top)),
   spawnParticles: (node) => withParticles((confetti) => confetti.spawnParticles(node, app)),
   quit,
 };
@@ -112,7 +121,8 @@ function firstScreen() {
 }
 
 async function main() {
-  game = await createAptiquiz();
+  // The stored history is read while the module loads: the game starts with it.
+  [game] = await Promise.all([createAptiquiz(), loadHistory()]);
   installInput(app, game);
   (await import('./shell/focus.js')).installFocus(app);
   document.documentElement.dataset.ready = 'true';
@@ -121,6 +131,11 @@ async function main() {
   // Sound is made ready while the player looks at the menu.
   const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 500));
   idle(() => withAudio((audio) => audio.prepareAudio()), { timeout: 3000 });
+  // So are the modules of the first answer and of the progress screens.
+  idle(() => {
+    withHistoryWriter(() => {});
+    withTables(() => {});
+  });
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('./sw.js').catch((error) => console.log('Offline cache unavailable: ' + error));
   }
