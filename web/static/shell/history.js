@@ -56,9 +56,10 @@ function open() {
 
 const text = (value) => String(value ?? '').replace(/[\x1e\x1f]/g, '');
 
-function pack(r) {
-  if (!Array.isArray(r?.draws)) return null;
-  return [r.id, r.time, r.category, r.generator, r.draws.join(), r.question, r.answer, r.given, r.verdict,
+// A record the game cannot read still goes over, to be counted and left out.
+function pack(record) {
+  const r = record ?? {};
+  return [r.id, r.time, r.category, r.generator, Array.isArray(r.draws) ? r.draws.join() : '-', r.question, r.answer, r.given, r.verdict,
     Math.round(r.seconds * 1000), r.hintUsed ? 1 : 0, r.solutionUsed ? 1 : 0, r.stage, r.points ?? 0].map(text).join('\x1f');
 }
 
@@ -67,7 +68,7 @@ async function readAll(database) {
   let range = null;
   for (;;) {
     const chunk = await request(database.transaction(STORE).objectStore(STORE).getAll(range, CHUNK));
-    for (const packed of chunk.map(pack)) if (packed) records.push(packed);
+    records.push(...chunk.map(pack));
     if (chunk.length < CHUNK) return records.join('\x1e');
     range = IDBKeyRange.lowerBound(chunk[chunk.length - 1].id, true);
   }

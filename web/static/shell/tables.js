@@ -56,34 +56,35 @@ export function renderRows(node, packed) {
 }
 
 // The chart's drawing units: 300 across, about a pixel each on a phone. The
-// bars stand on a base line on a scale from 0 to `top`, their labels below,
-// thinned to every k-th bar (counted from the newest) where they would run
-// into each other. Hidden from screen readers: a table beside the chart
-// carries the same values.
+// bars stand on a base line on a scale from 0 to `top`; their labels are
+// text under it (HTML, so contrast checks can read them), thinned to every
+// k-th bar (counted from the newest) where they would run into each other.
+// Hidden from screen readers: a table beside the chart carries the values.
 const WIDTH = 300;
-const PLOT = 120;
-const HEIGHT = 138;
-const LABEL_SIZE = 10;
+const HEIGHT = 120;
+const LABEL_SIZE = 11;
 
 export function renderBars(node, packed, top) {
   const bars = split(packed).filter((bar) => bar.length > 0);
   const svg = addSvg(document.createDocumentFragment(), 'svg', {
     viewBox: `0 0 ${WIDTH} ${HEIGHT}`, class: 'chart__svg', 'aria-hidden': 'true', focusable: 'false',
   });
-  addSvg(svg, 'line', { class: 'chart__base', x1: 0, y1: PLOT, x2: WIDTH, y2: PLOT });
+  addSvg(svg, 'line', { class: 'chart__base', x1: 0, y1: HEIGHT, x2: WIDTH, y2: HEIGHT });
+  const labels = document.createElement('div');
+  labels.className = 'chart__labels';
   const slot = WIDTH / Math.max(bars.length, 10);
   const longest = Math.max(1, ...bars.map(([label]) => label.length));
-  const every = Math.max(1, Math.ceil((longest * LABEL_SIZE * 0.62 + 3) / slot));
+  const every = Math.max(1, Math.ceil((longest * LABEL_SIZE * 0.62 + 4) / slot));
   bars.forEach(([label, value], i) => {
     const share = top > 0 ? Math.min(1, Math.max(0, Number(value) / top)) : 0;
-    const height = Math.max(share * (PLOT - 2), 1);
+    const height = Math.max(share * (HEIGHT - 2), 1);
     const x = slot * i;
     addSvg(svg, 'rect', {
-      class: 'chart__bar', x: x + slot * 0.15, y: PLOT - height, width: slot * 0.7, height, rx: 1.5,
+      class: 'chart__bar', x: x + slot * 0.15, y: HEIGHT - height, width: slot * 0.7, height, rx: 1.5,
     });
     if ((bars.length - 1 - i) % every !== 0) return;
-    addSvg(svg, 'text', { class: 'chart__label', x: x + slot / 2, y: HEIGHT - 3, 'text-anchor': 'middle' })
-      .textContent = label;
+    const text = add(labels, 'span', label);
+    text.style.left = `${rounded(((x + slot / 2) / WIDTH) * 100)}%`;
   });
-  node.replaceChildren(svg);
+  node.replaceChildren(svg, labels);
 }
