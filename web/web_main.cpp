@@ -49,7 +49,8 @@ void Start(const std::string& screen, double seed) {
     // The shell has read the stored history before starting the game.
     const size_t unreadable = game->history.Load(Shell().call<std::string>("takeHistory"));
     if (unreadable > 0) {
-        game->log.Write("History records that could not be read: " + std::to_string(unreadable));
+        game->log.Write("History records that could not be read: " +
+                        PaddedInt(static_cast<int64_t>(unreadable), 1));
     }
     game->random = std::make_unique<MersenneRandom>(static_cast<uint32_t>(seed));
     App::Platform platform{

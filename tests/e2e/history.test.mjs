@@ -115,6 +115,43 @@ test('at 20,000 records the oldest goes for each new one, and a full history loa
   await page.context().close();
 });
 
+test('stored records that cannot be read are left out, with one log line, and the rest count', async () => {
+  const page = await openGame(browser, server.url, QUIZ);
+  await playAnswers(page, [true]);
+  await storedHistory(page, 1);
+  await nextAnswer(page, (await nextAnswer(page, 0)).line + 1);
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('aptiquiz');
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const transaction = db.transaction('history', 'readwrite');
+      const store = transaction.objectStore('history');
+      const record = {
+        time: 1700000000000, category: 'Age', generator: 22, draws: [4, 1, 20], question: 'Q', answer: '30',
+        given: '31', verdict: 'wrong', seconds: 3, hintUsed: false, solutionUsed: false, stage: 5, points: 0,
+      };
+      store.add(record);
+      store.add({ ...record, stage: 9, verdict: 'maybe' });
+      store.add({ ...record, stage: 9, draws: 'not a list' });
+      store.add({ ...record, stage: 9, draws: [1.5] });
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+    opening.onerror = () => reject(opening.error);
+  }));
+  const mark = page.logLines.length;
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  await waitForScreen(page, 'Pattern');
+  await playAnswers(page, [true], mark);
+  const records = await storedHistory(page, 6);
+  assert.equal(records.at(-1).stage, 6, 'the newest readable record was of stage 5');
+  assert.deepEqual(page.logLines.slice(mark).filter((line) => /^History/.test(line)),
+    ['History records that could not be read: 3']);
+  assert.deepEqual(problems(page), []);
+  await page.context().close();
+});
+
 // Each way of losing the database, set up before the game loads.
 const UNUSABLE = [
   {

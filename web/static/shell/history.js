@@ -85,13 +85,13 @@ export async function loadHistory() {
       timer = setTimeout(() => reject(new Error('no answer from the database')), OPEN_TIMEOUT_MS);
     });
     const database = await Promise.race([opening, late]);
-    loaded = await Promise.race([readAll(database), late]);
-    db = database;
     // A newer version of the game wants the database: this tab lets go.
-    db.onversionchange = () => {
-      db.close();
+    database.onversionchange = () => {
+      database.close();
       db = null;
     };
+    loaded = await Promise.race([readAll(database), late]);
+    db = database;
   } catch (error) {
     console.log(`History unavailable, answers are kept for this visit only: ${error?.name || error}`);
     failing = true;
