@@ -41,16 +41,30 @@ struct WebGame {
 };
 
 WebGame* game = nullptr;
+// What the shell read of the stored history before the start, and how many
+// of its records could not be read.
+WebHistory* storedHistory = nullptr;
+size_t unreadableRecords = 0;
+
+// Takes stored records, oldest first, before the game starts.
+void LoadHistory(const std::string& packed) {
+    if (game != nullptr) return;
+    if (storedHistory == nullptr) storedHistory = new WebHistory();
+    unreadableRecords += storedHistory->Load(packed);
+}
 
 // Starts the game on `screen` with draws from `seed`.
 void Start(const std::string& screen, double seed) {
     if (game != nullptr) return;
     game = new WebGame();
-    // The shell has read the stored history before starting the game.
-    const size_t unreadable = game->history.Load(Shell().call<std::string>("takeHistory"));
-    if (unreadable > 0) {
+    if (storedHistory != nullptr) {
+        game->history = std::move(*storedHistory);
+        delete storedHistory;
+        storedHistory = nullptr;
+    }
+    if (unreadableRecords > 0) {
         game->log.Write("History records that could not be read: " +
-                        PaddedInt(static_cast<int64_t>(unreadable), 1));
+                        PaddedInt(static_cast<int64_t>(unreadableRecords), 1));
     }
     game->random = std::make_unique<MersenneRandom>(static_cast<uint32_t>(seed));
     App::Platform platform{
@@ -140,6 +154,7 @@ std::string ActionNames() {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(aptiquiz) {
+    emscripten::function("loadHistory", &LoadHistory);
     emscripten::function("start", &Start);
     emscripten::function("frame", &Frame);
     emscripten::function("invoke", &Invoke);

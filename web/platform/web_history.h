@@ -21,8 +21,9 @@ public:
     // The database keeps as many; the mirror too.
     static constexpr size_t kCapacity = 20000;
 
-    // Takes the stored records from the shell, oldest first. Returns how
-    // many could not be read (and were left out).
+    // Adds stored records from the shell (packed, oldest first; the shell
+    // hands them over in chunks). Returns how many could not be read (and
+    // were left out).
     size_t Load(std::string_view packed);
 
     void Append(const QuestionRecord& record) override;

@@ -73,7 +73,6 @@ window.aptiquizShell = {
   storeSet,
   storeClear,
   storeVersion,
-  takeHistory,
   historyAppend: (record) => withHistoryWriter((writer) =>
     writer.appendRecord(record, historyDatabase(), historyWritten)),
   createScreen,
@@ -104,6 +103,13 @@ function frame(now) {
   requestAnimationFrame(frame);
 }
 
+// A task of its own, at once (timers nested this deep would wait 4 ms each).
+const nextTask = () => new Promise((resolve) => {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => resolve();
+  channel.port2.postMessage(null);
+});
+
 // Draws come from ?seed=N when given (a replayable game), else from crypto.
 function seed() {
   const given = Number.parseInt(params.get('seed') ?? '', 10);
@@ -121,8 +127,13 @@ function firstScreen() {
 }
 
 async function main() {
-  // The stored history is read while the module loads: the game starts with it.
+  // The stored history is read while the module loads, and handed over a
+  // chunk per task (no long task however much there is): the game starts with it.
   [game] = await Promise.all([createAptiquiz(), loadHistory()]);
+  for (const chunk of takeHistory()) {
+    game.loadHistory(chunk);
+    await nextTask();
+  }
   installInput(app, game);
   (await import('./shell/focus.js')).installFocus(app);
   document.documentElement.dataset.ready = 'true';

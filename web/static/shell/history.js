@@ -2,8 +2,8 @@
 // "history", one object per settled question, numbered by the store (keyPath
 // "id" from its key generator, so two tabs never take the same number). The
 // game mirrors the newest records in memory: loadHistory() reads them before
-// it starts; history-write.js writes each new one (into historyDatabase(),
-// reporting to historyWritten).
+// it starts (the shell hands them over with takeHistory()); history-write.js
+// writes each new one (into historyDatabase(), reporting to historyWritten).
 //
 // A record object: { id, time (Unix ms), category, generator, draws (the
 // integers that made the question), question, answer, given, verdict
@@ -14,7 +14,7 @@
 
 const STORE = 'history';
 const VERSION = 1;
-const CHUNK = 1000;  // records per read while loading, so no read is a long task
+const CHUNK = 500;  // records per read and per hand-over while loading: no long task
 const OPEN_TIMEOUT_MS = 5000;
 
 // The schema step from each version to the next: a database of an older
@@ -24,7 +24,7 @@ const UPGRADES = [
 ];
 
 let db = null;
-let loaded = '';
+let loaded = [];
 let failing = false;
 
 export const historyDatabase = () => db;
@@ -64,12 +64,12 @@ function pack(record) {
 }
 
 async function readAll(database) {
-  const records = [];
+  const chunks = [];
   let range = null;
   for (;;) {
     const chunk = await request(database.transaction(STORE).objectStore(STORE).getAll(range, CHUNK));
-    records.push(...chunk.map(pack));
-    if (chunk.length < CHUNK) return records.join('\x1e');
+    if (chunk.length > 0) chunks.push(chunk.map(pack).join('\x1e'));
+    if (chunk.length < CHUNK) return chunks;
     range = IDBKeyRange.lowerBound(chunk[chunk.length - 1].id, true);
   }
 }
@@ -101,9 +101,9 @@ export async function loadHistory() {
   }
 }
 
-// The records read by loadHistory(), packed, once.
+// The records read by loadHistory(), oldest first, packed in chunks, once.
 export function takeHistory() {
-  const records = loaded;
-  loaded = '';
-  return records;
+  const chunks = loaded;
+  loaded = [];
+  return chunks;
 }
