@@ -140,7 +140,7 @@ try {
   await page.locator('[data-field="stageChart"] rect').first().waitFor();
   await page.waitForTimeout(2500);  // the back key's toast has gone
   await shoot(page, 'progress');
-  await page.locator('[data-field="chartTitle"]').scrollIntoViewIfNeeded();
+  await page.locator('[data-field="stageTable"]').scrollIntoViewIfNeeded();
   await shoot(page, 'progress-chart');
   await action(page, 'BacktoMainMenu');
   await action(page, 'OpenReview');
