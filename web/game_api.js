@@ -3,6 +3,7 @@
 // platform/js_value.js). Runs inside the module's factory, after the
 // generated code.
 Module['start'] = function(screen, seed, log) { _game_start(JsValues.put(String(screen)), seed, !!log); };
+Module['loadHistory'] = function(packed) { _game_load_history(JsValues.put(String(packed))); };
 Module['frame'] = function(seconds) { _game_frame(seconds); };
 Module['invoke'] = function(action, argument) {
   return !!_game_invoke(JsValues.put(String(action)), JsValues.put(argument == null ? argument : String(argument)));

@@ -14,9 +14,9 @@
 #include "platform/dom_layout.h"
 #include "platform/js_value.h"
 #include "platform/layout_contract.h"
-#include "platform/memory_history.h"
 #include "platform/number_text.h"
 #include "platform/random.h"
+#include "platform/web_history.h"
 #include "platform/web_services.h"
 
 using val = aptiquiz::web::JsValue;
@@ -35,13 +35,24 @@ struct WebGame {
     ConsoleLog log;
     WebInput input;
     WebAnnouncer announcer;
-    MemoryHistory history;
+    WebHistory history;
     std::unique_ptr<MersenneRandom> random;
     DomLayout* layout = nullptr;  // the live screen's
     std::unique_ptr<App> app;
 };
 
 WebGame* game = nullptr;
+// What the shell read of the stored history before the start, and how many
+// of its records could not be read.
+WebHistory* storedHistory = nullptr;
+size_t unreadableRecords = 0;
+
+// Takes stored records, oldest first, before the game starts.
+void LoadHistory(const std::string& packed) {
+    if (game != nullptr) return;
+    if (storedHistory == nullptr) storedHistory = new WebHistory();
+    unreadableRecords += storedHistory->Load(packed);
+}
 
 // Starts the game on `screen` with draws from `seed`; `log` asks for the
 // routine log lines on the console.
@@ -49,6 +60,15 @@ void Start(const std::string& screen, double seed, bool log) {
     if (game != nullptr) return;
     game = new WebGame();
     game->log.SetListening(log);
+    if (storedHistory != nullptr) {
+        game->history = std::move(*storedHistory);
+        delete storedHistory;
+        storedHistory = nullptr;
+    }
+    if (unreadableRecords > 0) {
+        game->log.Write("History records that could not be read: " +
+                        PaddedInt(static_cast<int64_t>(unreadableRecords), 1));
+    }
     game->random = std::make_unique<MersenneRandom>(static_cast<uint32_t>(seed));
     App::Platform platform{
         game->store,
@@ -155,6 +175,9 @@ int GiveText(const std::string& text) {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void game_start(int screen, double seed, bool log) {
     web::Start(TakeText(screen), seed, log);
+}
+EMSCRIPTEN_KEEPALIVE void game_load_history(int packed) {
+    web::LoadHistory(TakeText(packed));
 }
 EMSCRIPTEN_KEEPALIVE void game_frame(double seconds) {
     web::Frame(seconds);

@@ -7,8 +7,14 @@
 //    the tap on Play takes to show the quiz screen;
 //  - tasks over 50 ms during a stage at 1x and 4x (Long Tasks API plus the
 //    longest gap between animation frames);
-//  - JS heap and wasm memory after 1, 10 and 20 stages.
-// Usage: node bench/web/measure.mjs [--stages 20]   (APTIQUIZ_BIN, CHROMIUM as for tests/e2e)
+//  - JS heap and wasm memory after 1, 10 and 20 stages;
+//  - recording the history at 1x and 4x, with the database at its capacity:
+//    the frames around each record (intervals between animation frames from
+//    just before the verdict to 300 ms after), the main thread's time in the
+//    game's hand-over of a record and in the database's add, and how long a
+//    full history takes to load before the first screen.
+// Usage: node bench/web/measure.mjs [--stages 20] [--recording]   (--recording: that part alone;
+// APTIQUIZ_BIN, CHROMIUM as for tests/e2e)
 
 import { readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
@@ -220,9 +226,115 @@ async function medianTapReady(browser, throttle, runs = 5) {
   return { at: middle('at'), drawn: middle('drawn') };
 }
 
+// Fills the game's history database to `count` records, from a page of the
+// game's origin that is not the game.
+async function fillHistory(page, count) {
+  await page.goto(server.url + 'manifest.webmanifest');
+  await page.evaluate((total) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('aptiquiz', 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore('history', { keyPath: 'id', autoIncrement: true });
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const transaction = db.transaction('history', 'readwrite');
+      const store = transaction.objectStore('history');
+      for (let id = 1; id <= total; id++) {
+        store.put({
+          id, time: 1700000000000 + id * 1000, category: 'Age', generator: 22, draws: [4, 1, 20, 9, 30, 3, 25, 3, 2, 1],
+          question: 'A father is 4 times as old as his son. 20 years hence he will be twice as old as his son then.\nHow old is the son now?',
+          answer: '10', given: '11', verdict: 'wrong', seconds: 12.5, hintUsed: false, solutionUsed: false,
+          stage: Math.ceil(id / 10), points: 0,
+        });
+      }
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+    opening.onerror = () => reject(opening.error);
+  }), count);
+}
+
+// One stage played with the database nearly full (every record past 20,000
+// makes the write delete the oldest), watching the frames around each record.
+// With `recording` false the records are dropped before they reach the
+// shell: the same stage without the history's cost, for comparison.
+async function recordingFrames(browser, throttle, recording = true) {
+  const context = await phoneContext(browser, { serviceWorkers: 'block' });
+  await context.addInitScript(() => {
+    localStorage.setItem('aptiquiz:min', '1');
+    localStorage.setItem('aptiquiz:max', '22');
+    window.__log = [];
+    const log = console.log.bind(console);
+    console.log = (...args) => { window.__log.push(args.join(' ')); log(...args); };
+    window.__rec = { frames: [], appends: [], adds: [], navigationToReady: 0 };
+    const add = IDBObjectStore.prototype.add;
+    IDBObjectStore.prototype.add = function (...args) {
+      const started = performance.now();
+      try { return add.apply(this, args); } finally { window.__rec.adds.push(performance.now() - started); }
+    };
+    const tick = (now) => { window.__rec.frames.push(now); requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+    document.addEventListener('aptiquiz:screen', () => { window.__rec.navigationToReady ||= performance.now(); });
+  });
+  const page = await context.newPage();
+  await fillHistory(page, 19995);
+  const cdp = await context.newCDPSession(page);
+  if (throttle) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  await page.goto(server.url + '?ads=off&screen=Pattern&seed=1&log');
+  await page.waitForSelector('html[data-ready="true"]');
+  await waitForScreen(page, 'Pattern');
+  await page.evaluate((kept) => {
+    const shell = window.aptiquizShell;
+    const handOver = shell.historyAppend;
+    shell.historyAppend = (record) => {
+      const started = performance.now();
+      if (kept) handOver(record);
+      window.__rec.appends.push({ at: started, ms: performance.now() - started });
+    };
+  }, recording);
+  await playOneStage(page, 0);
+  await page.waitForTimeout(1000);
+  const result = await page.evaluate(() => {
+    const { frames, appends, adds, navigationToReady } = window.__rec;
+    const around = [];
+    for (const { at } of appends) {
+      for (let i = 1; i < frames.length; i++) {
+        if (frames[i] >= at - 20 && frames[i - 1] <= at + 300) around.push(frames[i] - frames[i - 1]);
+      }
+    }
+    return {
+      records: appends.length, frames: around.length, longest: Math.max(0, ...around),
+      over17: around.filter((gap) => gap > 17.5).length, over34: around.filter((gap) => gap > 34).length,
+      handOver: Math.max(0, ...appends.map((append) => append.ms)), add: Math.max(0, ...adds), navigationToReady,
+    };
+  });
+  await context.close();
+  return result;
+}
+
+function describeRecording(run) {
+  return `${run.records} records, ${run.frames} frame intervals around them: longest ${run.longest.toFixed(1)} ms, `
+    + `${run.over17} over 17.5 ms, ${run.over34} over 34 ms (a frame missed); main thread per record: hand-over `
+    + `${run.handOver.toFixed(2)} ms, database add ${run.add.toFixed(2)} ms; 20,000 records loaded and the game `
+    + `ready ${run.navigationToReady.toFixed(0)} ms after navigation`;
+}
+
 const server = await startServer();
 const browser = await launch();
+if (process.argv.includes('--recording')) {
+  try {
+    console.log('recording the history, database at its capacity [target: no frame over 16 ms]');
+    for (const throttle of [0, 4]) {
+      console.log(`  CPU ${throttle || 1}x: ${describeRecording(await recordingFrames(browser, throttle))}`);
+      console.log(`  CPU ${throttle || 1}x, records dropped before the shell: ${describeRecording(await recordingFrames(browser, throttle, false))}`);
+    }
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+  process.exit(0);
+}
 try {
+  const recordingAt1x = await recordingFrames(browser, 0);
+  const recordingAt4x = await recordingFrames(browser, 4);
   const readyAt1x = await medianTapReady(browser, 0);
   const readyAt4x = await medianTapReady(browser, 4);
   // First visit, 4x slower CPU: the menu, then a tap on Play.
@@ -288,6 +400,9 @@ try {
   console.log(`tasks over 50 ms during a stage [target none]:`);
   console.log(`  CPU 4x:                      ${describeTasks(stageTasks)}`);
   console.log(`  CPU 1x:                      ${describeTasks(fullSpeed)}`);
+  console.log('recording the history, database at its capacity [target: no frame over 16 ms]:');
+  console.log(`  CPU 4x:                      ${describeRecording(recordingAt4x)}`);
+  console.log(`  CPU 1x:                      ${describeRecording(recordingAt1x)}`);
   for (const [stage, sample] of Object.entries(samples)) {
     console.log(`after ${String(stage).padStart(2)} stages: JS heap ${kb(sample.heap)}, wasm memory ${kb(sample.wasm)}, DOM elements ${sample.nodes}`);
   }

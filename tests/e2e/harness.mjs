@@ -185,6 +185,53 @@ export async function playStage(page, { questions = 10 } = {}) {
   }
 }
 
+// Answers questions in a row, right where `plan` says true and wrong (the
+// answer plus one) where it says false, moving on after each verdict (with
+// ads off: a wrong answer shows its verdict at once), the first question
+// being the one logged after log line `from`. Returns, per question, the
+// logged answer and the verdict shown, with what `inspect(page)` returned
+// at the verdict (when given).
+export async function playAnswers(page, plan, from = 0, inspect = null) {
+  const played = [];
+  for (const right of plan) {
+    const { answer, line } = await nextAnswer(page, from);
+    from = line + 1;
+    await typeAnswer(page, right ? answer : answer + 1);
+    await action(page, 'CheckSubmit');
+    await field(page, 'GameOverPannel').waitFor({ state: 'visible' });
+    const verdict = await field(page, 'TrueOrFalse').textContent();
+    played.push({ answer, verdict, seen: inspect && await inspect(page) });
+    await action(page, 'OnStartPlay');
+  }
+  return played;
+}
+
+// The records in the page's history database (IndexedDB), oldest first;
+// with `count`, once it holds at least that many (they are written after
+// the verdict, in the background).
+export async function storedHistory(page, count = 0, timeout = 10000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const records = await page.evaluate(() => new Promise((resolve, reject) => {
+      const opening = indexedDB.open('aptiquiz');
+      opening.onerror = () => reject(opening.error);
+      opening.onsuccess = () => {
+        const db = opening.result;
+        if (!db.objectStoreNames.contains('history')) {
+          db.close();
+          resolve([]);
+          return;
+        }
+        const reading = db.transaction('history').objectStore('history').getAll();
+        reading.onsuccess = () => { db.close(); resolve(reading.result); };
+        reading.onerror = () => { db.close(); reject(reading.error); };
+      };
+    }));
+    if (records.length >= count || Date.now() > deadline) return records;
+    await page.waitForTimeout(50);
+  }
+}
+
 // The rough-work pad's strokes, as drawn in the page.
 export function strokes(page) {
   return field(page, 'ReadWrite').locator('.stroke');

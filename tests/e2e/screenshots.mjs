@@ -5,7 +5,8 @@
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import {
-  action, field, key, launch, nextAnswer, openGame, phoneContext, playStage, repo, startServer, typeAnswer, waitForScreen,
+  action, field, key, launch, nextAnswer, openGame, phoneContext, playAnswers, playStage, repo, startServer, typeAnswer,
+  waitForScreen,
 } from './harness.mjs';
 
 const scheme = process.argv.includes('--dark') ? 'dark' : 'light';
@@ -114,6 +115,38 @@ try {
   const page = await open('?screen=GameOver&ads=off', { Score: 40 });
   await field(page, 'Gameover').waitFor({ state: 'visible', timeout: 10000 });
   await shoot(page, 'result-game-over');
+  await page.context().close();
+  });
+  await section('progress and review, empty', async () => {
+  const page = await open('?ads=off');
+  await action(page, 'OpenProgress');
+  await waitForScreen(page, 'Progress');
+  await shoot(page, 'progress-empty');
+  await action(page, 'BacktoMainMenu');
+  await action(page, 'OpenReview');
+  await waitForScreen(page, 'Review');
+  await shoot(page, 'review-empty');
+  await page.context().close();
+  });
+
+  await section('progress and review', async () => {
+  const page = await open('?screen=Pattern&ads=off', { min: 1, max: 22 });
+  await playAnswers(page, [true, false, true, true, true, true, true, true, true, false]);
+  await waitForScreen(page, 'GameOver');
+  await page.keyboard.press('Escape');
+  await waitForScreen(page, 'Main');
+  await action(page, 'OpenProgress');
+  await waitForScreen(page, 'Progress');
+  await page.locator('[data-field="stageChart"] rect').first().waitFor();
+  await page.waitForTimeout(2500);  // the back key's toast has gone
+  await shoot(page, 'progress');
+  await page.locator('[data-field="stageTable"]').scrollIntoViewIfNeeded();
+  await shoot(page, 'progress-chart');
+  await action(page, 'BacktoMainMenu');
+  await action(page, 'OpenReview');
+  await waitForScreen(page, 'Review');
+  await field(page, 'reviewList').locator('li').first().waitFor();
+  await shoot(page, 'review');
   await page.context().close();
   });
   console.log(`Screenshots in ${out}${failures.length ? `; not reached: ${failures.join(', ')}` : ''}`);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "packed_text.h"
 #include "platform/number_text.h"
+#include "web_services.h"
 
 using val = aptiquiz::web::JsValue;
 
@@ -214,15 +216,43 @@ DomLayout::DomLayout(val root) : root_(std::move(root)) {
     }
 }
 
+// Drawn by the shell (a module loaded with the first screen that shows a
+// table or a chart): a <table> gets a head row of column headings and a
+// body, any other element a list of cards, one per row.
 void DomElement::SetRows(std::vector<std::string> headings,
                          std::vector<std::vector<std::string>> rows) {
+    if (rowsKnown_ && headings == headings_ && rows == rows_) return;
+    rowsKnown_ = true;
     headings_ = std::move(headings);
     rows_ = std::move(rows);
+    std::string packed;
+    AppendPackedFields(packed, headings_);
+    for (const auto& row : rows_) {
+        packed += kRecordSeparator;
+        AppendPackedFields(packed, row);
+    }
+    Shell().call<void>("renderRows", node_, packed);
 }
 
+// An SVG bar chart, hidden from screen readers: the table beside it carries
+// the same values as text.
 void DomElement::SetBars(std::vector<ChartBar> bars, double top) {
+    bool same = barsKnown_ && top == top_ && bars.size() == bars_.size();
+    for (size_t i = 0; same && i < bars.size(); ++i) {
+        same = bars[i].label == bars_[i].label && bars[i].value == bars_[i].value;
+    }
+    if (same) return;
+    barsKnown_ = true;
     bars_ = std::move(bars);
     top_ = top;
+    std::string packed;
+    for (const ChartBar& bar : bars_) {
+        if (!packed.empty()) packed += kRecordSeparator;
+        AppendPacked(packed, bar.label);
+        packed += kFieldSeparator;
+        packed += FixedText(bar.value, 3);
+    }
+    Shell().call<void>("renderBars", node_, packed, top_);
 }
 
 bool DomLayout::Has(std::string_view name, FieldKind) const {

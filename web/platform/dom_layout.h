@@ -103,10 +103,13 @@ private:
     JsValue canvas_ = JsValue::undefined();
     std::map<StrokeId, DomStroke> strokes_;
     StrokeId nextStroke_ = 1;
+    // Tables and charts are drawn again only when their contents change.
     std::vector<std::string> headings_;
     std::vector<std::vector<std::string>> rows_;
+    bool rowsKnown_ = false;
     std::vector<ChartBar> bars_;
     double top_ = 0.0;
+    bool barsKnown_ = false;
 };
 
 class DomLayout final : public Layout {

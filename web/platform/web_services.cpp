@@ -7,9 +7,6 @@ using val = aptiquiz::web::JsValue;
 namespace aptiquiz::web {
 
 namespace {
-// File time of 1970-01-01T00:00:00Z.
-constexpr int64_t kUnixEpochFileTime = 116444736000000000;
-
 std::string EffectName(SoundEffect effect) {
     switch (effect) {
         case SoundEffect::kButtonClick:

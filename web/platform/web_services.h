@@ -15,6 +15,9 @@ namespace aptiquiz::web {
 
 JsValue Shell();
 
+// File time of 1970-01-01T00:00:00Z.
+inline constexpr int64_t kUnixEpochFileTime = 116444736000000000;
+
 // localStorage under a key prefix, kept by the shell (which saves each
 // frame's writes together and keeps them in memory while storage is full).
 // What was read is cached here, so a value read every frame crosses into

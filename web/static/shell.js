@@ -6,11 +6,13 @@
 import createAptiquiz from './aptiquiz.js';
 import { attachFit, runPendingFits } from './shell/fit.js';
 import { focusHome, installFocus } from './shell/focus.js';
+import { historyDatabase, historyWritten, loadHistory, takeHistory } from './shell/history.js';
 import { installInput } from './shell/input.js';
 import { storeClear, storeGet, storeSet, storeVersion } from './shell/store.js';
 
 // What the first screen does not need comes when first asked for: sound,
-// confetti, ads, toasts and the share card. Each call runs as a task of its own (a
+// confetti, ads, toasts, the share card, the history's writer and the
+// tables and charts. Each call runs as a task of its own (a
 // tap's sound does not lengthen the tap's handling) and calls keep their
 // order; a module that failed to load is asked for again next time.
 const later = (load) => {
@@ -29,6 +31,8 @@ const withParticles = later(() => import('./shell/particles.js'));
 const withShare = later(() => import('./shell/share.js'));
 const withToasts = later(() => import('./shell/toast.js'));
 const toast = (...args) => withToasts((toasts) => toasts.toast(...args));
+const withHistoryWriter = later(() => import('./shell/history-write.js'));
+const withTables = later(() => import('./shell/tables.js'));
 
 const params = new URLSearchParams(location.search);
 const adMode = params.get('ads') || 'house';
@@ -85,6 +89,8 @@ window.aptiquizShell = {
   storeSet,
   storeClear,
   storeVersion,
+  historyAppend: (record) => withHistoryWriter((writer) =>
+    writer.appendRecord(record, historyDatabase(), historyWritten)),
   createScreen,
   showScreen,
   toast,
@@ -97,6 +103,8 @@ window.aptiquizShell = {
   captureScreenshot: (path, cardText) => withShare((card) => card.captureScreenshot(path, app, cardText)),
   share: (details) => withShare((card) => card.share(details, toast)),
   openStorePage: (url) => window.open(url, '_blank', 'noopener'),
+  renderRows: (node, rows) => withTables((tables) => tables.renderRows(node, rows)),
+  renderBars: (node, bars, top) => withTables((tables) => tables.renderBars(node, bars, top)),
   spawnParticles: (node) => withParticles((confetti) => confetti.spawnParticles(node, app)),
   quit,
 };
@@ -118,6 +126,13 @@ function frame(now) {
   settleFocus();
   requestAnimationFrame(frame);
 }
+
+// A task of its own, at once (timers nested this deep would wait 4 ms each).
+const nextTask = () => new Promise((resolve) => {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => resolve();
+  channel.port2.postMessage(null);
+});
 
 // Draws come from ?seed=N when given (a replayable game), else from crypto.
 // ?log writes the game's routine log lines to the console (the answer of each
@@ -159,7 +174,13 @@ function warmUpScreens(names, idle) {
 }
 
 async function main() {
-  game = await createAptiquiz();
+  // The stored history is read while the module loads, and handed over a
+  // chunk per task (no long task however much there is): the game starts with it.
+  [game] = await Promise.all([createAptiquiz(), loadHistory()]);
+  for (const chunk of takeHistory()) {
+    game.loadHistory(chunk);
+    await nextTask();
+  }
   installInput(app, game, { switching: () => arriving !== null, restFocus: () => { focusToRest = true; } });
   settleFocus = installFocus(app);
   document.documentElement.dataset.ready = 'true';
@@ -173,6 +194,11 @@ async function main() {
     .filter((name) => name !== firstScreen());
   // Not in the first second, when a quick player's first tap may come.
   setTimeout(() => warmUpScreens(others.sort((a, b) => (b === 'Pattern') - (a === 'Pattern')), idle), 1000);
+  // So are the modules of the first answer and of the progress screens.
+  idle(() => {
+    withHistoryWriter(() => {});
+    withTables(() => {});
+  });
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     idle(() => navigator.serviceWorker.register('./sw.js')
       .catch((error) => console.log('Offline cache unavailable: ' + error)), { timeout: 3000 });

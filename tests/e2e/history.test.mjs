@@ -1,0 +1,233 @@
+// The answer history in the browser's database (IndexedDB): every settled
+// question is stored with what made it, a reload plays on from what is
+// stored, the newest 20,000 are kept, and a database that cannot be used
+// (none, refused, of a newer version, full) costs the history, not the game.
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  field, launch, nextAnswer, openGame, phoneContext, playAnswers, problems, startServer, storedHistory, waitForScreen,
+} from './harness.mjs';
+
+const QUIZ = { query: '?screen=Pattern&ads=off', store: { min: 1, max: 22 } };
+const historyLines = (page) => page.logLines.filter((line) => /^History/.test(line));
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+test('a stage stores each answer with its question and draws, and a reload plays on from them', async () => {
+  const started = Date.now();
+  const page = await openGame(browser, server.url, QUIZ);
+  const plan = [true, false, true, true, false, true, true, true, true, true];
+  const played = await playAnswers(page, plan);
+  await waitForScreen(page, 'GameOver');
+  assert.deepEqual(played.map((question) => question.verdict === 'Correct'), plan);
+
+  const records = await storedHistory(page, 10);
+  assert.equal(records.length, 10);
+  records.forEach((record, i) => {
+    const { answer } = played[i];
+    assert.equal(record.id, i + 1, 'numbered by the store in order');
+    assert.equal(record.verdict, plan[i] ? 'right' : 'wrong');
+    assert.equal(record.answer, String(answer));
+    assert.equal(record.given, String(plan[i] ? answer : answer + 1));
+    assert.equal(record.category, 'Pattern');
+    assert.ok(record.generator >= 1 && record.generator < 22, `generator ${record.generator}`);
+    assert.ok(record.draws.length > 0 && record.draws.every(Number.isInteger), `draws ${record.draws}`);
+    assert.ok(record.question.length > 0);
+    assert.ok(record.seconds >= 0 && record.seconds < 120, `seconds ${record.seconds}`);
+    assert.ok(record.time >= started - 1000 && record.time <= Date.now() + 1000, 'stored as Unix milliseconds');
+    assert.equal(record.stage, 1);
+    assert.equal(record.hintUsed, false);
+    assert.equal(record.solutionUsed, false);
+    assert.ok(Number.isInteger(record.points), 'what it added to the stage score');
+  });
+
+  // The game reads the stored records before it starts: the next question
+  // belongs to the next stage and takes the next number.
+  const mark = page.logLines.length;
+  await page.goto(server.url + QUIZ.query + '&seed=1');
+  await page.waitForSelector('html[data-ready="true"]');
+  await waitForScreen(page, 'Pattern');
+  await playAnswers(page, [true], mark);
+  const after = await storedHistory(page, 11);
+  assert.equal(after.length, 11);
+  assert.deepEqual(after.slice(0, 10), records, 'a reload changes nothing stored');
+  assert.equal(after[10].id, 11);
+  assert.equal(after[10].stage, 2);
+  assert.deepEqual(historyLines(page), []);
+  assert.deepEqual(problems(page), []);
+  await page.context().close();
+});
+
+test('at 20,000 records the oldest goes for each new one, and a full history loads before the game starts', async () => {
+  const page = await openGame(browser, server.url, QUIZ);
+  await playAnswers(page, [true]);
+  await storedHistory(page, 1);
+  // The next question is asked before the reload, so that its logged answer
+  // is not taken for one of the page after it.
+  await nextAnswer(page, (await nextAnswer(page, 0)).line + 1);
+  // Fills the store to its capacity with records of earlier stages.
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('aptiquiz');
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const transaction = db.transaction('history', 'readwrite');
+      const store = transaction.objectStore('history');
+      store.clear();
+      for (let id = 1; id <= 20000; id++) {
+        store.put({
+          id, time: 1700000000000 + id * 1000, category: 'Age', generator: 22, draws: [4, 1, 20, 9],
+          question: `Question ${id}\nsecond line`, answer: '30', given: '31', verdict: 'wrong', seconds: 12.5,
+          hintUsed: false, solutionUsed: false, stage: Math.ceil(id / 10),
+        });
+      }
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+    opening.onerror = () => reject(opening.error);
+  }));
+  const mark = page.logLines.length;
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  await waitForScreen(page, 'Pattern');
+  const played = await playAnswers(page, [false, true], mark);
+  assert.deepEqual(played.map((question) => question.verdict === 'Correct'), [false, true]);
+  let records = [];
+  for (let tries = 0; tries < 100 && records.at(-1)?.id !== 20002; tries++) {
+    records = await storedHistory(page);
+    await page.waitForTimeout(50);
+  }
+  assert.equal(records.length, 20000);
+  assert.equal(records[0].id, 3, 'the two oldest are gone');
+  assert.deepEqual(records.slice(-2).map((record) => [record.id, record.stage, record.verdict]),
+    [[20001, 2001, 'wrong'], [20002, 2001, 'right']]);
+  assert.deepEqual(historyLines(page), []);
+  assert.deepEqual(problems(page), []);
+  await page.context().close();
+});
+
+test('stored records that cannot be read are left out, with one log line, and the rest count', async () => {
+  const page = await openGame(browser, server.url, QUIZ);
+  await playAnswers(page, [true]);
+  await storedHistory(page, 1);
+  await nextAnswer(page, (await nextAnswer(page, 0)).line + 1);
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('aptiquiz');
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const transaction = db.transaction('history', 'readwrite');
+      const store = transaction.objectStore('history');
+      const record = {
+        time: 1700000000000, category: 'Age', generator: 22, draws: [4, 1, 20], question: 'Q', answer: '30',
+        given: '31', verdict: 'wrong', seconds: 3, hintUsed: false, solutionUsed: false, stage: 5, points: 0,
+      };
+      store.add(record);
+      store.add({ ...record, stage: 9, verdict: 'maybe' });
+      store.add({ ...record, stage: 9, draws: 'not a list' });
+      store.add({ ...record, stage: 9, draws: [1.5] });
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+    opening.onerror = () => reject(opening.error);
+  }));
+  const mark = page.logLines.length;
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  await waitForScreen(page, 'Pattern');
+  await playAnswers(page, [true], mark);
+  const records = await storedHistory(page, 6);
+  assert.equal(records.at(-1).stage, 6, 'the newest readable record was of stage 5');
+  assert.deepEqual(page.logLines.slice(mark).filter((line) => /^History/.test(line)),
+    ['History records that could not be read: 3']);
+  assert.deepEqual(problems(page), []);
+  await page.context().close();
+});
+
+// Each way of losing the database, set up before the game loads.
+const UNUSABLE = [
+  {
+    name: 'no IndexedDB in this browser',
+    script: () => Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true }),
+  },
+  {
+    name: 'opening refused',
+    script: () => {
+      IDBFactory.prototype.open = () => { throw new DOMException('The user denied permission', 'SecurityError'); };
+    },
+  },
+  {
+    name: 'every write refused (storage full)',
+    script: () => {
+      IDBObjectStore.prototype.add = () => { throw new DOMException('The quota has been exceeded', 'QuotaExceededError'); };
+    },
+    writes: true,
+  },
+  {
+    name: 'every write aborted after it started',
+    script: () => {
+      const add = IDBObjectStore.prototype.add;
+      IDBObjectStore.prototype.add = function (...args) {
+        const request = add.apply(this, args);
+        this.transaction.abort();
+        return request;
+      };
+    },
+    writes: true,
+  },
+];
+
+for (const { name, script, writes } of UNUSABLE) {
+  test(`${name}: the game plays on and the log says so once`, async () => {
+    const context = await phoneContext(browser);
+    await context.addInitScript(script);
+    const page = await openGame(browser, server.url, { ...QUIZ, context });
+    const played = await playAnswers(page, [true, false, true]);
+    assert.deepEqual(played.map((question) => question.verdict === 'Correct'), [true, false, true]);
+    await field(page, 'textquestion').waitFor();
+    await page.waitForTimeout(300);  // the writes are tried in the background
+    const lines = historyLines(page);
+    assert.equal(lines.length, 1, lines.join('\n'));
+    assert.match(lines[0], writes ? /^History not saved: / : /^History unavailable, answers are kept for this visit only: /);
+    assert.deepEqual(problems(page), []);
+    await context.close();
+  });
+}
+
+test('a database of a newer version is left as it is, and the game plays without it', async () => {
+  const context = await phoneContext(browser);
+  const page = await context.newPage();
+  // A page of the game's origin that is not the game, to set the database up.
+  await page.goto(server.url + 'manifest.webmanifest');
+  const newer = () => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('aptiquiz', 2);
+    opening.onupgradeneeded = () => {
+      opening.result.createObjectStore('history', { keyPath: 'id' }).put({ id: 7, kept: 'from a newer game' });
+    };
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const reading = db.transaction('history').objectStore('history').getAll();
+      reading.onsuccess = () => { db.close(); resolve({ version: db.version, records: reading.result }); };
+    };
+    opening.onerror = () => reject(opening.error);
+  });
+  const before = await page.evaluate(newer);
+  const game = await openGame(browser, server.url, { ...QUIZ, context });
+  await playAnswers(game, [true, false]);
+  await game.waitForTimeout(300);
+  const lines = historyLines(game);
+  assert.equal(lines.length, 1, lines.join('\n'));
+  assert.match(lines[0], /^History unavailable, answers are kept for this visit only: VersionError/);
+  assert.deepEqual(await game.evaluate(newer), before);
+  assert.deepEqual(before, { version: 2, records: [{ id: 7, kept: 'from a newer game' }] });
+  assert.deepEqual(problems(game), []);
+  await context.close();
+});

@@ -1,0 +1,151 @@
+#include "web_history.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "packed_text.h"
+#include "platform/number_text.h"
+#include "web_services.h"
+
+namespace aptiquiz::web {
+
+namespace {
+
+constexpr size_t kFieldCount = 14;
+constexpr int64_t kTicksPerMillisecond = 10'000;
+
+void AppendText(std::string& out, const std::string& text) {
+    AppendPacked(out, text);
+    out += kFieldSeparator;
+}
+
+void AppendNumber(std::string& out, int64_t value) {
+    out += PaddedInt(value, 1);
+    out += kFieldSeparator;
+}
+
+std::string DrawsText(const std::vector<int32_t>& draws) {
+    std::string text;
+    for (const int32_t draw : draws) {
+        if (!text.empty()) text += ',';
+        text += IntText(draw);
+    }
+    return text;
+}
+
+bool ParseDraws(std::string_view text, std::vector<int32_t>& draws) {
+    draws.clear();
+    while (!text.empty()) {
+        const size_t comma = std::min(text.find(','), text.size());
+        const std::optional<int32_t> draw = ParseInt(text.substr(0, comma));
+        if (!draw) return false;
+        draws.push_back(*draw);
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    return true;
+}
+
+std::optional<bool> ParseFlag(std::string_view text) {
+    if (text == "1") return true;
+    if (text == "0") return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string PackRecord(const QuestionRecord& record) {
+    std::string out;
+    out.reserve(record.question.size() + 96);
+    AppendNumber(out, record.id);
+    AppendNumber(out, (record.time - kUnixEpochFileTime) / kTicksPerMillisecond);
+    AppendText(out, record.category);
+    AppendNumber(out, record.generator);
+    AppendText(out, DrawsText(record.draws));
+    AppendText(out, record.question);
+    AppendText(out, record.answer);
+    AppendText(out, record.given);
+    AppendText(out, std::string(HistoryVerdictName(record.verdict)));
+    AppendNumber(out, std::llround(std::max(record.seconds, 0.0) * 1000.0));
+    AppendNumber(out, record.hintUsed ? 1 : 0);
+    AppendNumber(out, record.solutionUsed ? 1 : 0);
+    AppendNumber(out, record.stage);
+    AppendNumber(out, record.points);
+    out.pop_back();  // fields are separated, not ended
+    return out;
+}
+
+bool UnpackRecord(std::string_view packed, QuestionRecord& record) {
+    std::array<std::string_view, kFieldCount> fields;
+    for (size_t i = 0; i < kFieldCount; ++i) {
+        const size_t end = packed.find(kFieldSeparator);
+        if ((end == std::string_view::npos) != (i + 1 == kFieldCount)) return false;
+        fields[i] = packed.substr(0, end);
+        if (end != std::string_view::npos) packed.remove_prefix(end + 1);
+    }
+    const auto id = ParseInt64(fields[0]);
+    const auto millis = ParseInt64(fields[1]);
+    const auto generator = ParseInt(fields[3]);
+    const auto verdict = ParseHistoryVerdict(fields[8]);
+    const auto spent = ParseInt64(fields[9]);
+    const auto hint = ParseFlag(fields[10]);
+    const auto solution = ParseFlag(fields[11]);
+    const auto stage = ParseInt(fields[12]);
+    const auto points = ParseInt(fields[13]);
+    constexpr int64_t kLatestMillis = (INT64_MAX - kUnixEpochFileTime) / kTicksPerMillisecond;
+    if (!id || !millis || !generator || !verdict || !spent || !hint || !solution || !stage ||
+        !points || *millis < 0 || *millis > kLatestMillis || *spent < 0 ||
+        !ParseDraws(fields[4], record.draws))
+        return false;
+    record.id = *id;
+    record.time = kUnixEpochFileTime + *millis * kTicksPerMillisecond;
+    record.category = std::string(fields[2]);
+    record.generator = *generator;
+    record.question = std::string(fields[5]);
+    record.answer = std::string(fields[6]);
+    record.given = std::string(fields[7]);
+    record.verdict = *verdict;
+    record.seconds = static_cast<double>(*spent) / 1000.0;
+    record.hintUsed = *hint;
+    record.solutionUsed = *solution;
+    record.stage = *stage;
+    record.points = *points;
+    return true;
+}
+
+size_t WebHistory::Load(std::string_view packed) {
+    size_t unreadable = 0;
+    while (!packed.empty()) {
+        const size_t end = std::min(packed.find(kRecordSeparator), packed.size());
+        QuestionRecord record;
+        if (UnpackRecord(packed.substr(0, end), record)) {
+            Keep(std::move(record));
+        } else {
+            ++unreadable;
+        }
+        packed.remove_prefix(std::min(end + 1, packed.size()));
+    }
+    return unreadable;
+}
+
+void WebHistory::Append(const QuestionRecord& record) {
+    QuestionRecord kept = record;
+    // The database numbers the record itself; in one tab that is this number.
+    kept.id = lastId_ + 1;
+    Shell().call<void>("historyAppend", PackRecord(kept));
+    Keep(std::move(kept));
+}
+
+void WebHistory::Keep(QuestionRecord record) {
+    lastId_ = std::max(lastId_, record.id);
+    records_.push_back(std::move(record));
+    if (records_.size() > kCapacity) records_.pop_front();
+}
+
+std::vector<QuestionRecord> WebHistory::Newest(size_t limit) const {
+    const auto n = static_cast<std::ptrdiff_t>(std::min(limit, records_.size()));
+    return std::vector<QuestionRecord>(records_.rbegin(), records_.rbegin() + n);
+}
+
+}  // namespace aptiquiz::web

@@ -1,0 +1,109 @@
+// The answer history in IndexedDB: database "aptiquiz", object store
+// "history", one object per settled question, numbered by the store (keyPath
+// "id" from its key generator, so two tabs never take the same number). The
+// game mirrors the newest records in memory: loadHistory() reads them before
+// it starts (the shell hands them over with takeHistory()); history-write.js
+// writes each new one (into historyDatabase(), reporting to historyWritten).
+//
+// A record object: { id, time (Unix ms), category, generator, draws (the
+// integers that made the question), question, answer, given, verdict
+// ("right", "wrong", "timeout", "hint"), seconds, hintUsed, solutionUsed,
+// stage, points (what it added to the stage's score) }. Between the shell
+// and the game a record travels as text (see web/platform/web_history.h):
+// these fields in this order, split by U+001F, records split by U+001E.
+
+const STORE = 'history';
+const VERSION = 1;
+const CHUNK = 500;  // records per read and per hand-over while loading: no long task
+const OPEN_TIMEOUT_MS = 5000;
+
+// The schema step from each version to the next: a database of an older
+// version takes the steps from its own on.
+const UPGRADES = [
+  (db) => db.createObjectStore(STORE, { keyPath: 'id', autoIncrement: true }),
+];
+
+let db = null;
+let loaded = [];
+let failing = false;
+
+export const historyDatabase = () => db;
+
+// How a write went (an error, or nothing when it worked): a failure is said
+// once in the log until a write works again.
+export function historyWritten(error) {
+  if (error && !failing) console.log(`History not saved: ${error.name || error}${error.message ? ' ' + error.message : ''}`);
+  if (!error && failing) console.log('History saved again');
+  failing = Boolean(error);
+}
+
+function request(req) {
+  return new Promise((resolve, reject) => {
+    req.onsuccess = () => resolve(req.result);
+    req.onerror = () => reject(req.error);
+  });
+}
+
+function open() {
+  return new Promise((resolve, reject) => {
+    const req = indexedDB.open('aptiquiz', VERSION);
+    req.onupgradeneeded = (event) => {
+      for (let version = event.oldVersion; version < VERSION; version++) UPGRADES[version](req.result);
+    };
+    request(req).then(resolve, reject);
+  });
+}
+
+const text = (value) => String(value ?? '').replace(/[\x1e\x1f]/g, '');
+
+// A record the game cannot read still goes over, to be counted and left out.
+function pack(record) {
+  const r = record ?? {};
+  return [r.id, r.time, r.category, r.generator, Array.isArray(r.draws) ? r.draws.join() : '-', r.question, r.answer, r.given, r.verdict,
+    Math.round(r.seconds * 1000), r.hintUsed ? 1 : 0, r.solutionUsed ? 1 : 0, r.stage, r.points ?? 0].map(text).join('\x1f');
+}
+
+async function readAll(database) {
+  const chunks = [];
+  let range = null;
+  for (;;) {
+    const chunk = await request(database.transaction(STORE).objectStore(STORE).getAll(range, CHUNK));
+    if (chunk.length > 0) chunks.push(chunk.map(pack).join('\x1e'));
+    if (chunk.length < CHUNK) return chunks;
+    range = IDBKeyRange.lowerBound(chunk[chunk.length - 1].id, true);
+  }
+}
+
+// Opens the database and reads what it holds. Never fails: without a usable
+// database (none in this browser, private mode, a newer schema, no answer in
+// time) the game plays on with this visit's answers kept in memory only.
+export async function loadHistory() {
+  let timer;
+  const opening = open();
+  try {
+    const late = new Promise((resolve, reject) => {
+      timer = setTimeout(() => reject(new Error('no answer from the database')), OPEN_TIMEOUT_MS);
+    });
+    const database = await Promise.race([opening, late]);
+    // A newer version of the game wants the database: this tab lets go.
+    database.onversionchange = () => {
+      database.close();
+      db = null;
+    };
+    loaded = await Promise.race([readAll(database), late]);
+    db = database;
+  } catch (error) {
+    console.log(`History unavailable, answers are kept for this visit only: ${error?.name || error}`);
+    failing = true;
+    opening.then((database) => database.close(), () => {});
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+// The records read by loadHistory(), oldest first, packed in chunks, once.
+export function takeHistory() {
+  const chunks = loaded;
+  loaded = [];
+  return chunks;
+}

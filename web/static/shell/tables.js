@@ -1,0 +1,90 @@
+// Tables, lists of cards and bar charts, drawn from what the game's layout
+// elements were given (web/platform/dom_layout.cpp decides when: only on a
+// change). Loaded with the first screen that has one. Every text goes in as
+// textContent.
+//
+// Rows arrive as text: the headings, then each row, split by U+001E; the
+// cells of each split by U+001F. Bars the same way: label U+001F value.
+
+const FIELD = '\x1f';
+const RECORD = '\x1e';
+const SVG = 'http://www.w3.org/2000/svg';
+
+function add(parent, tag, text) {
+  const node = parent.appendChild(document.createElement(tag));
+  if (text) node.textContent = text;
+  return node;
+}
+
+const rounded = (value) => (typeof value === 'number' ? Math.round(value * 100) / 100 : value);
+
+function addSvg(parent, tag, attributes) {
+  const node = parent.appendChild(document.createElementNS(SVG, tag));
+  for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, rounded(value));
+  return node;
+}
+
+const split = (packed) => packed.split(RECORD).map((line) => (line === '' ? [] : line.split(FIELD)));
+
+// A <table> gets a head row of column headings (scope="col") and a body;
+// its caption stays. Any other element becomes a list of cards, one per
+// row, each a <dl> of heading and cell (<li> in a list).
+export function renderRows(node, packed) {
+  const [headings, ...rows] = split(packed);
+  if (node instanceof HTMLTableElement) {
+    const { caption } = node;
+    node.replaceChildren(...(caption ? [caption] : []));
+    const head = add(add(node, 'thead'), 'tr');
+    for (const heading of headings) add(head, 'th', heading).scope = 'col';
+    const body = add(node, 'tbody');
+    for (const row of rows) {
+      const line = add(body, 'tr');
+      for (let column = 0; column < Math.max(headings.length, row.length); column++) add(line, 'td', row[column]);
+    }
+    return;
+  }
+  const item = node.matches('ol, ul') ? 'li' : 'div';
+  node.replaceChildren();
+  for (const row of rows) {
+    const list = add(add(node, item), 'dl');
+    headings.forEach((heading, column) => {
+      const pair = add(list, 'div');
+      add(pair, 'dt', heading);
+      add(pair, 'dd', row[column]);
+    });
+  }
+}
+
+// The chart's drawing units: 300 across, about a pixel each on a phone. The
+// bars stand on a base line on a scale from 0 to `top`; their labels are
+// text under it (HTML, so contrast checks can read them), thinned to every
+// k-th bar (counted from the newest) where they would run into each other.
+// Hidden from screen readers: a table beside the chart carries the values.
+const WIDTH = 300;
+const HEIGHT = 120;
+const LABEL_SIZE = 11;
+
+export function renderBars(node, packed, top) {
+  const bars = split(packed).filter((bar) => bar.length > 0);
+  const svg = addSvg(document.createDocumentFragment(), 'svg', {
+    viewBox: `0 0 ${WIDTH} ${HEIGHT}`, class: 'chart__svg', 'aria-hidden': 'true', focusable: 'false',
+  });
+  addSvg(svg, 'line', { class: 'chart__base', x1: 0, y1: HEIGHT, x2: WIDTH, y2: HEIGHT });
+  const labels = document.createElement('div');
+  labels.className = 'chart__labels';
+  const slot = WIDTH / Math.max(bars.length, 10);
+  const longest = Math.max(1, ...bars.map(([label]) => label.length));
+  const every = Math.max(1, Math.ceil((longest * LABEL_SIZE * 0.62 + 4) / slot));
+  bars.forEach(([label, value], i) => {
+    const share = top > 0 ? Math.min(1, Math.max(0, Number(value) / top)) : 0;
+    const height = Math.max(share * (HEIGHT - 2), 1);
+    const x = slot * i;
+    addSvg(svg, 'rect', {
+      class: 'chart__bar', x: x + slot * 0.15, y: HEIGHT - height, width: slot * 0.7, height, rx: 1.5,
+    });
+    if ((bars.length - 1 - i) % every !== 0) return;
+    const text = add(labels, 'span', label);
+    text.style.left = `${rounded(((x + slot / 2) / WIDTH) * 100)}%`;
+  });
+  node.replaceChildren(svg, labels);
+}
