@@ -54,7 +54,7 @@ test('a stage stores each answer with its question and draws, and a reload plays
   // The game reads the stored records before it starts: the next question
   // belongs to the next stage and takes the next number.
   const mark = page.logLines.length;
-  await page.goto(server.url + QUIZ.query + '&seed=1');
+  await page.goto(server.url + QUIZ.query + '&seed=1&log');
   await page.waitForSelector('html[data-ready="true"]');
   await waitForScreen(page, 'Pattern');
   await playAnswers(page, [true], mark);
