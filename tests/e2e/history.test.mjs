@@ -6,7 +6,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  field, launch, nextAnswer, openGame, phoneContext, playAnswers, problems, startServer, storedHistory, waitForScreen,
+  field, nextAnswer, openGame, phoneContext, playAnswers, problems, startGame, stopGame, storedHistory, waitForScreen,
 } from './harness.mjs';
 
 const QUIZ = { query: '?screen=Pattern&ads=off', store: { min: 1, max: 22 } };
@@ -14,14 +14,8 @@ const historyLines = (page) => page.logLines.filter((line) => /^History/.test(li
 
 let server;
 let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+before(async () => ({ server, browser } = await startGame()));
+after(() => stopGame({ server, browser }));
 
 test('a stage stores each answer with its question and draws, and a reload plays on from them', async () => {
   const started = Date.now();

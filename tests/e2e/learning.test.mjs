@@ -9,8 +9,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  action, axeViolations, field, focused, launch, openGame, phoneContext, playAnswers, problems, screen, startServer,
-  storedHistory, waitForScreen,
+  action, axeViolations, field, focused, openGame, phoneContext, playAnswers, problems, screen, startGame, stopGame, storedHistory, waitForScreen,
 } from './harness.mjs';
 
 const PROGRESS_HEADINGS = ['Category', 'Answered', 'Accuracy', 'Median seconds (right)', 'Best stage'];
@@ -22,14 +21,8 @@ const PLAN = [true, false, true, true, true, true, true, true, true, false];
 
 let server;
 let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+before(async () => ({ server, browser } = await startGame()));
+after(() => stopGame({ server, browser }));
 
 // The screens come with the game's Progress and Review controllers; a build
 // without them has nothing here to test.

@@ -7,20 +7,13 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  action, field, launch, nextAnswer, openGame, playAnswers, problems, screen, startServer, stored, storedHistory,
-  typeAnswer, waitForScreen,
+  action, field, nextAnswer, openGame, playAnswers, problems, screen, startGame, stopGame, stored, storedHistory, typeAnswer, waitForScreen,
 } from './harness.mjs';
 
 let server;
 let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+before(async () => ({ server, browser } = await startGame()));
+after(() => stopGame({ server, browser }));
 
 // Skips unless the game's screen `name` requires the layout field `needed`
 // (a build without the feature).
