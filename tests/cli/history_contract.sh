@@ -15,23 +15,7 @@ fail() {
 
 # One Fibonacci question answered right (95), the next one answered wrong
 # (1 where 100 is right).
-cat >"$scratch/play.scn" <<'SCN'
-store min 1
-store max 2
-draws 4,3,20,10,30,5,20,1
-open Pattern
-wait 2
-key 9
-key 5
-do CheckSubmit
-expect text TrueOrFalse Correct
-draws 4,4,20,10,30,5,20,1
-do OnStartPlay
-wait 2
-key 1
-do CheckSubmit
-expect text TrueOrFalse Wrong
-SCN
+cp "$(dirname "$0")/right_then_wrong.scn" "$scratch/play.scn"
 
 # Nothing recorded yet, and no database is made by reading.
 empty=$("$aptiquiz" history --data-dir "$scratch/data" --format json)

@@ -15,27 +15,10 @@ fail() {
     failures=$((failures + 1))
 }
 
-# A stage on DAY (a date-time): a Fibonacci question answered right (95)
-# after 2 seconds, then one answered wrong (1 where 100 is right).
+# A stage on DAY (a date-time): one question answered right after 2
+# seconds, then one answered wrong.
 play() {
-    cat >"$scratch/play.scn" <<SCN
-clock $1
-store min 1
-store max 2
-draws 4,3,20,10,30,5,20,1
-open Pattern
-wait 2
-key 9
-key 5
-do CheckSubmit
-expect text TrueOrFalse Correct
-draws 4,4,20,10,30,5,20,1
-do OnStartPlay
-wait 3
-key 1
-do CheckSubmit
-expect text TrueOrFalse Wrong
-SCN
+    { echo "clock $1"; cat "$(dirname "$0")/right_then_wrong.scn"; } >"$scratch/play.scn"
     "$aptiquiz" sim --data-dir "$scratch/data" "$scratch/play.scn" || fail "the session on $1 failed"
 }
 
