@@ -8,6 +8,7 @@
 #include "generators/question_preparation.h"
 #include "platform/headless/headless.h"
 #include "quiz_fixture.h"
+#include "replayed_record.h"
 
 namespace aptiquiz::quiztest {
 namespace {
@@ -25,26 +26,6 @@ protected:
     static constexpr double kFullReveal = 2.0;
 
     std::vector<QuestionRecord> Records() { return app.platform.history.Newest(100); }
-
-    // The question the record's draws make through its generator.
-    static std::string Replayed(const QuestionRecord& record, std::string* answer) {
-        const CatalogueEntry* entry = FindGenerator(record.generator);
-        if (entry == nullptr) return "no generator " + std::to_string(record.generator);
-        ScriptedRandom random(record.draws);
-        headless::CapturingLog log;
-        QuestionState q;
-        PrepareGeneratorQuestion(q, random, log, entry->generate, entry->number);
-        if (random.error()) return *random.error();
-        if (random.remaining() != 0) return "draws left over";
-        const Presentation shown = Settle(q);
-        *answer = IntText(shown.answer);
-        std::string text;
-        for (const std::string& line : {shown.textIf, shown.body, shown.textThen}) {
-            if (line.empty()) continue;
-            text += (text.empty() ? "" : "\n") + line;
-        }
-        return text;
-    }
 };
 
 TEST_F(HistoryTest, RightAndWrongAnswersReplayToTheQuestionsAsked) {

@@ -14,6 +14,7 @@
 #include "platform/headless/headless.h"
 #include "quiz/draw_source.h"
 #include "quiz_fixture.h"
+#include "replayed_record.h"
 
 namespace aptiquiz::quiztest {
 namespace {
@@ -38,24 +39,6 @@ protected:
         }
         EXPECT_EQ(app.app().currentName(), "GameOver");
         return app.platform.history.Newest(app.platform.history.Count() - before);
-    }
-
-    // The question shown again from the record's draws through its generator.
-    static std::string Replayed(const QuestionRecord& record) {
-        const CatalogueEntry* entry = FindGenerator(record.generator);
-        if (entry == nullptr) return "no generator " + std::to_string(record.generator);
-        ScriptedRandom random(record.draws);
-        headless::CapturingLog log;
-        QuestionState q;
-        PrepareGeneratorQuestion(q, random, log, entry->generate, entry->number);
-        if (random.error()) return *random.error();
-        if (random.remaining() != 0) return "draws left over";
-        const Presentation shown = Settle(q);
-        std::string text;
-        for (const std::string& line : {shown.textIf, shown.body, shown.textThen}) {
-            if (!line.empty()) text += (text.empty() ? "" : "\n") + line;
-        }
-        return text;
     }
 
     static void ExpectReplayable(const QuestionRecord& record) {
