@@ -43,36 +43,31 @@ std::optional<double> Median(std::vector<double> values) {
 }
 
 std::vector<StageSummary> StageSummaries(const std::vector<QuestionRecord>& newestFirst) {
-    // A sorted vector rather than a map and a set per stage: the same result
-    // for a fraction of the browser module's code.
-    struct Collected {
-        StageSummary summary;
-        bool mixed = false;  // records of more than one category
-    };
-    std::vector<Collected> stages;  // by stage number: oldest first
+    // The stage numbers first (sorted: oldest first), then the figures in
+    // place beside them: no map or set per stage, far less browser code.
+    std::vector<int32_t> numbers;
     for (const QuestionRecord& record : newestFirst) {
-        auto place = std::lower_bound(
-            stages.begin(), stages.end(), record.stage,
-            [](const Collected& stage, int32_t number) { return stage.summary.stage < number; });
-        if (place == stages.end() || place->summary.stage != record.stage) {
-            place = stages.insert(place, Collected{});
-            place->summary.stage = record.stage;
-        }
-        Collected& stage = *place;
-        stage.summary.score += record.points;
-        if (IsRightVerdict(record.verdict)) ++stage.summary.right;
-        if (record.category.empty() || record.category == stage.summary.category) continue;
-        if (stage.summary.category.empty()) {
-            stage.summary.category = record.category;
+        const auto place = std::lower_bound(numbers.begin(), numbers.end(), record.stage);
+        if (place == numbers.end() || *place != record.stage) numbers.insert(place, record.stage);
+    }
+    std::vector<StageSummary> summaries(numbers.size());
+    std::vector<char> mixed(numbers.size());  // records of more than one category
+    for (const QuestionRecord& record : newestFirst) {
+        const auto index = static_cast<size_t>(
+            std::lower_bound(numbers.begin(), numbers.end(), record.stage) - numbers.begin());
+        StageSummary& stage = summaries[index];
+        stage.stage = record.stage;
+        stage.score += record.points;
+        if (IsRightVerdict(record.verdict)) ++stage.right;
+        if (record.category.empty() || record.category == stage.category) continue;
+        if (stage.category.empty()) {
+            stage.category = record.category;
         } else {
-            stage.mixed = true;
+            mixed[index] = 1;
         }
     }
-    std::vector<StageSummary> summaries;
-    summaries.reserve(stages.size());
-    for (Collected& stage : stages) {
-        if (stage.mixed) stage.summary.category = std::string(kMixedCategory);
-        summaries.push_back(std::move(stage.summary));
+    for (size_t index = 0; index < summaries.size(); ++index) {
+        if (mixed[index] != 0) summaries[index].category = std::string(kMixedCategory);
     }
     return summaries;
 }
@@ -131,7 +126,7 @@ int32_t DayStreak(const std::vector<QuestionRecord>& newestFirst, const LocalClo
     // most one day per record (and may start yesterday), so older days
     // cannot matter.
     const int64_t reach = static_cast<int64_t>(newestFirst.size()) + 1;
-    std::vector<bool> played(static_cast<size_t>(reach) + 1);
+    std::vector<char> played(static_cast<size_t>(reach) + 1);
     for (const QuestionRecord& record : newestFirst) {
         const int64_t daysAgo = today - LocalDay(clock.UtcToLocal(record.time));
         if (daysAgo >= 0 && daysAgo <= reach) played[static_cast<size_t>(daysAgo)] = true;
