@@ -100,11 +100,11 @@ bool UnpackRecord(std::string_view packed, QuestionRecord& record) {
         return false;
     record.id = *id;
     record.time = kUnixEpochFileTime + *millis * kTicksPerMillisecond;
-    record.category = std::string(fields[2]);
+    record.category.assign(fields[2]);
     record.generator = *generator;
-    record.question = std::string(fields[5]);
-    record.answer = std::string(fields[6]);
-    record.given = std::string(fields[7]);
+    record.question.assign(fields[5]);
+    record.answer.assign(fields[6]);
+    record.given.assign(fields[7]);
     record.verdict = *verdict;
     record.seconds = static_cast<double>(*spent) / 1000.0;
     record.hintUsed = *hint;
