@@ -49,6 +49,13 @@ const wasm = writeVersioned('aptiquiz.wasm', readFileSync(optimised));
 const library = writeVersioned('vendor/html-to-image.js',
   readFileSync(path.join(root, 'web/node_modules/html-to-image/dist/html-to-image.js')));
 
+// The styles, minified: the page's own, and those of the screens that come
+// later (shell.js loads them after the first screen).
+const minifiedCss = async (name) => (await esbuild.transform(readFileSync(path.join(staticDir, name), 'utf8'),
+  { loader: 'css', minify: true, target: 'chrome90' })).code;
+const style = writeVersioned('style.css', await minifiedCss('style.css'));
+const laterStyle = writeVersioned('progress-review.css', await minifiedCss('progress-review.css'));
+
 // shell.js and its modules, with the game's loader in place of ./aptiquiz.js;
 // what shell.js imports on demand becomes a file of its own. The names of
 // the module and the library go in before the minifier hashes the code.
@@ -56,6 +63,7 @@ const loader = path.join(wasmDir, 'aptiquiz.js');
 const namesInCode = [
   { file: loader, from: '"aptiquiz.wasm"', to: JSON.stringify(wasm) },
   { file: path.join(staticDir, 'shell/share.js'), from: './vendor/html-to-image.js', to: './' + library },
+  { file: path.join(staticDir, 'shell.js'), from: './progress-review.css', to: './' + laterStyle },
 ];
 const shellBuild = await esbuild.build({
   entryPoints: [path.join(staticDir, 'shell.js')],
@@ -96,9 +104,6 @@ for (const script of scripts) {
 const shell = scripts.find((script) => script.from.startsWith('shell-')).to;
 const lazyScripts = scripts.map((script) => script.to).filter((name) => name !== shell);
 
-const css = await esbuild.transform(readFileSync(path.join(staticDir, 'style.css'), 'utf8'),
-  { loader: 'css', minify: true, target: 'chrome90' });
-const style = writeVersioned('style.css', css.code);
 
 // The page names the versioned files; comments and indentation go (no
 // element of the page keeps spaces: text shows with white-space: pre-line
@@ -115,7 +120,7 @@ cpSync(path.join(staticDir, 'manifest.webmanifest'), path.join(out, 'manifest.we
 
 // The service worker caches exactly this bundle; its cache name changes with it.
 const icons = readdirSync(path.join(out, 'icons')).sort().map((name) => 'icons/' + name);
-const files = ['index.html', 'manifest.webmanifest', wasm, shell, ...lazyScripts, style, library, ...icons];
+const files = ['index.html', 'manifest.webmanifest', wasm, shell, ...lazyScripts, style, laterStyle, library, ...icons];
 const version = hashOf(files.map((file) => readFileSync(path.join(out, file))).reduce(
   (all, bytes) => Buffer.concat([all, bytes]), Buffer.alloc(0)));
 let worker = readFileSync(path.join(staticDir, 'sw.js'), 'utf8');

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 
 #include "generators/catalogue.h"
 #include "platform/number_text.h"
@@ -45,24 +43,31 @@ std::optional<double> Median(std::vector<double> values) {
 }
 
 std::vector<StageSummary> StageSummaries(const std::vector<QuestionRecord>& newestFirst) {
-    struct Collected {
-        StageSummary summary;
-        std::set<std::string> categories;
-    };
-    std::map<int32_t, Collected> stages;  // by stage number: oldest first
+    // The stage numbers first (sorted: oldest first), then the figures in
+    // place beside them: no map or set per stage, far less browser code.
+    std::vector<int32_t> numbers;
     for (const QuestionRecord& record : newestFirst) {
-        Collected& stage = stages[record.stage];
-        stage.summary.stage = record.stage;
-        stage.summary.score += record.points;
-        if (IsRightVerdict(record.verdict)) ++stage.summary.right;
-        if (!record.category.empty()) stage.categories.insert(record.category);
+        const auto place = std::lower_bound(numbers.begin(), numbers.end(), record.stage);
+        if (place == numbers.end() || *place != record.stage) numbers.insert(place, record.stage);
     }
-    std::vector<StageSummary> summaries;
-    summaries.reserve(stages.size());
-    for (auto& [number, stage] : stages) {
-        if (stage.categories.size() == 1) stage.summary.category = *stage.categories.begin();
-        if (stage.categories.size() > 1) stage.summary.category = std::string(kMixedCategory);
-        summaries.push_back(std::move(stage.summary));
+    std::vector<StageSummary> summaries(numbers.size());
+    std::vector<char> mixed(numbers.size());  // records of more than one category
+    for (const QuestionRecord& record : newestFirst) {
+        const auto index = static_cast<size_t>(
+            std::lower_bound(numbers.begin(), numbers.end(), record.stage) - numbers.begin());
+        StageSummary& stage = summaries[index];
+        stage.stage = record.stage;
+        stage.score += record.points;
+        if (IsRightVerdict(record.verdict)) ++stage.right;
+        if (record.category.empty() || record.category == stage.category) continue;
+        if (stage.category.empty()) {
+            stage.category = record.category;
+        } else {
+            mixed[index] = 1;
+        }
+    }
+    for (size_t index = 0; index < summaries.size(); ++index) {
+        if (mixed[index] != 0) summaries[index].category = std::string(kMixedCategory);
     }
     return summaries;
 }
@@ -82,12 +87,12 @@ std::vector<StageSummary> LastStages(const std::vector<QuestionRecord>& newestFi
 
 std::vector<CategoryProgress> CategoryFigures(const std::vector<QuestionRecord>& newestFirst) {
     std::vector<CategoryProgress> figures;
-    std::map<std::string, std::vector<double>, std::less<>> rightSeconds;
     for (const Category& category : Categories()) {
         CategoryProgress entry;
         entry.category = std::string(category.name);
         figures.push_back(std::move(entry));
     }
+    std::vector<std::vector<double>> rightSeconds(figures.size());  // beside figures
     const auto find = [&figures](std::string_view name) -> CategoryProgress* {
         for (CategoryProgress& entry : figures) {
             if (entry.category == name) return &entry;
@@ -100,11 +105,12 @@ std::vector<CategoryProgress> CategoryFigures(const std::vector<QuestionRecord>&
         ++entry->answered;
         if (!IsRightVerdict(record.verdict)) continue;
         ++entry->right;
-        rightSeconds[record.category].push_back(record.seconds);
+        rightSeconds[static_cast<size_t>(entry - figures.data())].push_back(record.seconds);
     }
-    for (CategoryProgress& entry : figures) {
-        auto seconds = rightSeconds.find(entry.category);
-        if (seconds != rightSeconds.end()) entry.medianRightSeconds = Median(seconds->second);
+    for (size_t index = 0; index < figures.size(); ++index) {
+        if (!rightSeconds[index].empty()) {
+            figures[index].medianRightSeconds = Median(std::move(rightSeconds[index]));
+        }
     }
     for (const StageSummary& stage : StageSummaries(newestFirst)) {
         CategoryProgress* entry = find(stage.category);
@@ -116,16 +122,20 @@ std::vector<CategoryProgress> CategoryFigures(const std::vector<QuestionRecord>&
 
 int32_t DayStreak(const std::vector<QuestionRecord>& newestFirst, const LocalClock& clock) {
     const int64_t today = LocalDay(clock.NowLocal());
-    std::set<int64_t> days;
+    // played[n]: a record on the day n days before today. A streak has at
+    // most one day per record (and may start yesterday), so older days
+    // cannot matter.
+    const int64_t reach = static_cast<int64_t>(newestFirst.size()) + 1;
+    std::vector<char> played(static_cast<size_t>(reach) + 1);
     for (const QuestionRecord& record : newestFirst) {
-        const int64_t day = LocalDay(clock.UtcToLocal(record.time));
-        if (day <= today) days.insert(day);
+        const int64_t daysAgo = today - LocalDay(clock.UtcToLocal(record.time));
+        if (daysAgo >= 0 && daysAgo <= reach) played[static_cast<size_t>(daysAgo)] = true;
     }
-    int64_t day = days.count(today) != 0 ? today : today - 1;
+    size_t day = played[0] ? 0 : 1;
     int32_t streak = 0;
-    while (days.count(day) != 0) {
+    while (day < played.size() && played[day]) {
         ++streak;
-        --day;
+        ++day;
     }
     return streak;
 }

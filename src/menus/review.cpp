@@ -1,7 +1,6 @@
 #include "menus/review.h"
 
 #include <algorithm>
-#include <map>
 
 #include "generators/catalogue.h"
 #include "generators/presentation.h"
@@ -101,24 +100,36 @@ std::vector<std::vector<std::string>> ReviewRows(const std::vector<QuestionRecor
 
 std::vector<Session::WeightedGenerator> FocusGenerators(
     const std::vector<QuestionRecord>& newestFirst) {
-    std::map<int32_t, FocusWeight> weights;
+    // A few hundred mistakes over a few generators: a vector searched in
+    // place and the best picked one at a time cost far less browser code
+    // than a map and a sort. Positions are unique, so the order is total.
+    struct Ranked {
+        int32_t generator = 0;
+        FocusWeight weight;
+    };
+    std::vector<Ranked> ranked;
     for (const auto& [position, record] : WeighedMistakes(newestFirst)) {
         const CatalogueEntry* entry = FindGenerator(record->generator);
         if (entry == nullptr || entry->generate == nullptr) continue;
-        FocusWeight& weight = weights[record->generator];
+        const int32_t generator = record->generator;
+        auto found = std::find_if(ranked.begin(), ranked.end(), [generator](const Ranked& ranking) {
+            return ranking.generator == generator;
+        });
+        if (found == ranked.end()) found = ranked.insert(found, Ranked{generator, {}});
+        FocusWeight& weight = found->weight;
         if (weight.weight == 0) weight.newestMistake = position;
         weight.weight += static_cast<int64_t>(kFocusWindow - position);
     }
-    std::vector<std::pair<int32_t, FocusWeight>> ranked(weights.begin(), weights.end());
-    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        if (a.second.weight != b.second.weight) return a.second.weight > b.second.weight;
-        return a.second.newestMistake < b.second.newestMistake;
-    });
-    if (ranked.size() > kFocusGenerators) ranked.resize(kFocusGenerators);
+    const auto ranksFirst = [](const Ranked& a, const Ranked& b) {
+        if (a.weight.weight != b.weight.weight) return a.weight.weight > b.weight.weight;
+        return a.weight.newestMistake < b.weight.newestMistake;
+    };
     std::vector<Session::WeightedGenerator> focus;
-    for (const auto& [generator, weight] : ranked) {
+    while (focus.size() < kFocusGenerators && !ranked.empty()) {
+        const auto best = std::min_element(ranked.begin(), ranked.end(), ranksFirst);
         // At most 200 mistakes of at most 200 each: well within 32 bits.
-        focus.push_back({generator, static_cast<int32_t>(weight.weight)});
+        focus.push_back({best->generator, static_cast<int32_t>(best->weight.weight)});
+        ranked.erase(best);
     }
     return focus;
 }

@@ -100,11 +100,11 @@ bool UnpackRecord(std::string_view packed, QuestionRecord& record) {
         return false;
     record.id = *id;
     record.time = kUnixEpochFileTime + *millis * kTicksPerMillisecond;
-    record.category = std::string(fields[2]);
+    record.category.assign(fields[2]);
     record.generator = *generator;
-    record.question = std::string(fields[5]);
-    record.answer = std::string(fields[6]);
-    record.given = std::string(fields[7]);
+    record.question.assign(fields[5]);
+    record.answer.assign(fields[6]);
+    record.given.assign(fields[7]);
     record.verdict = *verdict;
     record.seconds = static_cast<double>(*spent) / 1000.0;
     record.hintUsed = *hint;
@@ -139,13 +139,26 @@ void WebHistory::Append(const QuestionRecord& record) {
 
 void WebHistory::Keep(QuestionRecord record) {
     lastId_ = std::max(lastId_, record.id);
-    records_.push_back(std::move(record));
-    if (records_.size() > kCapacity) records_.pop_front();
+    if (records_.size() < kCapacity) {
+        records_.push_back(std::move(record));
+        return;
+    }
+    records_[oldest_] = std::move(record);
+    oldest_ = (oldest_ + 1) % kCapacity;
 }
 
 std::vector<QuestionRecord> WebHistory::Newest(size_t limit) const {
-    const auto n = static_cast<std::ptrdiff_t>(std::min(limit, records_.size()));
-    return std::vector<QuestionRecord>(records_.rbegin(), records_.rbegin() + n);
+    const size_t count = std::min(limit, records_.size());
+    std::vector<QuestionRecord> newest;
+    newest.reserve(count);
+    // The newest record sits just before the oldest (the last one until the
+    // ring is full, when oldest_ is 0).
+    size_t at = oldest_;
+    for (size_t i = 0; i < count; ++i) {
+        at = (at == 0 ? records_.size() : at) - 1;
+        newest.push_back(records_[at]);
+    }
+    return newest;
 }
 
 }  // namespace aptiquiz::web

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +32,10 @@ public:
 private:
     void Keep(QuestionRecord record);
 
-    std::deque<QuestionRecord> records_;
+    // A ring once full: oldest_ is where the oldest record is, and the next
+    // one kept takes its place. A deque would cost the module far more code.
+    std::vector<QuestionRecord> records_;
+    size_t oldest_ = 0;
     int64_t lastId_ = 0;
 };
 

@@ -53,6 +53,23 @@ function createScreen(name) {
   return template.content.firstElementChild.cloneNode(true);
 }
 
+// The styles of the Progress and Review screens are not part of a first
+// visit: they load in idle time after the first screen, or when one of
+// these screens is asked for first, and such a screen goes into the page
+// only once they are in (never unstyled). A failed load lets it in anyway.
+const laterStyled = (name) => name === 'Progress' || name === 'Review';
+let laterStyles = null;  // 'loading', then 'in'
+function loadLaterStyles() {
+  if (laterStyles) return;
+  laterStyles = 'loading';
+  const link = document.createElement('link');
+  link.rel = 'stylesheet';
+  link.href = './progress-review.css';
+  link.onload = link.onerror = () => { laterStyles = 'in'; };
+  document.head.append(link);
+}
+const waitsForStyles = (name) => laterStyled(name) && laterStyles !== 'in';
+
 // A new screen goes into the page at the start of the next frame, and takes
 // the focus at its end: the tap that asked for it only builds it (putting it
 // in at once would lay the page out inside the tap's handling, and a long
@@ -67,6 +84,10 @@ function showScreen(root) {
 
 function putArrivingScreen() {
   if (!arriving) return;
+  if (waitsForStyles(arriving.dataset.screen)) {
+    loadLaterStyles();  // a later frame puts it in
+    return;
+  }
   const root = arriving;
   arriving = null;
   app.replaceChildren(root);
@@ -160,6 +181,11 @@ function warmUpScreens(names, idle) {
   const name = names.shift();
   if (!name) return;
   idle(() => {
+    if (waitsForStyles(name)) {  // laid out unstyled, it would warm up nothing
+      loadLaterStyles();
+      warmUpScreens([...names, name], idle);
+      return;
+    }
     const host = document.createElement('div');
     host.className = 'app';
     host.inert = true;
@@ -194,10 +220,12 @@ async function main() {
     .filter((name) => name !== firstScreen());
   // Not in the first second, when a quick player's first tap may come.
   setTimeout(() => warmUpScreens(others.sort((a, b) => (b === 'Pattern') - (a === 'Pattern')), idle), 1000);
-  // So are the modules of the first answer and of the progress screens.
+  // So are the modules of the first answer and of the progress screens,
+  // and those screens' styles.
   idle(() => {
     withHistoryWriter(() => {});
     withTables(() => {});
+    loadLaterStyles();
   });
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     idle(() => navigator.serviceWorker.register('./sw.js')
