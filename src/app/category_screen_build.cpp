@@ -2,6 +2,7 @@
 // the Mixed tile, and the fields its layout must provide.
 
 #include "app/screen_builders.h"
+#include "menus/back_to_main_menu.h"
 #include "menus/category_chooser.h"
 #include "menus/category_locks.h"
 
@@ -9,6 +10,7 @@ namespace aptiquiz {
 
 bool BuildInventoryScreen(Screen& screen) {
     screen.Add<CategoryChooser>();
+    screen.Add<BackToMainMenu>();
     screen.Add<CategoryLocks>();
     return true;
 }

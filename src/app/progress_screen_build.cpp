@@ -3,12 +3,14 @@
 // provide.
 
 #include "app/screen_builders.h"
+#include "menus/back_to_main_menu.h"
 #include "menus/progress_screen.h"
 
 namespace aptiquiz {
 
 bool BuildProgressScreen(Screen& screen) {
     screen.Add<ProgressScreen>();
+    screen.Add<BackToMainMenu>();
     return true;
 }
 

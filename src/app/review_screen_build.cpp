@@ -2,12 +2,14 @@
 // "Practise these", and the fields its layout must provide.
 
 #include "app/screen_builders.h"
+#include "menus/back_to_main_menu.h"
 #include "menus/review_screen.h"
 
 namespace aptiquiz {
 
 bool BuildReviewScreen(Screen& screen) {
     screen.Add<ReviewScreen>();
+    screen.Add<BackToMainMenu>();
     return true;
 }
 

@@ -8,18 +8,13 @@
 namespace aptiquiz {
 
 CategoryChooser::CategoryChooser(ScreenContext& context)
-    : services_(context.services),
-      session_(context.session),
-      scheduler_(context.scheduler),
-      sound_(context.services) {
+    : services_(context.services), session_(context.session), sound_(context.services) {
     context.actions.AddWithText("ChooseQuestionType",
                                 [this](const std::string& name) { Choose(name); });
-    context.actions.Add("BacktoMainMenu", [this] { BackToMainMenu(); });
 }
 
 void CategoryChooser::Start() {
     UnlockKey(0).Write(services_.store, 1);
-    scheduler_.EveryFrame([this] { CheckBackKey(); });
 }
 
 bool CategoryChooser::IsOpen(const Category& category) const {
@@ -77,17 +72,6 @@ void CategoryChooser::Choose(const std::string& name) {
     session_.stageKind = Session::StageKind::kCategory;
     session_.stageScore = 0;
     services_.navigator.SwitchScreen(std::string(kQuizScreen));
-}
-
-void CategoryChooser::BackToMainMenu() {
-    sound_.ButtonClick();
-    services_.navigator.SwitchScreen(std::string(kMainScreen));
-}
-
-void CategoryChooser::CheckBackKey() {
-    if (!services_.input.BackReleasedThisFrame()) return;
-    services_.navigator.SwitchScreen(std::string(kMainScreen));
-    services_.toast.Show("Back to main menu", 1.0);
 }
 
 }  // namespace aptiquiz

@@ -12,7 +12,7 @@
 // it tells the player how it opens.
 //
 // Actions: ChooseQuestionType TEXT (the category button's string, or
-// "Mixed"), BacktoMainMenu.
+// "Mixed"). The way back is BackToMainMenu's.
 
 #include <cstdint>
 #include <string>
@@ -41,16 +41,13 @@ public:
     void Start();
 
     void Choose(const std::string& name);
-    void BackToMainMenu();
 
 private:
     bool IsOpen(const Category& category) const;
     void ChooseMixed();
-    void CheckBackKey();
 
     Services& services_;
     Session& session_;
-    Scheduler& scheduler_;
     SoundEffects sound_;
 };
 

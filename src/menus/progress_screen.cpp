@@ -17,10 +17,8 @@ ProgressScreen::ProgressScreen(ScreenContext& context)
       streakText(context.layout.label("streakText")),
       progressEmpty(context.layout.element("progressEmpty")),
       services_(context.services),
-      scheduler_(context.scheduler),
       sound_(context.services),
       chartCategory_(kAllCategories) {
-    context.actions.Add("BacktoMainMenu", [this] { BackToMainMenu(); });
     context.actions.AddWithText("ChartCategory",
                                 [this](const std::string& category) { ShowChartOf(category); });
 }
@@ -36,7 +34,6 @@ void ProgressScreen::Start() {
     progressTable.SetRows(ProgressHeadings(), std::move(rows));
     streakText.SetText(StreakText(DayStreak(records_, services_.clock)));
     ShowChart();
-    scheduler_.EveryFrame([this] { CheckBackKey(); });
 }
 
 void ProgressScreen::ShowChartOf(const std::string& category) {
@@ -60,17 +57,6 @@ void ProgressScreen::ShowChart() {
     stageChart.SetBars(std::move(bars), top);
     stageTable.SetRows(StageHeadings(), std::move(rows));
     chartTitle.SetText(ChartTitle(chartCategory_));
-}
-
-void ProgressScreen::BackToMainMenu() {
-    sound_.ButtonClick();
-    services_.navigator.SwitchScreen(std::string(kMainScreen));
-}
-
-void ProgressScreen::CheckBackKey() {
-    if (!services_.input.BackReleasedThisFrame()) return;
-    services_.navigator.SwitchScreen(std::string(kMainScreen));
-    services_.toast.Show("Back to main menu", 1.0);
 }
 
 }  // namespace aptiquiz

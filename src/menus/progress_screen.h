@@ -5,7 +5,7 @@
 // streak. Everything is read from the history once, when the screen opens.
 //
 // Actions:
-//   BacktoMainMenu         the main menu (the back key too)
+//   (the way back is BackToMainMenu's)
 //   ChartCategory TEXT     the chart's stages: "All" or a category name
 
 #include <string>
@@ -26,7 +26,6 @@ public:
     void Start();
 
     void ShowChartOf(const std::string& category);
-    void BackToMainMenu();
 
     Table& progressTable;
     Chart& stageChart;
@@ -37,10 +36,8 @@ public:
 
 private:
     void ShowChart();
-    void CheckBackKey();
 
     Services& services_;
-    Scheduler& scheduler_;
     SoundEffects sound_;
     std::vector<QuestionRecord> records_;  // newest first
     std::string chartCategory_;            // "All" or a category name

@@ -11,9 +11,7 @@ ReviewScreen::ReviewScreen(ScreenContext& context)
       practiseButton(context.layout.button("practiseButton")),
       services_(context.services),
       session_(context.session),
-      scheduler_(context.scheduler),
       sound_(context.services) {
-    context.actions.Add("BacktoMainMenu", [this] { BackToMainMenu(); });
     context.actions.Add("PractiseThese", [this] { PractiseThese(); });
 }
 
@@ -27,7 +25,6 @@ void ReviewScreen::Start() {
     reviewEmpty.SetActive(!mistakes);
     // A mistake the catalogue can no longer ask gives nothing to practise.
     practiseButton.SetInteractable(mistakes && !focus_.empty());
-    scheduler_.EveryFrame([this] { CheckBackKey(); });
 }
 
 void ReviewScreen::PractiseThese() {
@@ -37,17 +34,6 @@ void ReviewScreen::PractiseThese() {
     session_.focusGenerators = focus_;
     session_.stageScore = 0;
     services_.navigator.SwitchScreen(std::string(kQuizScreen));
-}
-
-void ReviewScreen::BackToMainMenu() {
-    sound_.ButtonClick();
-    services_.navigator.SwitchScreen(std::string(kMainScreen));
-}
-
-void ReviewScreen::CheckBackKey() {
-    if (!services_.input.BackReleasedThisFrame()) return;
-    services_.navigator.SwitchScreen(std::string(kMainScreen));
-    services_.toast.Show("Back to main menu", 1.0);
 }
 
 }  // namespace aptiquiz

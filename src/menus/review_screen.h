@@ -5,7 +5,7 @@
 // the generators missed most (see FocusGenerators in menus/review.h).
 //
 // Actions:
-//   BacktoMainMenu   the main menu (the back key too)
+//   (the way back is BackToMainMenu's)
 //   PractiseThese    a focus stage on the quiz screen
 
 #include <vector>
@@ -22,18 +22,14 @@ public:
     void Start();
 
     void PractiseThese();
-    void BackToMainMenu();
 
     Table& reviewList;
     Element& reviewEmpty;
     Button& practiseButton;
 
 private:
-    void CheckBackKey();
-
     Services& services_;
     Session& session_;
-    Scheduler& scheduler_;
     SoundEffects sound_;
     std::vector<Session::WeightedGenerator> focus_;
 };
