@@ -17,6 +17,32 @@ let browser;
 before(async () => ({ server, browser } = await startGame()));
 after(() => stopGame({ server, browser }));
 
+// Writes records into the game's database from its page (the store first
+// emptied when asked); a record without an id takes the store's next one.
+async function writeRecords(page, records, { clear = false } = {}) {
+  await page.evaluate(({ records: given, clear: empty }) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('aptiquiz');
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const transaction = db.transaction('history', 'readwrite');
+      const store = transaction.objectStore('history');
+      if (empty) store.clear();
+      for (const record of given) store.put(record);
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+    opening.onerror = () => reject(opening.error);
+  }), { records, clear });
+}
+
+// One question answered and stored, and the next one asked, so that its
+// logged answer is not taken for one of the page after a reload.
+async function playOneAndAskTheNext(page) {
+  await playAnswers(page, [true]);
+  await storedHistory(page, 1);
+  await nextAnswer(page, (await nextAnswer(page, 0)).line + 1);
+}
+
 test('a stage stores each answer with its question and draws, and a reload plays on from them', async () => {
   const started = Date.now();
   const page = await openGame(browser, server.url, QUIZ);
@@ -64,31 +90,13 @@ test('a stage stores each answer with its question and draws, and a reload plays
 
 test('at 20,000 records the oldest goes for each new one, and a full history loads before the game starts', async () => {
   const page = await openGame(browser, server.url, QUIZ);
-  await playAnswers(page, [true]);
-  await storedHistory(page, 1);
-  // The next question is asked before the reload, so that its logged answer
-  // is not taken for one of the page after it.
-  await nextAnswer(page, (await nextAnswer(page, 0)).line + 1);
+  await playOneAndAskTheNext(page);
   // Fills the store to its capacity with records of earlier stages.
-  await page.evaluate(() => new Promise((resolve, reject) => {
-    const opening = indexedDB.open('aptiquiz');
-    opening.onsuccess = () => {
-      const db = opening.result;
-      const transaction = db.transaction('history', 'readwrite');
-      const store = transaction.objectStore('history');
-      store.clear();
-      for (let id = 1; id <= 20000; id++) {
-        store.put({
-          id, time: 1700000000000 + id * 1000, category: 'Age', generator: 22, draws: [4, 1, 20, 9],
-          question: `Question ${id}\nsecond line`, answer: '30', given: '31', verdict: 'wrong', seconds: 12.5,
-          hintUsed: false, solutionUsed: false, stage: Math.ceil(id / 10),
-        });
-      }
-      transaction.oncomplete = () => { db.close(); resolve(); };
-      transaction.onerror = () => reject(transaction.error);
-    };
-    opening.onerror = () => reject(opening.error);
-  }));
+  await writeRecords(page, Array.from({ length: 20000 }, (_, i) => ({
+    id: i + 1, time: 1700000000000 + (i + 1) * 1000, category: 'Age', generator: 22, draws: [4, 1, 20, 9],
+    question: `Question ${i + 1}\nsecond line`, answer: '30', given: '31', verdict: 'wrong', seconds: 12.5,
+    hintUsed: false, solutionUsed: false, stage: Math.ceil((i + 1) / 10),
+  })), { clear: true });
   const mark = page.logLines.length;
   await page.reload();
   await page.waitForSelector('html[data-ready="true"]');
@@ -111,28 +119,17 @@ test('at 20,000 records the oldest goes for each new one, and a full history loa
 
 test('stored records that cannot be read are left out, with one log line, and the rest count', async () => {
   const page = await openGame(browser, server.url, QUIZ);
-  await playAnswers(page, [true]);
-  await storedHistory(page, 1);
-  await nextAnswer(page, (await nextAnswer(page, 0)).line + 1);
-  await page.evaluate(() => new Promise((resolve, reject) => {
-    const opening = indexedDB.open('aptiquiz');
-    opening.onsuccess = () => {
-      const db = opening.result;
-      const transaction = db.transaction('history', 'readwrite');
-      const store = transaction.objectStore('history');
-      const record = {
-        time: 1700000000000, category: 'Age', generator: 22, draws: [4, 1, 20], question: 'Q', answer: '30',
-        given: '31', verdict: 'wrong', seconds: 3, hintUsed: false, solutionUsed: false, stage: 5, points: 0,
-      };
-      store.add(record);
-      store.add({ ...record, stage: 9, verdict: 'maybe' });
-      store.add({ ...record, stage: 9, draws: 'not a list' });
-      store.add({ ...record, stage: 9, draws: [1.5] });
-      transaction.oncomplete = () => { db.close(); resolve(); };
-      transaction.onerror = () => reject(transaction.error);
-    };
-    opening.onerror = () => reject(opening.error);
-  }));
+  await playOneAndAskTheNext(page);
+  const record = {
+    time: 1700000000000, category: 'Age', generator: 22, draws: [4, 1, 20], question: 'Q', answer: '30',
+    given: '31', verdict: 'wrong', seconds: 3, hintUsed: false, solutionUsed: false, stage: 5, points: 0,
+  };
+  await writeRecords(page, [
+    record,
+    { ...record, stage: 9, verdict: 'maybe' },
+    { ...record, stage: 9, draws: 'not a list' },
+    { ...record, stage: 9, draws: [1.5] },
+  ]);
   const mark = page.logLines.length;
   await page.reload();
   await page.waitForSelector('html[data-ready="true"]');
