@@ -53,7 +53,8 @@ void QuestionSource::PrepareOnce(ExportedQuestion& question) {
         question.generator = origin_.generator->number;
         question.name = origin_.generator->name;
         question.shown = Settle(question.state);
-        question.log = log_.Lines();
+        const headless::CapturedLines& lines = log_.Lines();
+        question.log.assign(lines.begin(), lines.end());
         return;
     }
     ResetQuestionSlots(question.state);
@@ -66,7 +67,7 @@ void QuestionSource::PrepareOnce(ExportedQuestion& question) {
     question.name = entry != nullptr ? entry->name : std::string_view();
     question.shown = Settle(question.state);
     // The game's own log line is not the generator's.
-    const std::vector<std::string>& lines = log_.Lines();
+    const headless::CapturedLines& lines = log_.Lines();
     question.log.assign(lines.empty() ? lines.end() : lines.begin() + 1, lines.end());
 }
 

@@ -72,8 +72,9 @@ std::vector<std::string> ToastTexts(const headless::CapturingToasts& toasts) {
 }
 
 // Matches `wanted` in `lines` from `mark` on; a match moves the mark past it.
-StepOutcome ExpectSince(const std::vector<std::string>& lines, size_t& mark,
-                        const std::string& what, const std::string& wanted) {
+template <typename Lines>
+StepOutcome ExpectSince(const Lines& lines, size_t& mark, const std::string& what,
+                        const std::string& wanted) {
     for (size_t i = mark; i < lines.size(); ++i) {
         if (lines[i] == wanted) {
             mark = i + 1;

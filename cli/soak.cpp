@@ -1,6 +1,8 @@
 #include "soak.h"
 
 #include <fstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/headless/headless_app.h"
@@ -50,7 +52,7 @@ const std::vector<std::string> kCategories = {"Pattern",
                                               "Chess"};
 
 // Log lines only the quiz screen's own sequences write.
-bool IsQuizLine(const std::string& line) {
+bool IsQuizLine(std::string_view line) {
     return line.starts_with("answer is ") || line.starts_with("Seconds is ") ||
            line == "Slove answer";
 }
@@ -150,9 +152,10 @@ void SoakPlayer::Observe(const std::string& before) {
     const bool quizLive = before == kQuiz || now == kQuiz;
     const bool tickerLive = quizLive || before == kResult || now == kResult;
     headless::HeadlessPlatform& platform = app_.platform;
-    for (const std::string& line : platform.log.Lines()) {
+    for (const std::string_view line : platform.log.Lines()) {
         if (line.starts_with("answer is ")) answer_ = ParseInt(line.substr(10));
-        if (!quizLive && IsQuizLine(line)) Fail("after the quiz was gone it logged " + line);
+        if (!quizLive && IsQuizLine(line))
+            Fail("after the quiz was gone it logged " + std::string(line));
     }
     for (const std::string& event : platform.audio.Events()) {
         if (!tickerLive && IsTicking(event)) Fail("on " + now + " it played " + event);

@@ -2,7 +2,7 @@
 
 #include "generators/catalogue.h"
 #include "generators/presentation.h"
-#include "platform/number_text.h"
+#include "generators/text_pieces.h"
 
 namespace aptiquiz {
 
@@ -60,7 +60,7 @@ void DrawSeeds(QuestionState& q, Random& random, int32_t storedCount) {
 Preparation RunDrawnGenerator(QuestionState& q, Random& random, DebugLog& log, int32_t min,
                               int32_t max) {
     const int32_t n = random.Range(min, max);
-    if (log.Listening()) log.Write("ChoiseType is " + IntText(n));
+    LineWriter(log).Write("ChoiseType is ", n);
     // Outside the catalogue nothing runs: the seeds alone make the question.
     const CatalogueEntry* entry = FindGenerator(n);
     return RunGenerator(q, random, log, entry != nullptr ? entry->generate : nullptr, n);

@@ -43,22 +43,40 @@ void Assign(std::string& out, const Pieces&... pieces) {
     Append(out, pieces...);
 }
 
-// Writes log lines built from pieces through one reused line buffer; builds
-// nothing when the log is not listening.
+// Writes log lines built from pieces, straight into the log's own buffer
+// where it offers one, else through one reused line buffer; builds nothing
+// when the log is not listening.
 class LineWriter {
 public:
-    explicit LineWriter(DebugLog& log) : log_(log), listening_(log.Listening()) {}
+    explicit LineWriter(DebugLog& log)
+        : log_(log),
+          listening_(log.Listening()),
+          inPlace_(listening_ ? log.LineBuffer() : nullptr) {}
 
     template <typename... Pieces>
     void Write(const Pieces&... pieces) {
         if (!listening_) return;
-        Assign(line_, pieces...);
-        log_.Write(line_);
+        Append(Start(), pieces...);
+        Finish();
     }
 
 private:
+    std::string& Start() {
+        if (inPlace_ != nullptr) return *inPlace_;
+        line_.clear();
+        return line_;
+    }
+    void Finish() {
+        if (inPlace_ != nullptr) {
+            log_.EndLine();
+        } else {
+            log_.Write(line_);
+        }
+    }
+
     DebugLog& log_;
     bool listening_;
+    std::string* inPlace_;  // the log's buffer, or null
     std::string line_;
 };
 

@@ -22,6 +22,12 @@ public:
     // costs no formatting; a fault is written regardless.
     virtual bool Listening() const { return true; }
     virtual void Write(const std::string& line) = 0;
+    // A log that keeps its lines end to end in one buffer may hand that
+    // buffer to writers, so a line is built in place and taken by EndLine
+    // instead of copied in whole; null where lines go anywhere else.
+    virtual std::string* LineBuffer() { return nullptr; }
+    // Takes what was appended to LineBuffer() since the last line as a line.
+    virtual void EndLine() {}
 };
 
 // A log that nobody reads.

@@ -24,7 +24,7 @@ GeneratorRun Finish(QuestionState q, Preparation prepared, headless::CapturingLo
     run.prepared = std::move(prepared);
     run.shown = Settle(q);
     run.q = std::move(q);
-    run.log = log.Lines();
+    run.log.assign(log.Lines().begin(), log.Lines().end());
     run.drawError = random.error();
     run.unusedDraws = random.remaining();
     return run;

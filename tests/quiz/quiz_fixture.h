@@ -69,7 +69,7 @@ protected:
 
     size_t LogCount(const std::string& line) {
         size_t n = 0;
-        for (const std::string& l : app.platform.log.Lines()) n += l == line ? 1 : 0;
+        for (const std::string_view l : app.platform.log.Lines()) n += l == line ? 1 : 0;
         return n;
     }
 

@@ -123,25 +123,13 @@ void CapturingAudio::Loop(SoundEffect effect, bool on) {
 }
 
 void CapturingLog::Write(const std::string& line) {
-    if (spare_.empty()) {
-        lines_.push_back(line);
-    } else {
-        lines_.push_back(std::move(spare_.back()));
-        spare_.pop_back();
-        lines_.back().assign(line);
-    }
+    lines_.Append(line);
     if (echo_) echo_(line);
 }
 
-void CapturingLog::Clear() {
-    // Every spare taken (the usual case for a log cleared per question): the
-    // lines become the spares whole.
-    if (spare_.empty()) {
-        spare_.swap(lines_);
-        return;
-    }
-    for (std::string& line : lines_) spare_.push_back(std::move(line));
-    lines_.clear();
+void CapturingLog::EndLine() {
+    lines_.EndLine();
+    if (echo_) echo_(lines_.back());
 }
 
 HeadlessPlatform::HeadlessPlatform(uint32_t seed)

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/headless/captured_lines.h"
 #include "platform/layout.h"
 #include "platform/memory_history.h"
 #include "platform/services.h"
@@ -292,19 +293,20 @@ public:
     void SetListening(bool listening) { listening_ = listening; }
     bool Listening() const override { return listening_; }
     void Write(const std::string& line) override;
-    const std::vector<std::string>& Lines() const { return lines_; }
+    std::string* LineBuffer() override { return &lines_.Buffer(); }
+    void EndLine() override;
+    const CapturedLines& Lines() const { return lines_; }
     // Forgets every line; their storage is kept for the lines written next,
     // so a log cleared per question stops allocating once warm.
-    void Clear();
-    void DropOldest(size_t count) { headless::DropOldest(lines_, count); }
+    void Clear() { lines_.Clear(); }
+    void DropOldest(size_t count) { lines_.DropOldest(count); }
     // Also pass every line on (to stderr, say).
-    void SetEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
+    void SetEcho(std::function<void(std::string_view)> echo) { echo_ = std::move(echo); }
 
 private:
-    std::vector<std::string> lines_;
-    std::vector<std::string> spare_;  // cleared lines, for their storage
+    CapturedLines lines_;
     bool listening_ = true;
-    std::function<void(const std::string&)> echo_;
+    std::function<void(std::string_view)> echo_;
 };
 
 class RecordingNavigator final : public Navigator {

@@ -1,0 +1,20 @@
+#include "platform/headless/captured_lines.h"
+
+#include <algorithm>
+
+namespace aptiquiz::headless {
+
+void CapturedLines::DropOldest(size_t count) {
+    count = std::min(count, ends_.size());
+    if (count == 0) return;
+    const size_t dropped = ends_[count - 1];
+    text_.erase(0, dropped);
+    ends_.erase(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(count));
+    for (size_t& end : ends_) end -= dropped;
+}
+
+bool operator==(const CapturedLines& lines, const std::vector<std::string>& strings) {
+    return std::equal(lines.begin(), lines.end(), strings.begin(), strings.end());
+}
+
+}  // namespace aptiquiz::headless
