@@ -25,6 +25,13 @@ inline void AppendPiece(std::string& out, const char* piece) {
 }
 
 inline void AppendPiece(std::string& out, int32_t value) {
+    // Most numbers in a question and its log lines (ages, draws) are one or
+    // two digits: those go in as characters, without a copy call.
+    if (value >= 0 && value < 100) {
+        if (value >= 10) out.push_back(static_cast<char>('0' + value / 10));
+        out.push_back(static_cast<char>('0' + value % 10));
+        return;
+    }
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, static_cast<size_t>(end - digits));
