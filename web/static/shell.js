@@ -39,11 +39,28 @@ const adMode = params.get('ads') || 'house';
 const withAds = later(() => import('./shell/ads.js').then((ads) =>
   ads.createHouseAds(adMode, (id, result) => game.adFinished(id, result))));
 const MAX_FRAME_SECONDS = 0.25;
-const app = document.getElementById('app');
+let app = null;  // once the page is parsed
 let game = null;
 
+// A screen's markup: a template, or (in the built page) inert text that
+// becomes a template when first asked for, so that the page's parse builds
+// no screen but the first.
+const SCREEN_MARKUP = 'template[data-screen], script[type="text/html"][data-screen]';
+function screenTemplate(name) {
+  const selector = `[data-screen="${CSS.escape(name)}"]`;
+  const template = document.querySelector(`template${selector}`);
+  if (template) return template;
+  const text = document.querySelector(`script[type="text/html"]${selector}`);
+  if (!text) return null;
+  const made = document.createElement('template');
+  made.dataset.screen = name;
+  made.innerHTML = text.textContent;
+  text.replaceWith(made);
+  return made;
+}
+
 function createScreen(name) {
-  const template = document.querySelector(`template[data-screen="${CSS.escape(name)}"]`);
+  const template = screenTemplate(name);
   if (!template) {
     const missing = document.createElement('section');
     missing.className = 'screen';
@@ -169,7 +186,7 @@ function seed() {
 // ?screen=NAME opens another screen first (for testing); Main otherwise.
 function firstScreen() {
   const asked = params.get('screen');
-  const known = asked && document.querySelector(`template[data-screen="${CSS.escape(asked)}"]`);
+  const known = asked && screenTemplate(asked);
   return known ? asked : 'Main';
 }
 
@@ -199,10 +216,17 @@ function warmUpScreens(names, idle) {
   }, { timeout: 5000 });
 }
 
+// This script runs as soon as it has arrived, while the page is still being
+// parsed, so that the game's module and the stored history load alongside;
+// the screens are only touched once the page is all in.
+const pageParsed = () => (document.readyState !== 'loading' ? Promise.resolve()
+  : new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true })));
+
 async function main() {
   // The stored history is read while the module loads, and handed over a
   // chunk per task (no long task however much there is): the game starts with it.
-  [game] = await Promise.all([createAptiquiz(), loadHistory()]);
+  [game] = await Promise.all([createAptiquiz(), loadHistory(), pageParsed()]);
+  app = document.getElementById('app');
   for (const chunk of takeHistory()) {
     game.loadHistory(chunk);
     await nextTask();
@@ -216,13 +240,16 @@ async function main() {
   // looks at the menu: neither holds up the first screen.
   const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 500));
   idle(() => withAudio((audio) => audio.prepareAudio()), { timeout: 3000 });
-  const others = [...document.querySelectorAll('template[data-screen]')].map((template) => template.dataset.screen)
+  const others = [...document.querySelectorAll(SCREEN_MARKUP)].map((markup) => markup.dataset.screen)
     .filter((name) => name !== firstScreen());
   // Not in the first second, when a quick player's first tap may come.
   setTimeout(() => warmUpScreens(others.sort((a, b) => (b === 'Pattern') - (a === 'Pattern')), idle), 1000);
   // So are the modules of the first answer and of the progress screens,
-  // and those screens' styles.
+  // those screens' styles, and the tab's icon: an SVG picture, which the
+  // browser draws in a document of its own (some 10 ms of a phone's main
+  // thread, in the start's critical path were the page to name it).
   idle(() => {
+    addTabIcon();
     withHistoryWriter(() => {});
     withTables(() => {});
     loadLaterStyles();
@@ -233,9 +260,17 @@ async function main() {
   }
 }
 
+function addTabIcon() {
+  const link = document.createElement('link');
+  link.rel = 'icon';
+  link.type = 'image/svg+xml';
+  link.href = 'icons/icon.svg';
+  document.head.append(link);
+}
+
 function loadFailed(error) {
   console.error(error);
-  document.getElementById('load-error').hidden = false;
+  pageParsed().then(() => { document.getElementById('load-error').hidden = false; });
 }
 // The game's loader reports a module that could not be fetched or compiled
 // only as an unhandled rejection.
