@@ -235,6 +235,7 @@ async function main() {
   settleFocus = installFocus(app);
   document.documentElement.dataset.ready = 'true';
   game.start(firstScreen(), seed(), params.has('log'));
+  putArrivingScreen();  // no tap to keep short: the first screen goes in at once
   requestAnimationFrame(frame);
   // Sound is made ready, and the offline cache filled, while the player
   // looks at the menu: neither holds up the first screen.
