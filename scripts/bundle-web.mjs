@@ -113,6 +113,14 @@ page = renameIn(page, 'href="style.css"', `href="${style}"`);
 page = renameIn(page, 'href="aptiquiz.wasm"', `href="${wasm}"`);
 page = renameIn(page, 'src="shell.js"', `src="${shell}"`);
 page = page.replace(/<!--[\s\S]*?-->/g, '').replace(/^[ \t]+/gm, '').replace(/\n{2,}/g, '\n');
+// Every screen but the main menu goes in as inert text (see screenTemplate
+// in shell.js): the parser passes over text in one scan, where it builds a
+// template's markup into elements, most of the page's parse.
+page = page.replace(/<template data-screen="([^"]+)">([\s\S]*?)<\/template>/g, (whole, name, markup) => {
+  if (name === 'Main') return whole;
+  if (/<\/script/i.test(markup)) throw new Error(`bundle: the ${name} screen's markup closes a script`);
+  return `<script type="text/html" data-screen="${name}">${markup}</script>`;
+});
 writeFileSync(path.join(out, 'index.html'), page);
 
 cpSync(path.join(staticDir, 'icons'), path.join(out, 'icons'), { recursive: true });

@@ -19,8 +19,7 @@ test('every template carries every field its screen requires, of a fitting kind'
   const report = await page.evaluate((names) => {
     const game = window.aptiquizGame();
     return names.map((name) => {
-      const template = document.querySelector(`template[data-screen="${name}"]`);
-      const root = template?.content.firstElementChild;
+      const root = window.aptiquizShell.createScreen(name);
       const required = JSON.parse(game.requiredFields(name));
       const problems = [];
       if (!root || root.dataset.screen !== name) problems.push('root lacks data-screen');
@@ -58,7 +57,7 @@ test('every control of a screen names an action that screen answers to', async (
 test('the keypad offers every key value', async () => {
   const page = await openGame(browser, server.url);
   const keys = await page.evaluate(() =>
-    [...document.querySelector('template[data-screen="Pattern"]').content.querySelectorAll('[data-key]')]
+    [...window.aptiquizShell.createScreen('Pattern').querySelectorAll('[data-key]')]
       .map((n) => n.dataset.key));
   for (const value of KEYPAD) assert.ok(keys.includes(value), `key ${value}`);
 });

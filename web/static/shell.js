@@ -39,11 +39,28 @@ const adMode = params.get('ads') || 'house';
 const withAds = later(() => import('./shell/ads.js').then((ads) =>
   ads.createHouseAds(adMode, (id, result) => game.adFinished(id, result))));
 const MAX_FRAME_SECONDS = 0.25;
-const app = document.getElementById('app');
+let app = null;  // once the page is parsed
 let game = null;
 
+// A screen's markup: a template, or (in the built page) inert text that
+// becomes a template when first asked for, so that the page's parse builds
+// no screen but the first.
+const SCREEN_MARKUP = 'template[data-screen], script[type="text/html"][data-screen]';
+function screenTemplate(name) {
+  const selector = `[data-screen="${CSS.escape(name)}"]`;
+  const template = document.querySelector(`template${selector}`);
+  if (template) return template;
+  const text = document.querySelector(`script[type="text/html"]${selector}`);
+  if (!text) return null;
+  const made = document.createElement('template');
+  made.dataset.screen = name;
+  made.innerHTML = text.textContent;
+  text.replaceWith(made);
+  return made;
+}
+
 function createScreen(name) {
-  const template = document.querySelector(`template[data-screen="${CSS.escape(name)}"]`);
+  const template = screenTemplate(name);
   if (!template) {
     const missing = document.createElement('section');
     missing.className = 'screen';
@@ -70,16 +87,32 @@ function loadLaterStyles() {
 }
 const waitsForStyles = (name) => laterStyled(name) && laterStyles !== 'in';
 
-// A new screen goes into the page at the start of the next frame, and takes
-// the focus at its end: the tap that asked for it only builds it (putting it
-// in at once would lay the page out inside the tap's handling, and a long
-// tap is a late answer to the next one). Until then the old screen takes no
-// taps: the game has left it.
+// What a tap changes is laid out in a task of its own right after the tap's,
+// so that the frame after only paints it: laid out inside the tap's handling,
+// or in the frame, it would make one long task, and a long task is a late
+// answer to the next tap. (After a long tap the browser may draw its frame
+// first; the task then finds the page laid out.) A new screen goes into the
+// page in that task: the tap that asked for it only builds it, and a frame
+// before the task leaves the old one on show, which takes no taps (the game
+// has left it). The new screen takes the focus in the frame.
 let arriving = null;
 let autofocus = null;
+let layoutQueued = false;
+function layOutSoon() {
+  if (layoutQueued) return;
+  layoutQueued = true;
+  nextTask().then(() => {
+    layoutQueued = false;
+    putArrivingScreen();
+    runPendingFits();
+    void app.offsetHeight;  // lays the page out now
+  });
+}
+
 function showScreen(root) {
   arriving = root;
   attachFit(root);
+  layOutSoon();
 }
 
 function putArrivingScreen() {
@@ -137,7 +170,7 @@ let focusToRest = false;
 function frame(now) {
   const seconds = lastFrame ? Math.min(MAX_FRAME_SECONDS, (now - lastFrame) / 1000) : 0;
   lastFrame = now;
-  putArrivingScreen();
+  if (!layoutQueued) putArrivingScreen();
   game.frame(seconds);
   runPendingFits();
   if (autofocus?.isConnected) autofocus.focus({ preventScroll: true });
@@ -169,60 +202,62 @@ function seed() {
 // ?screen=NAME opens another screen first (for testing); Main otherwise.
 function firstScreen() {
   const asked = params.get('screen');
-  const known = asked && document.querySelector(`template[data-screen="${CSS.escape(asked)}"]`);
+  const known = asked && screenTemplate(asked);
   return known ? asked : 'Main';
 }
 
-// A screen's first layout pays for the fonts and text shapes that the page
-// has not used yet (about half of it, for the quiz). Laying each other
-// screen out once, unseen, in idle time on the first screen moves that cost
-// out of the tap that opens it. One screen per idle period.
-function warmUpScreens(names, idle) {
-  const name = names.shift();
-  if (!name) return;
-  idle(() => {
-    if (waitsForStyles(name)) {  // laid out unstyled, it would warm up nothing
-      loadLaterStyles();
-      warmUpScreens([...names, name], idle);
-      return;
-    }
-    const host = document.createElement('div');
-    host.className = 'app';
-    host.inert = true;
-    host.setAttribute('aria-hidden', 'true');
-    host.style.cssText = `position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;contain:strict;width:${app.clientWidth}px;height:${app.clientHeight}px`;
-    host.append(createScreen(name));
-    document.body.append(host);
-    host.firstElementChild.getBoundingClientRect();  // lays it out
-    host.remove();
-    warmUpScreens(names, idle);
-  }, { timeout: 5000 });
-}
+// This script runs as soon as it has arrived, while the page is still being
+// parsed, so that the game's module and the stored history load alongside;
+// the screens are only touched once the page is all in.
+const pageParsed = () => (document.readyState !== 'loading' ? Promise.resolve()
+  : new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true })));
 
 async function main() {
   // The stored history is read while the module loads, and handed over a
   // chunk per task (no long task however much there is): the game starts with it.
-  [game] = await Promise.all([createAptiquiz(), loadHistory()]);
+  [game] = await Promise.all([createAptiquiz(), loadHistory(), pageParsed()]);
+  app = document.getElementById('app');
   for (const chunk of takeHistory()) {
     game.loadHistory(chunk);
     await nextTask();
   }
-  installInput(app, game, { switching: () => arriving !== null, restFocus: () => { focusToRest = true; } });
+  installInput(app, game, {
+    switching: () => arriving !== null,
+    restFocus: () => { focusToRest = true; },
+    handled: layOutSoon,
+  });
   settleFocus = installFocus(app);
   document.documentElement.dataset.ready = 'true';
   game.start(firstScreen(), seed(), params.has('log'));
+  putArrivingScreen();  // no tap to keep short: the first screen goes in at once
   requestAnimationFrame(frame);
   // Sound is made ready, and the offline cache filled, while the player
   // looks at the menu: neither holds up the first screen.
   const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 500));
   idle(() => withAudio((audio) => audio.prepareAudio()), { timeout: 3000 });
-  const others = [...document.querySelectorAll('template[data-screen]')].map((template) => template.dataset.screen)
-    .filter((name) => name !== firstScreen());
+  // The first screen warms up first: its panels have not been laid out yet.
+  const first = firstScreen();
+  const screens = [first, ...[...document.querySelectorAll(SCREEN_MARKUP)].map((markup) => markup.dataset.screen)
+    .filter((name) => name !== first).sort((a, b) => (b === 'Pattern') - (a === 'Pattern'))];
   // Not in the first second, when a quick player's first tap may come.
-  setTimeout(() => warmUpScreens(others.sort((a, b) => (b === 'Pattern') - (a === 'Pattern')), idle), 1000);
+  const warmUp = {
+    idle,
+    screen: (name) => {
+      if (!waitsForStyles(name)) return createScreen(name);
+      loadLaterStyles();  // laid out unstyled, it would warm up nothing
+      return null;
+    },
+    box: () => ({ width: app.clientWidth, height: app.clientHeight }),
+  };
+  setTimeout(() => import('./shell/warm-up.js')
+    .then((module) => module.warmUpScreens(screens, warmUp))
+    .catch((error) => console.log('Module not loaded: ' + error)), 1000);
   // So are the modules of the first answer and of the progress screens,
-  // and those screens' styles.
+  // those screens' styles, and the tab's icon: an SVG picture, which the
+  // browser draws in a document of its own (some 10 ms of a phone's main
+  // thread, in the start's critical path were the page to name it).
   idle(() => {
+    addTabIcon();
     withHistoryWriter(() => {});
     withTables(() => {});
     loadLaterStyles();
@@ -233,9 +268,17 @@ async function main() {
   }
 }
 
+function addTabIcon() {
+  const link = document.createElement('link');
+  link.rel = 'icon';
+  link.type = 'image/svg+xml';
+  link.href = 'icons/icon.svg';
+  document.head.append(link);
+}
+
 function loadFailed(error) {
   console.error(error);
-  document.getElementById('load-error').hidden = false;
+  pageParsed().then(() => { document.getElementById('load-error').hidden = false; });
 }
 // The game's loader reports a module that could not be fetched or compiled
 // only as an unhandled rejection.

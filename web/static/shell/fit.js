@@ -5,9 +5,10 @@
 // a word problem always has spaces, a pattern never, and the opening line
 // cannot tell them apart (most word problems leave it empty too).
 
-// Fitting reads the layout, so it waits until the game's frame has written
-// everything (runPendingFits, called at the end of each frame): one layout
-// per frame at most, and none inside a tap's handler.
+// Fitting reads the layout, so it waits until the game has written
+// everything (runPendingFits, called after each frame and in the task that
+// lays out a tap's changes): one layout each at most, none inside a tap's
+// handler.
 
 const MIN_PIXELS = 15;
 const pending = new Set();

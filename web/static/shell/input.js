@@ -13,8 +13,9 @@ function firstVisible(app, selector) {
 }
 
 // `shell` tells whether a new screen is on its way in (the game has left the
-// one on show, which then takes no taps) and rests the focus at the end of
-// the frame (restFocus), when the page is laid out anyway.
+// one on show, which then takes no taps), rests the focus at the end of the
+// frame (restFocus), when the page is laid out anyway, and hears of each
+// input the game has taken (handled), to lay out what it changed.
 export function installInput(app, game, shell) {
   const adOverlay = document.getElementById('ad-overlay');
   const quitOverlay = document.getElementById('quit-overlay');
@@ -35,12 +36,14 @@ export function installInput(app, game, shell) {
     // key goes to the keypad first, then the action runs, as its listeners do.
     if (control.dataset.key !== undefined) game.pressKey(control.dataset.key);
     if (control.dataset.action !== undefined) game.invoke(control.dataset.action, argumentOf(control, app));
+    shell.handled();
   });
 
   document.addEventListener('change', (event) => {
     const input = event.target;
     if (input.matches('input[type="checkbox"][data-field]') && app.contains(input) && !shell.switching()) {
       game.toggleChanged(input.dataset.field, input.checked);
+      shell.handled();
     }
   });
 
@@ -66,6 +69,7 @@ export function installInput(app, game, shell) {
     // typed key opens (an operator opens the folded calculator).
     if (!firstVisible(app, '[data-key="0"]')) return;
     game.typeKey(key);
+    shell.handled();
     const button = firstVisible(app, `[data-key="${CSS.escape(key)}"]`);
     if (button) flash(button);
     event.preventDefault();
