@@ -4,9 +4,11 @@
 // IntText prints them (plain decimal, "-" when negative).
 
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/services.h"
 
@@ -24,23 +26,67 @@ inline void AppendPiece(std::string& out, const char* piece) {
     out.append(piece);
 }
 
-inline void AppendPiece(std::string& out, int32_t value) {
-    // Most numbers in a question and its log lines (ages, draws) are one or
-    // two digits: those go in as characters, without a copy call.
+// Most numbers in a question and its log lines (ages, draws) are one or two
+// digits: those go in as characters, without a copy call.
+inline char* PutNumber(char* at, int32_t value) {
     if (value >= 0 && value < 100) {
-        if (value >= 10) out.push_back(static_cast<char>('0' + value / 10));
-        out.push_back(static_cast<char>('0' + value % 10));
-        return;
+        if (value >= 10) *at++ = static_cast<char>('0' + value / 10);
+        *at++ = static_cast<char>('0' + value % 10);
+        return at;
     }
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, static_cast<size_t>(end - digits));
+    return std::to_chars(at, at + 11, value).ptr;
 }
 
-// Appends every piece in order.
+inline void AppendPiece(std::string& out, int32_t value) {
+    char digits[11];
+    out.append(digits, static_cast<size_t>(PutNumber(digits, value) - digits));
+}
+
+namespace text_pieces {
+
+// The most characters a piece can take: a literal its length, a number 11.
+template <typename Piece>
+size_t MaxSize(const Piece& piece) {
+    if constexpr (std::is_array_v<Piece>) {
+        return std::extent_v<Piece> - 1;
+    } else if constexpr (std::is_integral_v<Piece>) {
+        return 11;
+    } else {
+        return std::string_view(piece).size();
+    }
+}
+
+template <typename Piece>
+char* Put(char* at, const Piece& piece) {
+    if constexpr (std::is_array_v<Piece>) {
+        std::memcpy(at, piece, std::extent_v<Piece> - 1);
+        return at + std::extent_v<Piece> - 1;
+    } else if constexpr (std::is_integral_v<Piece>) {
+        return PutNumber(at, static_cast<int32_t>(piece));
+    } else {
+        const std::string_view view(piece);
+        std::memcpy(at, view.data(), view.size());
+        return at + view.size();
+    }
+}
+
+}  // namespace text_pieces
+
+// Appends every piece in order. Natively the pieces are written into room
+// made once, the length of each literal known as it is compiled: one call
+// for the whole text instead of one (and a length count) per piece. The
+// size-optimised build appends piece by piece, which takes less code.
 template <typename... Pieces>
 void Append(std::string& out, const Pieces&... pieces) {
+#ifdef __OPTIMIZE_SIZE__
     (AppendPiece(out, pieces), ...);
+#else
+    const size_t start = out.size();
+    out.resize(start + (size_t{0} + ... + text_pieces::MaxSize(pieces)));
+    char* at = out.data() + start;
+    ((at = text_pieces::Put(at, pieces)), ...);
+    out.resize(static_cast<size_t>(at - out.data()));
+#endif
 }
 
 // Replaces `out` with the pieces, keeping its storage.
