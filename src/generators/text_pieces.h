@@ -4,8 +4,8 @@
 // IntText prints them (plain decimal, "-" when negative).
 
 #include <charconv>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -70,6 +70,14 @@ char* Put(char* at, const Piece& piece) {
     }
 }
 
+// Writes the pieces from `at`, which has room for MaxSize of them all, and
+// returns where they end.
+template <typename... Pieces>
+char* PutAll(char* at, const Pieces&... pieces) {
+    ((at = Put(at, pieces)), ...);
+    return at;
+}
+
 }  // namespace text_pieces
 
 // Appends every piece in order. Natively the pieces are written into room
@@ -83,9 +91,8 @@ void Append(std::string& out, const Pieces&... pieces) {
 #else
     const size_t start = out.size();
     out.resize(start + (size_t{0} + ... + text_pieces::MaxSize(pieces)));
-    char* at = out.data() + start;
-    ((at = text_pieces::Put(at, pieces)), ...);
-    out.resize(static_cast<size_t>(at - out.data()));
+    char* end = text_pieces::PutAll(out.data() + start, pieces...);
+    out.resize(static_cast<size_t>(end - out.data()));
 #endif
 }
 
@@ -97,39 +104,28 @@ void Assign(std::string& out, const Pieces&... pieces) {
 }
 
 // Writes log lines built from pieces, straight into the log's own buffer
-// where it offers one, else through one reused line buffer; builds nothing
-// when the log is not listening.
+// where it lends room (natively), else through one reused line buffer;
+// builds nothing when the log is not listening.
 class LineWriter {
 public:
-    explicit LineWriter(DebugLog& log)
-        : log_(log),
-          listening_(log.Listening()),
-          inPlace_(listening_ ? log.LineBuffer() : nullptr) {}
+    explicit LineWriter(DebugLog& log) : log_(log), listening_(log.Listening()) {}
 
     template <typename... Pieces>
     void Write(const Pieces&... pieces) {
         if (!listening_) return;
-        Append(Start(), pieces...);
-        Finish();
+#ifndef __OPTIMIZE_SIZE__
+        if (char* room = log_.LineRoom((size_t{0} + ... + text_pieces::MaxSize(pieces)))) {
+            log_.EndLine(text_pieces::PutAll(room, pieces...));
+            return;
+        }
+#endif
+        Assign(line_, pieces...);
+        log_.Write(line_);
     }
 
 private:
-    std::string& Start() {
-        if (inPlace_ != nullptr) return *inPlace_;
-        line_.clear();
-        return line_;
-    }
-    void Finish() {
-        if (inPlace_ != nullptr) {
-            log_.EndLine();
-        } else {
-            log_.Write(line_);
-        }
-    }
-
     DebugLog& log_;
     bool listening_;
-    std::string* inPlace_;  // the log's buffer, or null
     std::string line_;
 };
 

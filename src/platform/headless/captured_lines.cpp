@@ -8,9 +8,15 @@ void CapturedLines::DropOldest(size_t count) {
     count = std::min(count, ends_.size());
     if (count == 0) return;
     const size_t dropped = ends_[count - 1];
-    text_.erase(0, dropped);
+    std::copy(text_.begin() + static_cast<std::ptrdiff_t>(dropped),
+              text_.begin() + static_cast<std::ptrdiff_t>(used_), text_.begin());
+    used_ -= dropped;
     ends_.erase(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(count));
     for (size_t& end : ends_) end -= dropped;
+}
+
+void CapturedLines::Grow(size_t size) {
+    text_.resize(std::max({used_ + size, 2 * text_.size(), size_t{256}}));
 }
 
 bool operator==(const CapturedLines& lines, const std::vector<std::string>& strings) {

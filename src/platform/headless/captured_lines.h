@@ -3,9 +3,12 @@
 // line written costs an append to the buffer and one offset, never a string
 // of its own, and a buffer emptied per question keeps its storage. Lines are
 // read in place as string views, valid until the lines are next changed.
+// The buffer is kept at its full size, so room lent for a line costs no
+// filling.
 
 #include <compare>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -74,16 +77,23 @@ public:
     using value_type = std::string_view;
 
     void Append(std::string_view line) {
-        text_.append(line);
-        ends_.push_back(text_.size());
+        char* room = Room(line.size());
+        if (!line.empty()) std::memcpy(room, line.data(), line.size());
+        EndLine(room + line.size());
     }
-    // Where the next line is built in place: whatever is appended to it
-    // after the last line becomes a line at EndLine.
-    std::string& Buffer() { return text_; }
-    void EndLine() { ends_.push_back(text_.size()); }
+    // Room for a line of up to `size` characters after the last line: what
+    // is written there, up to `end`, becomes a line at EndLine.
+    char* Room(size_t size) {
+        if (text_.size() - used_ < size) Grow(size);
+        return text_.data() + used_;
+    }
+    void EndLine(const char* end) {
+        used_ = static_cast<size_t>(end - text_.data());
+        ends_.push_back(used_);
+    }
     // Empties the lines, keeping their storage for the lines appended next.
     void Clear() {
-        text_.clear();
+        used_ = 0;
         ends_.clear();
     }
     // Drops the oldest `count` lines (all of them when there are fewer).
@@ -103,7 +113,10 @@ public:
     friend bool operator==(const CapturedLines& lines, const std::vector<std::string>& strings);
 
 private:
-    std::string text_;          // every line, end to end
+    void Grow(size_t size);
+
+    std::vector<char> text_;    // every line, end to end, then spare room
+    size_t used_ = 0;           // how much of text_ the lines take
     std::vector<size_t> ends_;  // where each line ends in text_
 };
 
