@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "generators/divisibility.h"
 #include "generators/shared_draws.h"
 #include "generators/text_pieces.h"
 
@@ -58,7 +59,7 @@ std::optional<StandingRatio> SearchRatios(QuestionState& q, Random& random, Line
                                           std::optional<int32_t> B, RatioParts r) {
     std::optional<StandingRatio> standing;
     for (int32_t i = 2; i <= q.len; ++i) {
-        if (E1 % i != 0 || E2 % i != 0) continue;
+        if (!Divides(i, E1) || !Divides(i, E2)) continue;
         const int32_t g = E1 / i, h = E2 / i;
         lines.Write(" ratio 3 is ", g);
         lines.Write(" ratio 4 is ", h);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -156,10 +158,14 @@ TEST(CapturingLog, ABuiltLineIsItsPiecesInOrderWhereverItIsBuilt) {
         writer.Write(" Daughter age is ", 12);
         writer.Write("Diffrent age is ", -7, "", std::string_view(" years"));
         writer.Write(kLong);
-        writer.Write("M is ", 1);
+        const char* const drawn = "son?";
+        writer.Write("M is ", 1, " ", drawn);
+        // The widest numbers, one after another: the room lent for a line
+        // fits them.
+        writer.Write(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min());
     }
     const std::vector<std::string> expected = {" Daughter age is 12", "Diffrent age is -7 years",
-                                               kLong, "M is 1"};
+                                               kLong, "M is 1 son?", "-2147483648-2147483648"};
     EXPECT_EQ(captured.Lines(), expected);
     EXPECT_EQ(whole.lines, expected);
 }
