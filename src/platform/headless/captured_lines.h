@@ -3,8 +3,8 @@
 // line written costs an append to the buffer and one offset, never a string
 // of its own, and a buffer emptied per question keeps its storage. Lines are
 // read in place as string views, valid until the lines are next changed.
-// The buffer is kept at its full size, so room lent for a line costs no
-// filling.
+// Both buffers are kept at their full size, so room lent for a line costs no
+// filling and ending a line no more than storing where it ends.
 
 #include <compare>
 #include <cstddef>
@@ -89,18 +89,19 @@ public:
     }
     void EndLine(const char* end) {
         used_ = static_cast<size_t>(end - text_.data());
-        ends_.push_back(used_);
+        if (count_ == ends_.size()) GrowEnds();
+        ends_[count_++] = used_;
     }
     // Empties the lines, keeping their storage for the lines appended next.
     void Clear() {
         used_ = 0;
-        ends_.clear();
+        count_ = 0;
     }
     // Drops the oldest `count` lines (all of them when there are fewer).
     void DropOldest(size_t count);
 
-    size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
     std::string_view operator[](size_t index) const {
         const size_t start = index == 0 ? 0 : ends_[index - 1];
         return std::string_view(text_.data() + start, ends_[index] - start);
@@ -114,10 +115,12 @@ public:
 
 private:
     void Grow(size_t size);
+    void GrowEnds();
 
     std::vector<char> text_;    // every line, end to end, then spare room
     size_t used_ = 0;           // how much of text_ the lines take
-    std::vector<size_t> ends_;  // where each line ends in text_
+    std::vector<size_t> ends_;  // where each line ends in text_, then spare room
+    size_t count_ = 0;          // how many of ends_ are lines
 };
 
 }  // namespace aptiquiz::headless
