@@ -19,13 +19,17 @@ inline constexpr std::array<uint32_t, kLargestQuickDivisor + 1> kDivisorMagic = 
 
 // Whether `divisor` (not 0) divides `n`. For n from 0 to 65535 and a divisor
 // from 2 to kLargestQuickDivisor, n * magic wraps to below magic exactly when
-// n is a multiple of the divisor; other values take a division.
+// n is a multiple of the divisor; other values take a division, as does the
+// size-optimised build, where the table and its checks cost more room than
+// they save time.
 inline bool Divides(int32_t divisor, int32_t n) {
-    if (divisor < 2 || divisor > kLargestQuickDivisor || n < 0 || n > 0xFFFF) {
-        return n % divisor == 0;
+#ifndef __OPTIMIZE_SIZE__
+    if (divisor >= 2 && divisor <= kLargestQuickDivisor && n >= 0 && n <= 0xFFFF) {
+        const uint32_t magic = kDivisorMagic[static_cast<size_t>(divisor)];
+        return static_cast<uint32_t>(n) * magic < magic;
     }
-    const uint32_t magic = kDivisorMagic[static_cast<size_t>(divisor)];
-    return static_cast<uint32_t>(n) * magic < magic;
+#endif
+    return n % divisor == 0;
 }
 
 }  // namespace aptiquiz
