@@ -56,16 +56,18 @@ size_t MaxSize(const Piece& piece) {
     }
 }
 
+// Copies nothing for an empty piece: the room for an empty text may be null.
 template <typename Piece>
 char* Put(char* at, const Piece& piece) {
     if constexpr (std::is_array_v<Piece>) {
-        std::memcpy(at, piece, std::extent_v<Piece> - 1);
-        return at + std::extent_v<Piece> - 1;
+        constexpr size_t size = std::extent_v<Piece> - 1;
+        if constexpr (size > 0) std::memcpy(at, piece, size);
+        return at + size;
     } else if constexpr (std::is_integral_v<Piece>) {
         return PutNumber(at, static_cast<int32_t>(piece));
     } else {
         const std::string_view view(piece);
-        std::memcpy(at, view.data(), view.size());
+        if (!view.empty()) std::memcpy(at, view.data(), view.size());
         return at + view.size();
     }
 }

@@ -155,6 +155,7 @@ TEST(CapturingLog, ABuiltLineIsItsPiecesInOrderWhereverItIsBuilt) {
     WholeLineLog whole;
     for (DebugLog* log : {static_cast<DebugLog*>(&captured), static_cast<DebugLog*>(&whole)}) {
         LineWriter writer(*log);
+        writer.Write("");  // first, on a capture with no storage yet
         writer.Write(" Daughter age is ", 12);
         writer.Write("Diffrent age is ", -7, "", std::string_view(" years"));
         writer.Write(kLong);
@@ -164,8 +165,9 @@ TEST(CapturingLog, ABuiltLineIsItsPiecesInOrderWhereverItIsBuilt) {
         // fits them.
         writer.Write(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min());
     }
-    const std::vector<std::string> expected = {" Daughter age is 12", "Diffrent age is -7 years",
-                                               kLong, "M is 1 son?", "-2147483648-2147483648"};
+    const std::vector<std::string> expected = {
+        "",    " Daughter age is 12", "Diffrent age is -7 years",
+        kLong, "M is 1 son?",         "-2147483648-2147483648"};
     EXPECT_EQ(captured.Lines(), expected);
     EXPECT_EQ(whole.lines, expected);
 }
