@@ -44,7 +44,8 @@ inline void AppendPiece(std::string& out, int32_t value) {
 
 namespace text_pieces {
 
-// The most characters a piece can take: a literal its length, a number 11.
+// The most characters a piece can take: a literal (every char array piece is
+// one) its length, a number 11.
 template <typename Piece>
 size_t MaxSize(const Piece& piece) {
     if constexpr (std::is_array_v<Piece>) {
