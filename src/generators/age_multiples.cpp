@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "generators/divisibility.h"
 #include "generators/text_pieces.h"
 
 // The son's ages stay below 40 and the multiples below 31, so every candidate
@@ -36,7 +37,7 @@ void ForEachConsistentPair(int32_t largest, int32_t outerBase, int32_t innerBase
         const int32_t fo = k * outerBase;
         if (fo > kOldestFather) break;
         const int32_t fi = fo - gap;
-        if (fi % innerBase != 0) continue;
+        if (!Divides(innerBase, fi)) continue;
         const int32_t multiple = fi / innerBase;
         if (multiple >= 2 && multiple <= largest) match(fo, fi);
     }

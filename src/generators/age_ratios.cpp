@@ -1,8 +1,11 @@
 #include "generators/age_ratios.h"
 
+#include <algorithm>
+#include <numeric>
 #include <optional>
 #include <string_view>
 
+#include "generators/divisibility.h"
 #include "generators/shared_draws.h"
 #include "generators/text_pieces.h"
 
@@ -50,15 +53,18 @@ struct StandingRatio {
     int32_t o;
 };
 
-// Tries every common divisor i of E1 and E2 from 2 to `bound`; each logs its
-// lines and draws a variant, and the one for the largest divisor stands. With
-// no divisor the question stays unasked.
+// Tries every common divisor i of E1 and E2 (both above 0) from 2 to
+// `q.len`; each logs its lines and draws a variant, and the one for the
+// largest divisor stands. With no divisor the question stays unasked. The
+// common divisors are those of the two's greatest one, and none is larger.
 std::optional<StandingRatio> SearchRatios(QuestionState& q, Random& random, LineWriter& lines,
                                           int32_t E1, int32_t E2, int32_t A,
                                           std::optional<int32_t> B, RatioParts r) {
     std::optional<StandingRatio> standing;
-    for (int32_t i = 2; i <= q.len; ++i) {
-        if (E1 % i != 0 || E2 % i != 0) continue;
+    const int32_t common = std::gcd(E1, E2);
+    const int32_t last = std::min(q.len, common);
+    for (int32_t i = 2; i <= last; ++i) {
+        if (!Divides(i, common)) continue;
         const int32_t g = E1 / i, h = E2 / i;
         lines.Write(" ratio 3 is ", g);
         lines.Write(" ratio 4 is ", h);
@@ -103,19 +109,13 @@ struct Solution {
 // the gap times (r2 - r1) / i, which is never 0, and c2 is the same times k.
 void AppendSolution(QuestionState& q, const Solution& s) {
     const int32_t c3 = s.c2 / s.c1;
-    const auto xSide = [&] { Append(q.solveText, "(", s.r.r2, "x", s.sign, s.shift, ")"); };
-    const auto ySide = [&] { Append(q.solveText, "(", s.r.r1, "x", s.sign, s.shift, ")"); };
-    Append(q.solveText, "x\nThen, ");
-    xSide();
-    Append(q.solveText, "/");
-    ySide();
-    Append(q.solveText, "=", s.h, "/", s.g, "\nor, ", s.g);
-    xSide();
-    Append(q.solveText, "=", s.h);
-    ySide();
-    Append(q.solveText, "\n or,", s.c1, "x=", s.c2, "\nThe value of x= ", c3,
-           "\nThe present age of Y is= (", s.r.r1, "x", c3, s.sign, s.A, ")=", s.Yp,
-           "\nThe present age of X is= (", s.r.r2, "x", c3, s.sign, s.A, ")=", s.Xp, "\n");
+    // X's side (r2 x <sign> shift) over Y's side (r1 x <sign> shift) is h / g.
+    Append(q.solveText, "x\nThen, (", s.r.r2, "x", s.sign, s.shift, ")/(", s.r.r1, "x", s.sign,
+           s.shift, ")=", s.h, "/", s.g, "\nor, ", s.g, "(", s.r.r2, "x", s.sign, s.shift,
+           ")=", s.h, "(", s.r.r1, "x", s.sign, s.shift, ")\n or,", s.c1, "x=", s.c2,
+           "\nThe value of x= ", c3, "\nThe present age of Y is= (", s.r.r1, "x", c3, s.sign, s.A,
+           ")=", s.Yp, "\nThe present age of X is= (", s.r.r2, "x", c3, s.sign, s.A, ")=", s.Xp,
+           "\n");
     Assign(q.solveText1, "\n\n\n\n So answer is = ", q.answer);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "generators/divisibility.h"
 #include "generators/shared_draws.h"
 #include "generators/text_pieces.h"
 
@@ -33,17 +34,15 @@ bool AgesCanBeTrue(int32_t youngestAtEarliest, int32_t elderLead) {
 // The sum's multiple: d = (total - i) / i, accepted when it gives back the
 // total exactly (i divides it).
 std::optional<int32_t> SumMultiple(int32_t total, int32_t i) {
-    const int32_t d = (total - i) / i;
-    if (i * d + i != total) return std::nullopt;
-    return d;
+    if (!Divides(i, total)) return std::nullopt;
+    return (total - i) / i;
 }
 
 // The difference's multiple: W = (F + i) / i, accepted when W * i - i gives
 // back F (i divides it).
 std::optional<int32_t> DifferenceMultiple(int32_t F, int32_t i) {
-    const int32_t W = (F + i) / i;
-    if (W * i - i != F) return std::nullopt;
-    return W;
+    if (!Divides(i, F)) return std::nullopt;
+    return (F + i) / i;
 }
 
 // Calls match(i, multiple, standing) for every younger age i from 2 to `len`

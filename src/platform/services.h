@@ -2,6 +2,7 @@
 // The platform services a screen reaches besides its layout. Each is a small
 // interface; Services bundles references to one front end's implementations.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,12 +23,13 @@ public:
     // costs no formatting; a fault is written regardless.
     virtual bool Listening() const { return true; }
     virtual void Write(const std::string& line) = 0;
-    // A log that keeps its lines end to end in one buffer may hand that
-    // buffer to writers, so a line is built in place and taken by EndLine
-    // instead of copied in whole; null where lines go anywhere else.
-    virtual std::string* LineBuffer() { return nullptr; }
-    // Takes what was appended to LineBuffer() since the last line as a line.
-    virtual void EndLine() {}
+    // A log that keeps its lines end to end in one buffer may lend writers
+    // room for `size` characters at its end, so a line is built in place and
+    // taken by EndLine instead of copied in whole; null where lines go
+    // anywhere else.
+    virtual char* LineRoom(size_t /*size*/) { return nullptr; }
+    // Takes what was written from the room last lent up to `end` as a line.
+    virtual void EndLine(const char* /*end*/) {}
 };
 
 // A log that nobody reads.

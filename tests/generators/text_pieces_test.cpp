@@ -33,5 +33,20 @@ TEST(TextPieces, NumbersPrintAsPlainDecimalEitherSideOfEveryEdge) {
     }
 }
 
+// Every kind of piece a generator passes, appended to a text already there
+// (short, then past what it has room for) and assigned over it.
+TEST(TextPieces, PiecesOfEveryKindGoInWholeAndInOrder) {
+    const char* const drawn = "son?";
+    const std::string story(300, 's');
+    const std::string_view tail = " times the age";
+    std::string out = "If,";
+    Append(out, "\n    ", 12, tail, " of ", drawn, "", -4, story, std::string_view());
+    EXPECT_EQ(out, "If,\n    12 times the age of son?-4" + story);
+    Assign(out, 7, "x", drawn);
+    EXPECT_EQ(out, "7xson?");
+    Assign(out);
+    EXPECT_EQ(out, "");
+}
+
 }  // namespace
 }  // namespace aptiquiz

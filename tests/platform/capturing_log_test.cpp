@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -153,13 +155,19 @@ TEST(CapturingLog, ABuiltLineIsItsPiecesInOrderWhereverItIsBuilt) {
     WholeLineLog whole;
     for (DebugLog* log : {static_cast<DebugLog*>(&captured), static_cast<DebugLog*>(&whole)}) {
         LineWriter writer(*log);
+        writer.Write("");  // first, on a capture with no storage yet
         writer.Write(" Daughter age is ", 12);
         writer.Write("Diffrent age is ", -7, "", std::string_view(" years"));
         writer.Write(kLong);
-        writer.Write("M is ", 1);
+        const char* const drawn = "son?";
+        writer.Write("M is ", 1, " ", drawn);
+        // The widest numbers, one after another: the room lent for a line
+        // fits them.
+        writer.Write(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min());
     }
-    const std::vector<std::string> expected = {" Daughter age is 12", "Diffrent age is -7 years",
-                                               kLong, "M is 1"};
+    const std::vector<std::string> expected = {
+        "",    " Daughter age is 12", "Diffrent age is -7 years",
+        kLong, "M is 1 son?",         "-2147483648-2147483648"};
     EXPECT_EQ(captured.Lines(), expected);
     EXPECT_EQ(whole.lines, expected);
 }

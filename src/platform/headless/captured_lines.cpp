@@ -5,12 +5,24 @@
 namespace aptiquiz::headless {
 
 void CapturedLines::DropOldest(size_t count) {
-    count = std::min(count, ends_.size());
+    count = std::min(count, count_);
     if (count == 0) return;
     const size_t dropped = ends_[count - 1];
-    text_.erase(0, dropped);
-    ends_.erase(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(count));
-    for (size_t& end : ends_) end -= dropped;
+    std::copy(text_.begin() + static_cast<std::ptrdiff_t>(dropped),
+              text_.begin() + static_cast<std::ptrdiff_t>(used_), text_.begin());
+    used_ -= dropped;
+    std::copy(ends_.begin() + static_cast<std::ptrdiff_t>(count),
+              ends_.begin() + static_cast<std::ptrdiff_t>(count_), ends_.begin());
+    count_ -= count;
+    for (size_t i = 0; i < count_; ++i) ends_[i] -= dropped;
+}
+
+void CapturedLines::Grow(size_t size) {
+    text_.resize(std::max({used_ + size, 2 * text_.size(), size_t{256}}));
+}
+
+void CapturedLines::GrowEnds() {
+    ends_.resize(std::max(2 * ends_.size(), size_t{64}));
 }
 
 bool operator==(const CapturedLines& lines, const std::vector<std::string>& strings) {

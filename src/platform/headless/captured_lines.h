@@ -3,9 +3,12 @@
 // line written costs an append to the buffer and one offset, never a string
 // of its own, and a buffer emptied per question keeps its storage. Lines are
 // read in place as string views, valid until the lines are next changed.
+// Both buffers are kept at their full size, so room lent for a line costs no
+// filling and ending a line no more than storing where it ends.
 
 #include <compare>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -74,23 +77,31 @@ public:
     using value_type = std::string_view;
 
     void Append(std::string_view line) {
-        text_.append(line);
-        ends_.push_back(text_.size());
+        char* room = Room(line.size());
+        if (!line.empty()) std::memcpy(room, line.data(), line.size());
+        EndLine(room + line.size());
     }
-    // Where the next line is built in place: whatever is appended to it
-    // after the last line becomes a line at EndLine.
-    std::string& Buffer() { return text_; }
-    void EndLine() { ends_.push_back(text_.size()); }
+    // Room for a line of up to `size` characters after the last line: what
+    // is written there, up to `end`, becomes a line at EndLine.
+    char* Room(size_t size) {
+        if (text_.size() - used_ < size) Grow(size);
+        return text_.data() + used_;
+    }
+    void EndLine(const char* end) {
+        used_ = static_cast<size_t>(end - text_.data());
+        if (count_ == ends_.size()) GrowEnds();
+        ends_[count_++] = used_;
+    }
     // Empties the lines, keeping their storage for the lines appended next.
     void Clear() {
-        text_.clear();
-        ends_.clear();
+        used_ = 0;
+        count_ = 0;
     }
     // Drops the oldest `count` lines (all of them when there are fewer).
     void DropOldest(size_t count);
 
-    size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
     std::string_view operator[](size_t index) const {
         const size_t start = index == 0 ? 0 : ends_[index - 1];
         return std::string_view(text_.data() + start, ends_[index] - start);
@@ -103,8 +114,13 @@ public:
     friend bool operator==(const CapturedLines& lines, const std::vector<std::string>& strings);
 
 private:
-    std::string text_;          // every line, end to end
-    std::vector<size_t> ends_;  // where each line ends in text_
+    void Grow(size_t size);
+    void GrowEnds();
+
+    std::vector<char> text_;    // every line, end to end, then spare room
+    size_t used_ = 0;           // how much of text_ the lines take
+    std::vector<size_t> ends_;  // where each line ends in text_, then spare room
+    size_t count_ = 0;          // how many of ends_ are lines
 };
 
 }  // namespace aptiquiz::headless

@@ -127,8 +127,8 @@ void CapturingLog::Write(const std::string& line) {
     if (echo_) echo_(line);
 }
 
-void CapturingLog::EndLine() {
-    lines_.EndLine();
+void CapturingLog::EndLine(const char* end) {
+    lines_.EndLine(end);
     if (echo_) echo_(lines_.back());
 }
 

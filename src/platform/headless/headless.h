@@ -293,8 +293,8 @@ public:
     void SetListening(bool listening) { listening_ = listening; }
     bool Listening() const override { return listening_; }
     void Write(const std::string& line) override;
-    std::string* LineBuffer() override { return &lines_.Buffer(); }
-    void EndLine() override;
+    char* LineRoom(size_t size) override { return lines_.Room(size); }
+    void EndLine(const char* end) override;
     const CapturedLines& Lines() const { return lines_; }
     // Forgets every line; their storage is kept for the lines written next,
     // so a log cleared per question stops allocating once warm.
