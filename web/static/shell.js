@@ -228,7 +228,8 @@ async function main() {
   });
   settleFocus = installFocus(app);
   document.documentElement.dataset.ready = 'true';
-  game.start(firstScreen(), seed(), params.has('log'));
+  const first = firstScreen();
+  game.start(first, seed(), params.has('log'));
   putArrivingScreen();  // no tap to keep short: the first screen goes in at once
   requestAnimationFrame(frame);
   // Sound is made ready, and the offline cache filled, while the player
@@ -236,7 +237,6 @@ async function main() {
   const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 500));
   idle(() => withAudio((audio) => audio.prepareAudio()), { timeout: 3000 });
   // The first screen warms up first: its panels have not been laid out yet.
-  const first = firstScreen();
   const screens = [first, ...[...document.querySelectorAll(SCREEN_MARKUP)].map((markup) => markup.dataset.screen)
     .filter((name) => name !== first).sort((a, b) => (b === 'Pattern') - (a === 'Pattern'))];
   // Not in the first second, when a quick player's first tap may come.
