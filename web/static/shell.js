@@ -4,7 +4,7 @@
 // ever goes into the page as textContent.
 
 import createAptiquiz from './aptiquiz.js';
-import { attachFit, runPendingFits } from './shell/fit.js';
+import { attachFit, fitSizes, runPendingFits } from './shell/fit.js';
 import { focusHome, installFocus } from './shell/focus.js';
 import { historyDatabase, historyWritten, loadHistory, takeHistory } from './shell/history.js';
 import { installInput } from './shell/input.js';
@@ -239,7 +239,6 @@ async function main() {
   // The first screen warms up first: its panels have not been laid out yet.
   const screens = [first, ...[...document.querySelectorAll(SCREEN_MARKUP)].map((markup) => markup.dataset.screen)
     .filter((name) => name !== first).sort((a, b) => (b === 'Pattern') - (a === 'Pattern'))];
-  // Not in the first second, when a quick player's first tap may come.
   const warmUp = {
     idle,
     screen: (name) => {
@@ -248,10 +247,14 @@ async function main() {
       return null;
     },
     box: () => ({ width: app.clientWidth, height: app.clientHeight }),
+    fitSizes,
   };
-  setTimeout(() => import('./shell/warm-up.js')
+  // From the first idle period: one piece is a short task, so a quick
+  // player's first tap waits little, and the first screen's own panels (a
+  // verdict) are warm before a quick answer opens them.
+  idle(() => import('./shell/warm-up.js')
     .then((module) => module.warmUpScreens(screens, warmUp))
-    .catch((error) => console.log('Module not loaded: ' + error)), 1000);
+    .catch((error) => console.log('Module not loaded: ' + error)));
   // So are the modules of the first answer and of the progress screens,
   // those screens' styles, and the tab's icon: an SVG picture, which the
   // browser draws in a document of its own (some 10 ms of a phone's main

@@ -11,6 +11,19 @@
 // handler.
 
 const MIN_PIXELS = 15;
+// Shrunk sizes come in whole steps: the first use of a font size costs the
+// browser a font lookup and fresh text shapes (some 10 ms of a slow phone's
+// main thread), so a few sizes that the idle warm-up can lay out ahead
+// (fitSizes) beat a new size for nearly every row.
+const STEP_PIXELS = 2;
+const steppedSize = (scaled) => Math.max(MIN_PIXELS, Math.floor(scaled / STEP_PIXELS) * STEP_PIXELS);
+
+// Every size that shrinking text of `natural` pixels can give it.
+export function fitSizes(natural) {
+  const sizes = [MIN_PIXELS];
+  for (let size = steppedSize(MIN_PIXELS + STEP_PIXELS); size < natural; size += STEP_PIXELS) sizes.push(size);
+  return sizes;
+}
 const pending = new Set();
 function collect(records) {
   for (const record of records) {
@@ -29,8 +42,8 @@ function reset(node) {
 function shrink(node) {
   if (!node.textContent || node.scrollWidth <= node.clientWidth) return;
   const natural = parseFloat(getComputedStyle(node).fontSize);
-  const scaled = Math.floor(natural * (node.clientWidth / node.scrollWidth) * 10) / 10;
-  node.style.fontSize = `${Math.max(MIN_PIXELS, scaled)}px`;
+  const scaled = natural * (node.clientWidth / node.scrollWidth);
+  node.style.fontSize = `${steppedSize(scaled)}px`;
   // Too long even when small: let it break where it must.
   if (scaled < MIN_PIXELS) node.style.overflowWrap = 'anywhere';
 }

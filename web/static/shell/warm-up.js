@@ -24,6 +24,19 @@ function pieces(root) {
   return found;
 }
 
+// Text that the game writes at run time: the fonts of an empty element are
+// never looked up, so a stand-in (letters, digits and signs) goes in its place.
+const SAMPLE_TEXT = 'Aa Bb 0123456789 +-=,.?';
+const SAMPLE_TERMS = 'A,C,E,G,I,K,M,80,82,-84';
+const isTextSlot = (node) => node.childElementCount === 0 && node.textContent === '' &&
+  !(node instanceof HTMLInputElement) && node.namespaceURI === 'http://www.w3.org/1999/xhtml';
+
+function withSampleText(piece) {
+  for (const node of [piece, ...piece.querySelectorAll('*')]) {
+    if (isTextSlot(node)) node.textContent = SAMPLE_TEXT;
+  }
+}
+
 // The ancestors copied bare, the piece itself whole and shown: the panels a
 // screen opens later (a verdict, a solution) warm up too.
 function pieceCopy(chain) {
@@ -36,13 +49,41 @@ function pieceCopy(chain) {
     parent = copy;
   }
   for (const node of [parent, ...parent.querySelectorAll('[hidden]')]) node.hidden = false;
-  return top;
+  return { top, piece: parent };
+}
+
+const chainTo = (root, node) => {
+  const chain = [];
+  for (let at = node; at && at !== root.parentNode; at = at.parentElement) chain.unshift(at);
+  return chain;
+};
+
+// What to lay out for `root`: its pieces with stand-in text, then each row
+// that shrinks to fit (data-fit) as a row of terms, at its own size and then
+// at every size shrinking can give it (`fitSizes`).
+function workFor(root, fitSizes) {
+  const work = pieces(root).map((chain) => ({ chain, dress: withSampleText }));
+  for (const node of root.querySelectorAll('[data-fit]')) {
+    const chain = chainTo(root, node);
+    const asTerms = (size) => (piece) => {
+      piece.classList.add('is-terms');
+      piece.textContent = SAMPLE_TERMS;
+      if (size) piece.style.fontSize = `${size}px`;
+    };
+    work.push({
+      chain,
+      dress: asTerms(0),
+      then: (piece) => fitSizes(parseFloat(getComputedStyle(piece).fontSize))
+        .map((size) => ({ chain, dress: asTerms(size) })),
+    });
+  }
+  return work;
 }
 
 // Lays out the screens `names`, one piece per idle period. `screen` gives a
 // new copy of a screen's markup, or null while its styles are still to come
 // (it is tried again after the others); `box` is the size screens take.
-export function warmUpScreens(names, { idle, screen, box }) {
+export function warmUpScreens(names, { idle, screen, box, fitSizes }) {
   const queue = [...names];
   let work = [];
   const step = () => {
@@ -50,7 +91,7 @@ export function warmUpScreens(names, { idle, screen, box }) {
       const name = queue.shift();
       if (name === undefined) return;
       const root = screen(name);
-      if (root) work = pieces(root);
+      if (root) work = workFor(root, fitSizes);
       else queue.push(name);
       idle(step, { timeout: 5000 });
       return;
@@ -61,9 +102,13 @@ export function warmUpScreens(names, { idle, screen, box }) {
     host.setAttribute('aria-hidden', 'true');
     const { width, height } = box();
     host.style.cssText = `position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;contain:strict;width:${width}px;height:${height}px`;
-    host.append(pieceCopy(work.shift()));
+    const item = work.shift();
+    const { top, piece } = pieceCopy(item.chain);
+    item.dress(piece);
+    host.append(top);
     document.body.append(host);
-    host.firstElementChild.getBoundingClientRect();  // lays it out
+    top.getBoundingClientRect();  // lays it out
+    if (item.then) work.unshift(...item.then(piece));
     host.remove();
     idle(step, { timeout: 5000 });
   };
