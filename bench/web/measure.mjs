@@ -120,16 +120,19 @@ async function evaluateInPage(cdp, expression) {
   return (await cdp.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
 }
 
-// From a tap's pointerdown to the first frame drawn after the page shows
-// the tap's effect.
+// A tap as a phone delivers it: the finger comes down in one task and lifts
+// in another, a moment later (the test driver's click would press and release
+// in one task, which no phone does). Timed from the release, when the tap
+// takes effect, to the first frame drawn after the page shows the effect.
+const TAP_HOLD_MS = 80;
 async function tapLatency(page, selector, effectShown) {
   const box = await page.locator(`#app ${selector}`).first().boundingBox();
   await page.evaluate((shown) => {
-    window.__tap = { down: 0, shown: 0 };
-    document.addEventListener('pointerdown', (event) => { window.__tap.down = event.timeStamp; }, { once: true, capture: true });
+    window.__tap = { up: 0, shown: 0 };
+    document.addEventListener('pointerup', (event) => { window.__tap.up = event.timeStamp; }, { once: true, capture: true });
     const check = new Function(`return (${shown})();`);
     const watch = () => {
-      if (window.__tap.down && check()) {
+      if (window.__tap.up && check()) {
         requestAnimationFrame(() => { window.__tap.shown = performance.now(); });
         return;
       }
@@ -137,9 +140,12 @@ async function tapLatency(page, selector, effectShown) {
     };
     requestAnimationFrame(watch);
   }, effectShown.toString());
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.waitForTimeout(TAP_HOLD_MS);
+  await page.mouse.up();
   await page.waitForFunction(() => window.__tap.shown > 0);
-  return page.evaluate(() => window.__tap.shown - window.__tap.down);
+  return page.evaluate(() => window.__tap.shown - window.__tap.up);
 }
 
 async function stageOnQuizScreen(browser, throttle, stubScreenshots) {

@@ -63,3 +63,25 @@ test('a first visit fetches at most 100 KB, and every versioned file is named by
     assert.match(path.basename(file), /\.[0-9a-f]{8,}\.(wasm|js|css)$/, 'versioned by contents');
   }
 });
+
+// The loading mark waits a moment before it shows (a quick start never draws
+// it), so on a slow line it must still come, and go once the game is in.
+test('a slow first visit shows the loading mark until the menu is in', async () => {
+  const context = await phoneContext(browser, { serviceWorkers: 'block' });
+  const page = await context.newPage();
+  let releaseGame;
+  const gameHeld = new Promise((resolve) => { releaseGame = resolve; });
+  await page.route('**/*.wasm', async (route) => {
+    await gameHeld;
+    await route.continue();
+  });
+  await page.goto(server.url + '?ads=off&seed=1', { waitUntil: 'domcontentloaded' });
+  const mark = page.locator('#app .boot');
+  await mark.waitFor({ state: 'visible' });
+  assert.equal(await mark.getAttribute('aria-label'), 'Loading');
+  releaseGame();
+  await screen(page).waitFor();
+  assert.equal(await screen(page).getAttribute('data-screen'), 'Main');
+  assert.equal(await mark.count(), 0, 'the loading mark stays after the menu came');
+  await context.close();
+});
