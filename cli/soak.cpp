@@ -7,6 +7,7 @@
 
 #include "app/headless/headless_app.h"
 #include "coin_ledger.h"
+#include "platform/history.h"
 #include "platform/number_text.h"
 #include "platform/random.h"
 #include "recent_output.h"
@@ -32,7 +33,11 @@ constexpr std::string_view kQuiz = "Pattern";
 constexpr std::string_view kResult = "GameOver";
 constexpr int kQuestionsPerStage = 10;
 constexpr int64_t kMovesWithoutAStage = 20'000;
-// Growth allowed between the memory sample at stage 1,000 and the end.
+// Growth allowed between the memory sample taken once memory is settled and
+// the end. It is settled from stage 1,000 on, and once the history keeps as
+// many records as it ever will (it fills up to its capacity first, some
+// 27 MB at 10 questions a stage: a bounded store, not a leak).
+constexpr int64_t kSettledFromStage = 1'000;
 constexpr int64_t kFlatMemoryKiB = 4 * 1024;
 constexpr int64_t kDay = 24 * 3600 * kTicksPerSecond;
 
@@ -88,6 +93,7 @@ public:
 
     void Move();
     const std::optional<std::string>& failure() const { return failure_; }
+    bool historyFull() const { return app_.platform.history.Count() >= kHistoryCapacity; }
     SoakReport& report() { return report_; }
     int32_t coins() const { return keys::kPoints.Read(ledger_); }
     int64_t coinChanges() const { return ledger_.changes(); }
@@ -374,16 +380,22 @@ bool IsCheckpoint(int64_t stage) {
 SoakReport RunSoak(int64_t stages, uint32_t seed, std::ostream& out) {
     SoakPlayer player(seed);
     int64_t lastCheckpoint = -1;
-    int64_t memoryAtThousand = 0;
+    int64_t settledStage = 0;
+    int64_t memoryWhenSettled = 0;
     while (!player.failure() && player.report().stages < stages) {
         player.Move();
         const int64_t done = player.report().stages;
         if (IsCheckpoint(done) && done != lastCheckpoint) {
             lastCheckpoint = done;
             const auto [resident, peak] = MemoryKiB();
-            if (done == 1'000) memoryAtThousand = resident;
             out << "soak: stage " << done << ": " << resident << " KiB resident, " << peak
                 << " KiB peak\n";
+        }
+        if (settledStage == 0 && done >= kSettledFromStage && player.historyFull()) {
+            settledStage = done;
+            memoryWhenSettled = MemoryKiB().first;
+            out << "soak: stage " << done << ": history full, " << memoryWhenSettled
+                << " KiB resident\n";
         }
     }
     SoakReport report = player.report();
@@ -391,10 +403,11 @@ SoakReport RunSoak(int64_t stages, uint32_t seed, std::ostream& out) {
     const auto [resident, peak] = MemoryKiB();
     // Sanitizers hold freed memory back for a while: only a plain build's
     // resident size says whether memory stays flat.
-    if (!report.failure && !kSanitized && memoryAtThousand > 0 &&
-        resident - memoryAtThousand > kFlatMemoryKiB) {
-        report.failure = "memory grew from " + std::to_string(memoryAtThousand) + " KiB at stage " +
-                         "1000 to " + std::to_string(resident) + " KiB";
+    if (!report.failure && !kSanitized && settledStage > 0 &&
+        resident - memoryWhenSettled > kFlatMemoryKiB) {
+        report.failure = "memory grew from " + std::to_string(memoryWhenSettled) +
+                         " KiB at stage " + std::to_string(settledStage) + " to " +
+                         std::to_string(resident) + " KiB";
     }
     if (report.failure) {
         out << "soak: seed " << seed << ", " << *report.failure << "\n";

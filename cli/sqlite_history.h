@@ -21,7 +21,7 @@ namespace aptiquiz::cli {
 
 class SqliteHistory final : public HistoryStore {
 public:
-    static constexpr size_t kCapacity = 20000;
+    static constexpr size_t kCapacity = kHistoryCapacity;
     static constexpr int kSchemaVersion = 2;
     using Report = std::function<void(const std::string&)>;
 

@@ -149,7 +149,7 @@ async function tapLatency(page, selector, effectShown) {
 }
 
 async function stageOnQuizScreen(browser, throttle, stubScreenshots) {
-  const run = await instrumentedPage(browser, '?ads=off&screen=Pattern&log', throttle, async (page) => {
+  const run = await instrumentedPage(browser, '?ads=off&screen=Pattern&log&seed=1', throttle, async (page) => {
     await page.addInitScript(() => { localStorage.setItem('aptiquiz:min', '1'); localStorage.setItem('aptiquiz:max', '22'); });
     if (stubScreenshots) {
       await page.route('**/vendor/html-to-image*.js', (route) => route.fulfill({
@@ -187,7 +187,15 @@ async function playOneStage(page, from) {
     const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
     const control = (selector) => document.querySelector(`#app ${selector}`);
     const tap = async (selector) => { control(selector).click(); await sleep(120); };
-    const until = async (check) => { while (!check()) await sleep(30); };
+    // A stage that stops answering fails the run with what it waited for,
+    // rather than leaving the measurement waiting for ever.
+    const until = async (check) => {
+      const deadline = performance.now() + 30000;
+      while (!check()) {
+        if (performance.now() > deadline) throw new Error(`stage stuck waiting for ${check}`);
+        await sleep(30);
+      }
+    };
     let line = start;
     for (let question = 0; question < 10; question++) {
       let answer = null;
@@ -373,7 +381,7 @@ try {
   const fullSpeed = await stageOnQuizScreen(browser, 0, false);
 
   // Memory over many stages (full speed).
-  const long = await instrumentedPage(browser, '?ads=off&screen=Pattern&log', 0, (page) => page.addInitScript(() => {
+  const long = await instrumentedPage(browser, '?ads=off&screen=Pattern&log&seed=1', 0, (page) => page.addInitScript(() => {
     localStorage.setItem('aptiquiz:min', '1');
     localStorage.setItem('aptiquiz:max', '22');
   }));

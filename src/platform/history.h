@@ -39,6 +39,9 @@ struct QuestionRecord {
     int32_t points = 0;
 };
 
+// Every store keeps the newest this many records; past it the oldest goes.
+inline constexpr size_t kHistoryCapacity = 20000;
+
 class HistoryStore {
 public:
     virtual ~HistoryStore() = default;

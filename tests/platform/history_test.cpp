@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/headless/headless.h"
 #include "platform/history.h"
 #include "platform/memory_history.h"
 #include "platform/recording_random.h"
@@ -31,6 +32,20 @@ TEST(MemoryHistoryTest, NewestFirstAndTheOldestGoesPastCapacity) {
     EXPECT_EQ(newest[0].generator, 5);
     EXPECT_EQ(newest[2].generator, 3);
     EXPECT_EQ(history.Newest(1).size(), 1u);
+}
+
+// The scenario runner plays any number of stages in one process: its history
+// keeps what the stored ones keep, so memory stops growing once it is full.
+TEST(MemoryHistoryTest, TheHeadlessPlatformKeepsAsManyAsTheStores) {
+    headless::HeadlessPlatform platform;
+    QuestionRecord record;
+    for (size_t i = 0; i < kHistoryCapacity + 2; ++i) {
+        record.generator = static_cast<int32_t>(i % 94) + 1;
+        platform.history.Append(record);
+    }
+    EXPECT_EQ(platform.history.Count(), kHistoryCapacity);
+    EXPECT_EQ(platform.history.Newest(1).front().generator,
+              static_cast<int32_t>((kHistoryCapacity + 1) % 94) + 1);
 }
 
 TEST(HistoryVerdictTest, NamesRoundTrip) {

@@ -18,7 +18,7 @@ namespace aptiquiz::web {
 class WebHistory final : public HistoryStore {
 public:
     // The database keeps as many; the mirror too.
-    static constexpr size_t kCapacity = 20000;
+    static constexpr size_t kCapacity = kHistoryCapacity;
 
     // Adds stored records from the shell (packed, oldest first; the shell
     // hands them over in chunks). Returns how many could not be read (and

@@ -358,7 +358,7 @@ public:
     CapturingLog log;
     ScriptedInput input;
     ScriptedRandom random;
-    MemoryHistory history;
+    MemoryHistory history{kHistoryCapacity};
 
 private:
     std::unique_ptr<MersenneRandom> fallback_;
