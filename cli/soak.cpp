@@ -1,5 +1,7 @@
 #include "soak.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -34,9 +36,10 @@ constexpr std::string_view kResult = "GameOver";
 constexpr int kQuestionsPerStage = 10;
 constexpr int64_t kMovesWithoutAStage = 20'000;
 // Growth allowed between the memory sample taken once memory is settled and
-// the end. It is settled from stage 1,000 on, and once the history keeps as
-// many records as it ever will (it fills up to its capacity first, some
-// 27 MB at 10 questions a stage: a bounded store, not a leak).
+// the end. It is settled from stage 1,000 on, once the history is full and
+// every record in it came after it first filled: a bounded store, but it
+// fills first, and the first stages' records (short patterns, before other
+// categories open) are smaller than the ones that replace them.
 constexpr int64_t kSettledFromStage = 1'000;
 constexpr int64_t kFlatMemoryKiB = 4 * 1024;
 constexpr int64_t kDay = 24 * 3600 * kTicksPerSecond;
@@ -79,6 +82,15 @@ std::pair<int64_t, int64_t> MemoryKiB() {
     return {resident, peak};
 }
 
+// What the heap holds now, in KiB. Growth is judged on this, not on the
+// resident size: the allocator keeps freed memory for reuse, so one large
+// passing read (the Progress screen copies the whole history) raises the
+// resident size for good without anything being held.
+int64_t HeapInUseKiB() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<int64_t>((info.uordblks + info.hblkhd) / 1024);
+}
+
 class SoakPlayer {
 public:
     explicit SoakPlayer(uint32_t seed)
@@ -93,7 +105,12 @@ public:
 
     void Move();
     const std::optional<std::string>& failure() const { return failure_; }
-    bool historyFull() const { return app_.platform.history.Count() >= kHistoryCapacity; }
+    bool historySettled() const {
+        const auto& history = app_.platform.history;
+        if (history.Count() < kHistoryCapacity) return false;
+        const std::vector<QuestionRecord> newest = history.Newest(1);  // ids count the records
+        return !newest.empty() && newest.front().id >= static_cast<int64_t>(2 * kHistoryCapacity);
+    }
     SoakReport& report() { return report_; }
     int32_t coins() const { return keys::kPoints.Read(ledger_); }
     int64_t coinChanges() const { return ledger_.changes(); }
@@ -391,23 +408,24 @@ SoakReport RunSoak(int64_t stages, uint32_t seed, std::ostream& out) {
             out << "soak: stage " << done << ": " << resident << " KiB resident, " << peak
                 << " KiB peak\n";
         }
-        if (settledStage == 0 && done >= kSettledFromStage && player.historyFull()) {
+        if (settledStage == 0 && done >= kSettledFromStage && player.historySettled()) {
             settledStage = done;
-            memoryWhenSettled = MemoryKiB().first;
-            out << "soak: stage " << done << ": history full, " << memoryWhenSettled
-                << " KiB resident\n";
+            memoryWhenSettled = HeapInUseKiB();
+            out << "soak: stage " << done << ": history settled, " << memoryWhenSettled
+                << " KiB in use\n";
         }
     }
     SoakReport report = player.report();
     report.failure = player.failure();
     const auto [resident, peak] = MemoryKiB();
+    const int64_t inUse = HeapInUseKiB();
     // Sanitizers hold freed memory back for a while: only a plain build's
-    // resident size says whether memory stays flat.
+    // heap says whether memory stays flat.
     if (!report.failure && !kSanitized && settledStage > 0 &&
-        resident - memoryWhenSettled > kFlatMemoryKiB) {
+        inUse - memoryWhenSettled > kFlatMemoryKiB) {
         report.failure = "memory grew from " + std::to_string(memoryWhenSettled) +
-                         " KiB at stage " + std::to_string(settledStage) + " to " +
-                         std::to_string(resident) + " KiB";
+                         " KiB in use at stage " + std::to_string(settledStage) + " to " +
+                         std::to_string(inUse) + " KiB";
     }
     if (report.failure) {
         out << "soak: seed " << seed << ", " << *report.failure << "\n";
@@ -415,7 +433,8 @@ SoakReport RunSoak(int64_t stages, uint32_t seed, std::ostream& out) {
     }
     out << "soak: " << report.stages << " stages, " << report.questions << " questions, "
         << report.moves << " moves; " << player.coins() << " coins after " << player.coinChanges()
-        << " changes; " << resident << " KiB resident, " << peak << " KiB peak\n";
+        << " changes; " << inUse << " KiB in use, " << resident << " KiB resident, " << peak
+        << " KiB peak\n";
     return report;
 }
 
