@@ -24,6 +24,7 @@ export function fitSizes(natural) {
   for (let size = steppedSize(MIN_PIXELS + STEP_PIXELS); size < natural; size += STEP_PIXELS) sizes.push(size);
   return sizes;
 }
+
 const pending = new Set();
 function collect(records) {
   for (const record of records) {
