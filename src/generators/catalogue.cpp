@@ -116,6 +116,56 @@ constexpr CatalogueEntry kCatalogue[] = {
     {92, "ratio_2", "Ratio", ratio_2},
     {93, "ratio_3", "Ratio", ratio_3},
     {94, "ratio_4", "Ratio", ratio_4},
+    // The newer families, eight generators each. They join the catalogue
+    // (kLastGenerator) once every family is built and its category has a tile.
+    {95, "interest_1", "Interest", nullptr},
+    {96, "interest_2", "Interest", nullptr},
+    {97, "interest_3", "Interest", nullptr},
+    {98, "interest_4", "Interest", nullptr},
+    {99, "interest_5", "Interest", nullptr},
+    {100, "interest_6", "Interest", nullptr},
+    {101, "interest_7", "Interest", nullptr},
+    {102, "interest_8", "Interest", nullptr},
+    {103, "profit_loss_1", "Profit and Loss", nullptr},
+    {104, "profit_loss_2", "Profit and Loss", nullptr},
+    {105, "profit_loss_3", "Profit and Loss", nullptr},
+    {106, "profit_loss_4", "Profit and Loss", nullptr},
+    {107, "profit_loss_5", "Profit and Loss", nullptr},
+    {108, "profit_loss_6", "Profit and Loss", nullptr},
+    {109, "profit_loss_7", "Profit and Loss", nullptr},
+    {110, "profit_loss_8", "Profit and Loss", nullptr},
+    {111, "average_1", "Averages", nullptr},
+    {112, "average_2", "Averages", nullptr},
+    {113, "average_3", "Averages", nullptr},
+    {114, "average_4", "Averages", nullptr},
+    {115, "average_5", "Averages", nullptr},
+    {116, "average_6", "Averages", nullptr},
+    {117, "average_7", "Averages", nullptr},
+    {118, "average_8", "Averages", nullptr},
+    {119, "mixture_1", "Mixtures", nullptr},
+    {120, "mixture_2", "Mixtures", nullptr},
+    {121, "mixture_3", "Mixtures", nullptr},
+    {122, "mixture_4", "Mixtures", nullptr},
+    {123, "mixture_5", "Mixtures", nullptr},
+    {124, "mixture_6", "Mixtures", nullptr},
+    {125, "mixture_7", "Mixtures", nullptr},
+    {126, "mixture_8", "Mixtures", nullptr},
+    {127, "simplification_1", "Simplification", nullptr},
+    {128, "simplification_2", "Simplification", nullptr},
+    {129, "simplification_3", "Simplification", nullptr},
+    {130, "simplification_4", "Simplification", nullptr},
+    {131, "simplification_5", "Simplification", nullptr},
+    {132, "simplification_6", "Simplification", nullptr},
+    {133, "simplification_7", "Simplification", nullptr},
+    {134, "simplification_8", "Simplification", nullptr},
+    {135, "data_interpretation_1", "Data Interpretation", nullptr},
+    {136, "data_interpretation_2", "Data Interpretation", nullptr},
+    {137, "data_interpretation_3", "Data Interpretation", nullptr},
+    {138, "data_interpretation_4", "Data Interpretation", nullptr},
+    {139, "data_interpretation_5", "Data Interpretation", nullptr},
+    {140, "data_interpretation_6", "Data Interpretation", nullptr},
+    {141, "data_interpretation_7", "Data Interpretation", nullptr},
+    {142, "data_interpretation_8", "Data Interpretation", nullptr},
 };
 
 constexpr Category kCategories[] = {
@@ -129,7 +179,7 @@ constexpr Category kCategories[] = {
 }  // namespace
 
 std::span<const CatalogueEntry> Catalogue() {
-    return kCatalogue;
+    return std::span(kCatalogue).first(kLastGenerator);
 }
 
 const CatalogueEntry* FindGenerator(int32_t number) {

@@ -33,6 +33,7 @@ void ResetQuestionSlots(QuestionState& q) {
     q.textInput.clear();
     q.solveText.clear();
     q.solveText1.clear();
+    q.facts.clear();
 }
 
 void DrawLen(QuestionState& q, Random& random) {

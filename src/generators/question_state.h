@@ -12,6 +12,17 @@
 
 namespace aptiquiz {
 
+enum class FigureKind { kInteger, kMoney, kPercent };
+
+// One figure a question states, by the name its templates use. `value` is in
+// units of 10^-places (places 0: whole units).
+struct StatedFigure {
+    std::string name;
+    int64_t value = 0;
+    FigureKind kind = FigureKind::kInteger;
+    int32_t places = 0;
+};
+
 struct QuestionState {
     int32_t len = 0;
     int32_t answer = 0;
@@ -37,6 +48,10 @@ struct QuestionState {
     std::string textInput;
     std::string solveText;
     std::string solveText1;
+
+    // The figures a templated question states (empty for the families
+    // written piece by piece): what checks and exports read.
+    std::vector<StatedFigure> facts;
 };
 
 // A generator: fills the state from its draws, writes its log lines.
