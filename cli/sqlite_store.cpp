@@ -198,6 +198,50 @@ bool SqliteStore::SaveUnsaved() {
     return saved;
 }
 
+// The read and the write in one write transaction, so that what another
+// process adds in between is kept. When the database cannot be written the
+// sum is kept unsaved, as Set keeps a value.
+int32_t SqliteStore::AddInt(std::string_view key, int32_t delta, const IntBounds& bounds) {
+    const bool locked =
+        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const std::string why = locked ? "" : sqlite3_errmsg(db_);
+    const int32_t sum = BoundedSum(Get(key), delta, bounds);
+    const std::string text = IntText(sum);
+    cache_.insert_or_assign(std::string(key), text);
+    unsaved_.emplace(key);
+    if (!locked) {
+        NoteSaveOutcome(false, why);
+        return sum;
+    }
+    if (WriteInTransaction(key, text)) {
+        unsaved_.erase(unsaved_.find(key));
+        NoteSaveOutcome(true, "");
+        if (!unsaved_.empty()) SaveUnsaved();
+    }
+    return sum;
+}
+
+// Writes one value inside the open transaction and commits it; rolls back
+// and reports when that fails.
+bool SqliteStore::WriteInTransaction(std::string_view key, const std::string& value) {
+    sqlite3_stmt* statement = nullptr;
+    bool saved = sqlite3_prepare_v2(db_, kUpsert, -1, &statement, nullptr) == SQLITE_OK;
+    if (saved) {
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()),
+                          SQLITE_STATIC);
+        saved = sqlite3_step(statement) == SQLITE_DONE;
+    }
+    sqlite3_finalize(statement);
+    saved = saved && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const std::string why = saved ? "" : sqlite3_errmsg(db_);
+    if (!saved && sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (!saved) NoteSaveOutcome(false, why);
+    return saved;
+}
+
 void SqliteStore::NoteSaveOutcome(bool saved, const std::string& why) {
     if (saved == saving_) return;
     saving_ = saved;

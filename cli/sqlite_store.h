@@ -58,6 +58,7 @@ public:
     std::optional<std::string> Get(std::string_view key) const override;
     void Set(std::string_view key, const std::string& value) override;
     void DeleteAll() override;
+    int32_t AddInt(std::string_view key, int32_t delta, const IntBounds& bounds) override;
 
     const std::filesystem::path& path() const { return path_; }
     // Values written but not yet saved (the last writes failed).
@@ -69,6 +70,7 @@ private:
     SqliteStore(sqlite3* db, std::filesystem::path path, Report report);
     void ForgetOtherProcessesChanges() const;
     bool SaveUnsaved();
+    bool WriteInTransaction(std::string_view key, const std::string& value);
     void NoteSaveOutcome(bool saved, const std::string& why);
 
     sqlite3* db_;

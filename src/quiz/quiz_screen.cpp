@@ -104,7 +104,10 @@ void QuizScreen::Start() {
     keys::kCount.Write(services_.store, state.count);
     coins = keys::kPoints.Read(services_.store);
     ShowStoredCoins();
-    scheduler_.EveryFrame([this] { CheckBackKey(); });
+    scheduler_.EveryFrame([this] {
+        CheckBackKey();
+        ShowStoredCoins();  // another tab's coins too
+    });
     NextQuestion();
 }
 
@@ -345,10 +348,10 @@ void QuizScreen::AddToScore(int32_t amount) {
     scoreLabel.SetText(IntText(session_.stageScore));
 }
 
-// The balance stops at the 32-bit limits rather than wrapping.
+// Added to the balance as stored now (another tab may have changed it); it
+// stops at the 32-bit limit rather than wrapping.
 void QuizScreen::AddCoins(int32_t amount) {
-    coins = SaturatingAdd(coins, amount);
-    keys::kPoints.Write(services_.store, coins);
+    coins = keys::kPoints.Add(services_.store, amount);
 }
 
 void QuizScreen::AddStageCoins(int32_t amount) {

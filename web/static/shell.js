@@ -8,7 +8,7 @@ import { attachFit, fitSizes, runPendingFits } from './shell/fit.js';
 import { focusHome, installFocus } from './shell/focus.js';
 import { historyDatabase, historyWritten, loadHistory, takeHistory } from './shell/history.js';
 import { installInput } from './shell/input.js';
-import { storeClear, storeGet, storeSet, storeVersion } from './shell/store.js';
+import { storeAdd, storeClear, storeGet, storeSet, storeVersion } from './shell/store.js';
 
 // What the first screen does not need comes when first asked for: sound,
 // confetti, ads, toasts, the share card, the history's writer and the
@@ -141,6 +141,7 @@ function quit() {
 window.aptiquizShell = {
   storeGet,
   storeSet,
+  storeAdd,
   storeClear,
   storeVersion,
   historyAppend: (record) => withHistoryWriter((writer) =>
