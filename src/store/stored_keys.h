@@ -33,10 +33,11 @@ struct IntKey {
 };
 
 namespace keys {
-inline constexpr int32_t kMaxStageScore = 100;  // ten questions of 10 each
 
 inline constexpr IntKey kPoints{"points", 0, 0};                // coin balance
-inline constexpr IntKey kScore{"Score", 0, 0, kMaxStageScore};  // score of the stage just played
+// The score of the stage just played: any score a plan can give (a longer
+// stage scores past 100); only a negative value is out of range.
+inline constexpr IntKey kScore{"Score", 0, 0};
 inline constexpr IntKey kCount{"count", 0};              // question counter seen by the seeding
 inline constexpr IntKey kMin{"min", 0};                  // first generator number drawn
 inline constexpr IntKey kMax{"max", 0};                  // one past the last
