@@ -5,6 +5,7 @@
 #include "generators/age_ratios.h"
 #include "generators/age_sums.h"
 #include "generators/boats.h"
+#include "generators/interest.h"
 #include "generators/pattern_fibonacci.h"
 #include "generators/pattern_other.h"
 #include "generators/percentage_one.h"
@@ -119,14 +120,14 @@ constexpr CatalogueEntry kCatalogue[] = {
     {94, "ratio_4", "Ratio", ratio_4},
     // The newer families, eight generators each. They join the catalogue
     // (kLastGenerator) once every family is built and its category has a tile.
-    {95, "interest_1", "Interest", nullptr},
-    {96, "interest_2", "Interest", nullptr},
-    {97, "interest_3", "Interest", nullptr},
-    {98, "interest_4", "Interest", nullptr},
-    {99, "interest_5", "Interest", nullptr},
-    {100, "interest_6", "Interest", nullptr},
-    {101, "interest_7", "Interest", nullptr},
-    {102, "interest_8", "Interest", nullptr},
+    {95, "interest_1", "Interest", SimpleInterestOnSum},
+    {96, "interest_2", "Interest", SumFromSimpleInterest},
+    {97, "interest_3", "Interest", RateFromSimpleAmount},
+    {98, "interest_4", "Interest", TimeFromSimpleInterest},
+    {99, "interest_5", "Interest", CompoundInterestYearly},
+    {100, "interest_6", "Interest", CompoundInterestHalfYearly},
+    {101, "interest_7", "Interest", CompoundSimpleDifference},
+    {102, "interest_8", "Interest", SumThatDoublesOrTrebles},
     {103, "profit_loss_1", "Profit and Loss", nullptr},
     {104, "profit_loss_2", "Profit and Loss", nullptr},
     {105, "profit_loss_3", "Profit and Loss", nullptr},
