@@ -13,6 +13,7 @@
 #include "generators/pipes.h"
 #include "generators/profit_loss.h"
 #include "generators/ratio.h"
+#include "generators/simplification.h"
 #include "generators/trains.h"
 #include "generators/unitary.h"
 #include "generators/work_time.h"
@@ -152,14 +153,14 @@ constexpr CatalogueEntry kCatalogue[] = {
     {124, "mixture_6", "Mixtures", nullptr},
     {125, "mixture_7", "Mixtures", nullptr},
     {126, "mixture_8", "Mixtures", nullptr},
-    {127, "simplification_1", "Simplification", nullptr},
-    {128, "simplification_2", "Simplification", nullptr},
-    {129, "simplification_3", "Simplification", nullptr},
-    {130, "simplification_4", "Simplification", nullptr},
-    {131, "simplification_5", "Simplification", nullptr},
-    {132, "simplification_6", "Simplification", nullptr},
-    {133, "simplification_7", "Simplification", nullptr},
-    {134, "simplification_8", "Simplification", nullptr},
+    {127, "simplification_1", "Simplification", simplification_1},
+    {128, "simplification_2", "Simplification", simplification_2},
+    {129, "simplification_3", "Simplification", simplification_3},
+    {130, "simplification_4", "Simplification", simplification_4},
+    {131, "simplification_5", "Simplification", simplification_5},
+    {132, "simplification_6", "Simplification", simplification_6},
+    {133, "simplification_7", "Simplification", simplification_7},
+    {134, "simplification_8", "Simplification", simplification_8},
     {135, "data_interpretation_1", "Data Interpretation", nullptr},
     {136, "data_interpretation_2", "Data Interpretation", nullptr},
     {137, "data_interpretation_3", "Data Interpretation", nullptr},
