@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "generators/shared_draws.h"
-#include "generators/text_template.h"
+#include "generators/worded_problem.h"
 
 // Every figure here is below 2,000 and every value below 100,000 (the
 // largest is a square below 41² plus a cube below 13³, or a percentage of
@@ -16,19 +18,12 @@ namespace aptiquiz {
 
 namespace {
 
-// The family's wording: the question, the worked steps and the line that
-// states the answer, each filled from the figures by name.
-struct SimplificationTexts {
-    std::string_view question;
-    std::string_view working;
-    std::string_view conclusion;
-};
-
 constexpr std::string_view kConclusion = "So the value is {answer}.";
 
 enum Form { kOrder, kFractions, kDecimals, kPercentages, kPowers, kRoots, kNearPercent, kNearRoot };
 
-constexpr SimplificationTexts kTexts[] = {
+// The family's wording, one entry per form, filled from the figures by name.
+constexpr Wording kTexts[] = {
     // kOrder
     {"Simplify: {a} ÷ {b} × {c} + ({d} - {e}) × {f} - {g} = ?",
      "Brackets first: {d} - {e} = {bracket}\n"
@@ -89,30 +84,14 @@ constexpr SimplificationTexts kTexts[] = {
      kConclusion},
 };
 
-// The figures of one question: those the question states, and those the
-// solution adds (its steps and the answer).
-struct Worked {
-    std::vector<StatedFigure> stated;
-    std::vector<StatedFigure> working;
-    int32_t answer = 0;
-};
-
-StatedFigure Whole(std::string_view name, int32_t value) {
-    return {std::string(name), value, FigureKind::kInteger, 0};
-}
-
-StatedFigure Hundredths(std::string_view name, int32_t value) {
-    return {std::string(name), value, FigureKind::kInteger, 2};
+StatedFigure Hundredths(std::string name, int32_t value) {
+    return {std::move(name), value, FigureKind::kInteger, 2};
 }
 
 // A value in tenths: shown as a decimal, or as a whole number when it is one.
-StatedFigure Tenths(std::string_view name, int32_t tenths) {
-    if (tenths % 10 == 0) return Whole(name, tenths / 10);
-    return {std::string(name), tenths, FigureKind::kInteger, 1};
-}
-
-StatedFigure Percent(std::string_view name, int32_t value, int32_t places = 0) {
-    return {std::string(name), value, FigureKind::kPercent, places};
+StatedFigure Tenths(std::string name, int32_t tenths) {
+    if (tenths % 10 == 0) return Whole(std::move(name), tenths / 10);
+    return {std::move(name), tenths, FigureKind::kInteger, 1};
 }
 
 // A fraction in its lowest terms.
@@ -152,7 +131,7 @@ int32_t NearHundredths(Random& random, int32_t whole, int32_t spread) {
     return whole * 100 + offset;
 }
 
-Worked OrderOfOperations(Random& random) {
+WordedProblem OrderOfOperations(Random& random) {
     const int32_t b = random.Range(2, 10);
     const int32_t quotient = random.Range(2, 13);
     const int32_t c = random.Range(2, 10);
@@ -164,14 +143,14 @@ Worked OrderOfOperations(Random& random) {
     // Below the sum, so the answer is at least 1.
     const int32_t g = random.Range(1, first + second);
     const int32_t answer = first + second - g;
-    return {{Whole("a", b * quotient), Whole("b", b), Whole("c", c), Whole("d", e + bracket),
+    return {answer,
+            {Whole("a", b * quotient), Whole("b", b), Whole("c", c), Whole("d", e + bracket),
              Whole("e", e), Whole("f", f), Whole("g", g)},
             {Whole("bracket", bracket), Whole("quotient", quotient), Whole("first", first),
-             Whole("second", second), Whole("answer", answer)},
-            answer};
+             Whole("second", second), Whole("answer", answer)}};
 }
 
-Worked FractionsOf(Random& random) {
+WordedProblem FractionsOf(Random& random) {
     const Fraction ab = DrawProperFraction(random);
     const int32_t xParts = random.Range(2, 13);
     const int32_t first = ab.top * xParts;
@@ -186,13 +165,13 @@ Worked FractionsOf(Random& random) {
     const int32_t yParts = random.Range(1, std::min(13, (sum - 1) / gh.top + 1));
     const int32_t third = gh.top * yParts;
     const int32_t answer = sum - third;
-    return {{Whole("a", ab.top), Whole("b", ab.bottom), Whole("x", ab.bottom * xParts),
+    return {answer,
+            {Whole("a", ab.top), Whole("b", ab.bottom), Whole("x", ab.bottom * xParts),
              Whole("c", cd.top), Whole("d", cd.bottom), Whole("e", ef.top), Whole("f", ef.bottom),
              Whole("g", gh.top), Whole("h", gh.bottom), Whole("y", gh.bottom * yParts)},
             {Whole("first", first), Whole("second", second), Whole("third", third),
              Whole("top", cd.top * ef.bottom), Whole("bottom", cd.bottom * ef.top),
-             Whole("answer", answer)},
-            answer};
+             Whole("answer", answer)}};
 }
 
 // A factor in tenths and a whole number it multiplies into a whole
@@ -216,7 +195,7 @@ DecimalProduct DrawDecimalProduct(Random& random, int32_t tenths, int32_t mostPr
 // Every decimal below 10 with one place has a step below 100.
 constexpr int32_t kAnyProduct = 500;
 
-Worked DecimalOperations(Random& random) {
+WordedProblem DecimalOperations(Random& random) {
     const int32_t units = random.Range(1, 10);
     const int32_t tenthDigit = random.Range(1, 10);
     const DecimalProduct first = DrawDecimalProduct(random, 10 * units + tenthDigit, kAnyProduct);
@@ -229,11 +208,11 @@ Worked DecimalOperations(Random& random) {
     const DecimalProduct third = DrawDecimalProduct(random, eTenths, sum - 1);
     const int32_t answer = sum - third.product;
     const int32_t cTenths = second * dTenths;
-    return {{Tenths("a", first.tenths), Whole("b", first.factor), Tenths("c", cTenths),
+    return {answer,
+            {Tenths("a", first.tenths), Whole("b", first.factor), Tenths("c", cTenths),
              Tenths("d", dTenths), Tenths("e", eTenths), Whole("f", third.factor)},
             {Whole("first", first.product), Whole("second", second), Whole("third", third.product),
-             Whole("cTenths", cTenths), Whole("dTenths", dTenths), Whole("answer", answer)},
-            answer};
+             Whole("cTenths", cTenths), Whole("dTenths", dTenths), Whole("answer", answer)}};
 }
 
 // A percentage in [1, 100) and a number from 20 to 1,000 of which it is a
@@ -251,43 +230,43 @@ PercentOf DrawPercentOf(Random& random) {
     return {percent, unit * multiple, percent * multiple * unit / 100};
 }
 
-Worked PercentagesOf(Random& random) {
+WordedProblem PercentagesOf(Random& random) {
     const PercentOf first = DrawPercentOf(random);
     const PercentOf second = DrawPercentOf(random);
     const int32_t answer = first.part + second.part;
-    return {{Percent("p", first.percent), Whole("x", first.number), Percent("r", second.percent),
+    return {answer,
+            {PerCent("p", first.percent), Whole("x", first.number), PerCent("r", second.percent),
              Whole("y", second.number)},
             {Whole("pParts", first.percent), Whole("rParts", second.percent),
-             Whole("first", first.part), Whole("second", second.part), Whole("answer", answer)},
-            answer};
+             Whole("first", first.part), Whole("second", second.part), Whole("answer", answer)}};
 }
 
-Worked SquaresAndCubes(Random& random) {
+WordedProblem SquaresAndCubes(Random& random) {
     const int32_t a = random.Range(11, 41);
     const int32_t b = random.Range(2, a);
     const int32_t c = random.Range(2, 13);
     const int32_t answer = a * a - b * b + c * c * c;
-    return {{Whole("a", a), Whole("b", b), Whole("c", c)},
+    return {answer,
+            {Whole("a", a), Whole("b", b), Whole("c", c)},
             {Whole("aSquare", a * a), Whole("bSquare", b * b), Whole("cCube", c * c * c),
-             Whole("answer", answer)},
-            answer};
+             Whole("answer", answer)}};
 }
 
-Worked RootsOf(Random& random) {
+WordedProblem RootsOf(Random& random) {
     const int32_t aRoot = random.Range(2, 31);
     const int32_t b = random.Range(2, 10);
     const int32_t cRoot = random.Range(2, 11);
     const int32_t sum = aRoot * b + cRoot;
     const int32_t dRoot = random.Range(1, std::min(31, sum));
     const int32_t answer = sum - dRoot;
-    return {{Whole("a", aRoot * aRoot), Whole("b", b), Whole("c", cRoot * cRoot * cRoot),
+    return {answer,
+            {Whole("a", aRoot * aRoot), Whole("b", b), Whole("c", cRoot * cRoot * cRoot),
              Whole("d", dRoot * dRoot)},
             {Whole("aRoot", aRoot), Whole("cRoot", cRoot), Whole("dRoot", dRoot),
-             Whole("first", aRoot * b), Whole("answer", answer)},
-            answer};
+             Whole("first", aRoot * b), Whole("answer", answer)}};
 }
 
-Worked NearPercentOf(Random& random) {
+WordedProblem NearPercentOf(Random& random) {
     const int32_t p = 5 * random.Range(2, 20);
     const int32_t pNear = NearHundredths(random, p, kSmallSpread);
     const int32_t x = 100 * random.Range(2, 10);
@@ -299,14 +278,14 @@ Worked NearPercentOf(Random& random) {
     const int32_t first = p * x / 100;
     const int32_t second = y * z;
     const int32_t answer = first + second;
-    return {{Percent("p", pNear, 2), Hundredths("x", xNear), Hundredths("y", yNear),
+    return {answer,
+            {PerCent("p", pNear, 2), Hundredths("x", xNear), Hundredths("y", yNear),
              Hundredths("z", zNear)},
-            {Percent("pWhole", p), Whole("xWhole", x), Whole("yWhole", y), Whole("zWhole", z),
-             Whole("first", first), Whole("second", second), Whole("answer", answer)},
-            answer};
+            {PerCent("pWhole", p), Whole("xWhole", x), Whole("yWhole", y), Whole("zWhole", z),
+             Whole("first", first), Whole("second", second), Whole("answer", answer)}};
 }
 
-Worked NearRootOf(Random& random) {
+WordedProblem NearRootOf(Random& random) {
     const int32_t aRoot = random.Range(11, 40);
     const int32_t aNear = NearHundredths(random, aRoot * aRoot, kLargeSpread);
     const int32_t b = random.Range(2, 13);
@@ -318,29 +297,19 @@ Worked NearRootOf(Random& random) {
     const int32_t cNear = NearHundredths(random, c, kLargeSpread);
     const int32_t first = aRoot * b;
     const int32_t answer = first + second;
-    return {{Hundredths("a", aNear), Hundredths("b", bNear), Hundredths("c", cNear),
+    return {answer,
+            {Hundredths("a", aNear), Hundredths("b", bNear), Hundredths("c", cNear),
              Hundredths("d", dNear)},
             {Whole("aWhole", aRoot * aRoot), Whole("bWhole", b), Whole("cWhole", c),
              Whole("dWhole", d), Whole("aRoot", aRoot), Whole("first", first),
-             Whole("second", second), Whole("answer", answer)},
-            answer};
+             Whole("second", second), Whole("answer", answer)}};
 }
 
 // Words the question with the family's table and records what it states.
-void WriteSimplification(QuestionState& q, Form form, const Worked& worked) {
+// Every form's draws give an answer of at least 1: nothing is given up.
+void WriteSimplification(QuestionState& q, Form form, const WordedProblem& problem) {
     BeginWordProblem(q);
-    if (worked.answer <= 0) {
-        GiveUp(q);
-        return;
-    }
-    const SimplificationTexts& texts = kTexts[form];
-    std::vector<StatedFigure> figures = worked.stated;
-    figures.insert(figures.end(), worked.working.begin(), worked.working.end());
-    q.textquestion = FillTemplate(texts.question, figures);
-    q.solveText = FillTemplate(texts.working, figures);
-    q.solveText1 = FillTemplate(texts.conclusion, figures);
-    q.answer = worked.answer;
-    StateFigures(q, worked.stated);
+    AskWorded(q, kTexts[form], problem);
 }
 
 }  // namespace
