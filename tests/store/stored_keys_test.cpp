@@ -29,8 +29,8 @@ TEST(StoredKeys, StageScoreKeepsAnyScoreAPlanCanGive) {
         int32_t stored;
         int32_t read;
     };
-    for (const Row& row : {Row{0, 0}, Row{80, 80}, Row{100, 100}, Row{350, 350},
-                           Row{INT32_MAX, INT32_MAX}, Row{-10, 0}}) {
+    for (const Row& row : {Row{0, 0}, Row{80, 80}, Row{100, 100}, Row{350, 350}, Row{10000, 10000},
+                           Row{10001, 0}, Row{INT32_MAX, 0}, Row{-10, 0}}) {
         MemoryStore store;
         store.SetInt("Score", row.stored);
         EXPECT_EQ(keys::kScore.Read(store), row.read) << row.stored;
