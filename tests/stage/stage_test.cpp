@@ -179,10 +179,11 @@ TEST(StageModelTest, PlansPlayOnTheVirtualClock) {
     const PlanCase cases[] = {
         {"timed stage", CategoryStagePlan(), false, PlayTimedStage, 10, 0, 1, 10},
         {"practice", CategoryStagePlan(), true, PlayPractice, 10, 0, 1, 1},
-        {"35 on one clock", Paper(35, {{"Quant", 35, 1200}}, {100, -25, 0}), false,
-         PlayQuantSprint, 200, 20 * 100 - 5 * 25, 20, 35},
-        {"three sections", Paper(30, {{"A", 10, 600}, {"B", 10, 300}, {"C", 10, 480}}, {200, -50, 0}),
-         false, PlaySections, 30, 3 * 200 - 50, 3, 30},
+        {"35 on one clock", Paper(35, {{"Quant", 35, 1200}}, {100, -25, 0}), false, PlayQuantSprint,
+         200, 20 * 100 - 5 * 25, 20, 35},
+        {"three sections",
+         Paper(30, {{"A", 10, 600}, {"B", 10, 300}, {"C", 10, 480}}, {200, -50, 0}), false,
+         PlaySections, 30, 3 * 200 - 50, 3, 30},
     };
     for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.name);
