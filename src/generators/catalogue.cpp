@@ -4,6 +4,7 @@
 #include "generators/age_multiples.h"
 #include "generators/age_ratios.h"
 #include "generators/age_sums.h"
+#include "generators/averages.h"
 #include "generators/boats.h"
 #include "generators/pattern_fibonacci.h"
 #include "generators/pattern_other.h"
@@ -134,14 +135,14 @@ constexpr CatalogueEntry kCatalogue[] = {
     {108, "profit_loss_6", "Profit and Loss", nullptr},
     {109, "profit_loss_7", "Profit and Loss", nullptr},
     {110, "profit_loss_8", "Profit and Loss", nullptr},
-    {111, "average_1", "Averages", nullptr},
-    {112, "average_2", "Averages", nullptr},
-    {113, "average_3", "Averages", nullptr},
-    {114, "average_4", "Averages", nullptr},
-    {115, "average_5", "Averages", nullptr},
-    {116, "average_6", "Averages", nullptr},
-    {117, "average_7", "Averages", nullptr},
-    {118, "average_8", "Averages", nullptr},
+    {111, "average_1", "Averages", average_1},
+    {112, "average_2", "Averages", average_2},
+    {113, "average_3", "Averages", average_3},
+    {114, "average_4", "Averages", average_4},
+    {115, "average_5", "Averages", average_5},
+    {116, "average_6", "Averages", average_6},
+    {117, "average_7", "Averages", average_7},
+    {118, "average_8", "Averages", average_8},
     {119, "mixture_1", "Mixtures", nullptr},
     {120, "mixture_2", "Mixtures", nullptr},
     {121, "mixture_3", "Mixtures", nullptr},
