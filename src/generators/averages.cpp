@@ -17,20 +17,6 @@ namespace {
 
 using Figures = std::vector<StatedFigure>;
 
-StatedFigure Whole(std::string_view name, int32_t value) {
-    return {std::string(name), value, FigureKind::kInteger, 0};
-}
-
-StatedFigure Rupees(std::string_view name, int32_t value) {
-    return {std::string(name), value, FigureKind::kMoney, 0};
-}
-
-// A figure given in tenths, printed whole when it is whole (24.5, but 24).
-StatedFigure Tenths(std::string_view name, int32_t tenths) {
-    if (tenths % 10 == 0) return Whole(name, tenths / 10);
-    return {std::string(name), tenths, FigureKind::kInteger, 1};
-}
-
 // The family's wording: one entry per generator, and the words some of them
 // put into their templates.
 struct AverageWording {
@@ -196,14 +182,13 @@ void average_4(QuestionState& q, Random& random, DebugLog&) {
     const int32_t fall = 100 * random.Range(1, 21);
     const int32_t average = restAverage + fall;
     const int32_t rest = count - 1;
-    const Figures stated = {Whole("count", count), Rupees("average", average), Whole("rest", rest),
-                            Rupees("restAverage", restAverage)};
+    const Figures stated = {Whole("count", count), Money("average", average), Whole("rest", rest),
+                            Money("restAverage", restAverage)};
     const int32_t total = count * average, restTotal = rest * restAverage;
     const int32_t left = total - restTotal;
     WordQuestion(
         q, Words().leaver, stated,
-        Figures{Rupees("total", total), Rupees("restTotal", restTotal), Rupees("answer", left)},
-        left);
+        Figures{Money("total", total), Money("restTotal", restTotal), Money("answer", left)}, left);
 }
 
 void average_5(QuestionState& q, Random& random, DebugLog&) {
@@ -234,13 +219,13 @@ void average_6(QuestionState& q, Random& random, DebugLog&) {
     const int32_t smallest = kind == 0 || drawn % 2 == kind % 2 ? drawn : drawn + 1;
     const int32_t span = step * (count - 1);
     const AverageWording& w = Words();
-    const Figures stated = {Whole("count", count), Tenths("average", 10 * smallest + 5 * span)};
+    const Figures stated = {Whole("count", count), Decimal("average", 10 * smallest + 5 * span, 1)};
     const std::string question = WithPart(WithPart(w.consecutive.question, "kind", w.kinds[kind]),
                                           "which", largest ? w.largestWord : w.smallestWord);
     const QuestionTemplates texts = {question, w.consecutive.working,
                                      largest ? w.largestConclusion : w.smallestConclusion};
     WordQuestion(q, texts, stated,
-                 Figures{Whole("step", step), Whole("span", span), Tenths("halfSpan", 5 * span),
+                 Figures{Whole("step", step), Whole("span", span), Decimal("halfSpan", 5 * span, 1),
                          Whole("smallest", smallest), Whole("largest", smallest + span)},
                  largest ? smallest + span : smallest);
 }

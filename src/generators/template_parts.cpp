@@ -7,6 +7,26 @@
 
 namespace aptiquiz {
 
+StatedFigure Whole(std::string_view name, int32_t value) {
+    return {std::string(name), value, FigureKind::kInteger, 0};
+}
+
+StatedFigure Money(std::string_view name, int32_t value) {
+    return {std::string(name), value, FigureKind::kMoney, 0};
+}
+
+StatedFigure Percent(std::string_view name, int32_t value) {
+    return {std::string(name), value, FigureKind::kPercent, 0};
+}
+
+StatedFigure Decimal(std::string_view name, int32_t value, int32_t places, FigureKind kind) {
+    while (places > 0 && value % 10 == 0) {
+        value /= 10;
+        --places;
+    }
+    return {std::string(name), value, kind, places};
+}
+
 std::string ListPlaceholders(std::string_view stem, int32_t count, std::string_view separator,
                              std::string_view lastSeparator) {
     std::string out;

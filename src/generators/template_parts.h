@@ -12,6 +12,14 @@
 
 namespace aptiquiz {
 
+StatedFigure Whole(std::string_view name, int32_t value);
+StatedFigure Money(std::string_view name, int32_t value);
+StatedFigure Percent(std::string_view name, int32_t value);
+// `value` in units of 10^-places, printed with no zeros after the last
+// digit that counts: 245 at 1 place is "24.5", 240 is "24", 720 at 2 is "7.2".
+StatedFigure Decimal(std::string_view name, int32_t value, int32_t places,
+                     FigureKind kind = FigureKind::kInteger);
+
 // "{stem1}, {stem2} and {stem3}" for count 3 with the separators ", " and
 // " and ": the list's wording stays in the family's table.
 std::string ListPlaceholders(std::string_view stem, int32_t count, std::string_view separator,
