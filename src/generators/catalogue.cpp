@@ -6,12 +6,14 @@
 #include "generators/age_sums.h"
 #include "generators/averages.h"
 #include "generators/boats.h"
+#include "generators/interest.h"
 #include "generators/pattern_fibonacci.h"
 #include "generators/pattern_other.h"
 #include "generators/percentage_one.h"
 #include "generators/percentage_two.h"
 #include "generators/pipes.h"
 #include "generators/ratio.h"
+#include "generators/simplification.h"
 #include "generators/trains.h"
 #include "generators/unitary.h"
 #include "generators/work_time.h"
@@ -119,14 +121,14 @@ constexpr CatalogueEntry kCatalogue[] = {
     {94, "ratio_4", "Ratio", ratio_4},
     // The newer families, eight generators each. They join the catalogue
     // (kLastGenerator) once every family is built and its category has a tile.
-    {95, "interest_1", "Interest", nullptr},
-    {96, "interest_2", "Interest", nullptr},
-    {97, "interest_3", "Interest", nullptr},
-    {98, "interest_4", "Interest", nullptr},
-    {99, "interest_5", "Interest", nullptr},
-    {100, "interest_6", "Interest", nullptr},
-    {101, "interest_7", "Interest", nullptr},
-    {102, "interest_8", "Interest", nullptr},
+    {95, "interest_1", "Interest", SimpleInterestOnSum},
+    {96, "interest_2", "Interest", SumFromSimpleInterest},
+    {97, "interest_3", "Interest", RateFromSimpleAmount},
+    {98, "interest_4", "Interest", TimeFromSimpleInterest},
+    {99, "interest_5", "Interest", CompoundInterestYearly},
+    {100, "interest_6", "Interest", CompoundInterestHalfYearly},
+    {101, "interest_7", "Interest", CompoundSimpleDifference},
+    {102, "interest_8", "Interest", SumThatDoublesOrTrebles},
     {103, "profit_loss_1", "Profit and Loss", nullptr},
     {104, "profit_loss_2", "Profit and Loss", nullptr},
     {105, "profit_loss_3", "Profit and Loss", nullptr},
@@ -151,14 +153,14 @@ constexpr CatalogueEntry kCatalogue[] = {
     {124, "mixture_6", "Mixtures", nullptr},
     {125, "mixture_7", "Mixtures", nullptr},
     {126, "mixture_8", "Mixtures", nullptr},
-    {127, "simplification_1", "Simplification", nullptr},
-    {128, "simplification_2", "Simplification", nullptr},
-    {129, "simplification_3", "Simplification", nullptr},
-    {130, "simplification_4", "Simplification", nullptr},
-    {131, "simplification_5", "Simplification", nullptr},
-    {132, "simplification_6", "Simplification", nullptr},
-    {133, "simplification_7", "Simplification", nullptr},
-    {134, "simplification_8", "Simplification", nullptr},
+    {127, "simplification_1", "Simplification", simplification_1},
+    {128, "simplification_2", "Simplification", simplification_2},
+    {129, "simplification_3", "Simplification", simplification_3},
+    {130, "simplification_4", "Simplification", simplification_4},
+    {131, "simplification_5", "Simplification", simplification_5},
+    {132, "simplification_6", "Simplification", simplification_6},
+    {133, "simplification_7", "Simplification", simplification_7},
+    {134, "simplification_8", "Simplification", simplification_8},
     {135, "data_interpretation_1", "Data Interpretation", nullptr},
     {136, "data_interpretation_2", "Data Interpretation", nullptr},
     {137, "data_interpretation_3", "Data Interpretation", nullptr},
