@@ -26,16 +26,16 @@ struct AverageWording {
     std::string_view kinds[3];  // consecutive numbers going up by 1, odd, even
     std::string_view smallestWord;
     std::string_view largestWord;
-    QuestionTemplates marks;
-    QuestionTemplates parcels;
-    QuestionTemplates replaced;
-    QuestionTemplates leaver;
-    QuestionTemplates teacher;
-    QuestionTemplates consecutive;
+    Wording marks;
+    Wording parcels;
+    Wording replaced;
+    Wording leaver;
+    Wording teacher;
+    Wording consecutive;
     std::string_view smallestConclusion;
     std::string_view largestConclusion;
-    QuestionTemplates runsNeeded;
-    QuestionTemplates averageAfter;
+    Wording runsNeeded;
+    Wording averageAfter;
 };
 
 constexpr AverageWording kEnglish = {
@@ -111,9 +111,8 @@ int32_t AddMembers(Figures& figures, std::string_view stem, const std::vector<in
 
 // The question and working templates with a list of members put in as
 // `listName` (comma separated) and "sumList" (added up).
-QuestionTemplates WithMembers(const QuestionTemplates& texts, std::string_view listName,
-                              std::string_view stem, int32_t count, std::string& question,
-                              std::string& working) {
+Wording WithMembers(const Wording& texts, std::string_view listName, std::string_view stem,
+                    int32_t count, std::string& question, std::string& working) {
     const AverageWording& w = Words();
     question = WithPart(texts.question, listName,
                         ListPlaceholders(stem, count, w.listSeparator, w.listLast));
@@ -141,9 +140,8 @@ void average_1(QuestionState& q, Random& random, DebugLog&) {
     sum = AddMembers(stated, "mark", marks);
     const int32_t average = sum / count;
     std::string question, working;
-    const QuestionTemplates texts =
-        WithMembers(Words().marks, "marks", "mark", count, question, working);
-    WordQuestion(q, texts, stated, Figures{Whole("sum", sum), Whole("average", average)}, average);
+    const Wording texts = WithMembers(Words().marks, "marks", "mark", count, question, working);
+    AskWithAnswer(q, texts, stated, Figures{Whole("sum", sum), Whole("average", average)}, average);
 }
 
 void average_2(QuestionState& q, Random& random, DebugLog&) {
@@ -158,10 +156,10 @@ void average_2(QuestionState& q, Random& random, DebugLog&) {
     // The known parcels outweigh the stated total: no parcel is left to weigh.
     if (total - knownSum < 1) return GiveUp(q);
     std::string question, working;
-    const QuestionTemplates texts =
+    const Wording texts =
         WithMembers(Words().parcels, "weights", "weight", count - 1, question, working);
-    WordQuestion(q, texts, stated, Figures{Whole("total", total), Whole("knownSum", knownSum)},
-                 total - knownSum);
+    AskWithAnswer(q, texts, stated, Figures{Whole("total", total), Whole("knownSum", knownSum)},
+                  total - knownSum);
 }
 
 void average_3(QuestionState& q, Random& random, DebugLog&) {
@@ -171,8 +169,8 @@ void average_3(QuestionState& q, Random& random, DebugLog&) {
     const int32_t rise = random.Range(1, 4);
     const int32_t totalRise = count * rise;
     const Figures stated = {Whole("count", count), Whole("rise", rise), Whole("old", old)};
-    WordQuestion(q, Words().replaced, stated, Figures{Whole("totalRise", totalRise)},
-                 old + totalRise);
+    AskWithAnswer(q, Words().replaced, stated, Figures{Whole("totalRise", totalRise)},
+                  old + totalRise);
 }
 
 void average_4(QuestionState& q, Random& random, DebugLog&) {
@@ -182,13 +180,14 @@ void average_4(QuestionState& q, Random& random, DebugLog&) {
     const int32_t fall = 100 * random.Range(1, 21);
     const int32_t average = restAverage + fall;
     const int32_t rest = count - 1;
-    const Figures stated = {Whole("count", count), Money("average", average), Whole("rest", rest),
-                            Money("restAverage", restAverage)};
+    const Figures stated = {Whole("count", count), Rupees("average", average), Whole("rest", rest),
+                            Rupees("restAverage", restAverage)};
     const int32_t total = count * average, restTotal = rest * restAverage;
     const int32_t left = total - restTotal;
-    WordQuestion(
+    AskWithAnswer(
         q, Words().leaver, stated,
-        Figures{Money("total", total), Money("restTotal", restTotal), Money("answer", left)}, left);
+        Figures{Rupees("total", total), Rupees("restTotal", restTotal), Rupees("answer", left)},
+        left);
 }
 
 void average_5(QuestionState& q, Random& random, DebugLog&) {
@@ -202,10 +201,10 @@ void average_5(QuestionState& q, Random& random, DebugLog&) {
     const Figures stated = {Whole("students", students), Whole("studentAverage", studentAverage),
                             Whole("newAverage", newAverage)};
     const int32_t studentTotal = students * studentAverage, allTotal = people * newAverage;
-    WordQuestion(q, Words().teacher, stated,
-                 Figures{Whole("people", people), Whole("studentTotal", studentTotal),
-                         Whole("allTotal", allTotal)},
-                 allTotal - studentTotal);
+    AskWithAnswer(q, Words().teacher, stated,
+                  Figures{Whole("people", people), Whole("studentTotal", studentTotal),
+                          Whole("allTotal", allTotal)},
+                  allTotal - studentTotal);
 }
 
 void average_6(QuestionState& q, Random& random, DebugLog&) {
@@ -222,12 +221,13 @@ void average_6(QuestionState& q, Random& random, DebugLog&) {
     const Figures stated = {Whole("count", count), Decimal("average", 10 * smallest + 5 * span, 1)};
     const std::string question = WithPart(WithPart(w.consecutive.question, "kind", w.kinds[kind]),
                                           "which", largest ? w.largestWord : w.smallestWord);
-    const QuestionTemplates texts = {question, w.consecutive.working,
-                                     largest ? w.largestConclusion : w.smallestConclusion};
-    WordQuestion(q, texts, stated,
-                 Figures{Whole("step", step), Whole("span", span), Decimal("halfSpan", 5 * span, 1),
-                         Whole("smallest", smallest), Whole("largest", smallest + span)},
-                 largest ? smallest + span : smallest);
+    const Wording texts = {question, w.consecutive.working,
+                           largest ? w.largestConclusion : w.smallestConclusion};
+    AskWithAnswer(
+        q, texts, stated,
+        Figures{Whole("step", step), Whole("span", span), Decimal("halfSpan", 5 * span, 1),
+                Whole("smallest", smallest), Whole("largest", smallest + span)},
+        largest ? smallest + span : smallest);
 }
 
 void average_7(QuestionState& q, Random& random, DebugLog&) {
@@ -239,10 +239,10 @@ void average_7(QuestionState& q, Random& random, DebugLog&) {
     const Figures stated = {Whole("innings", innings), Whole("average", average),
                             Whole("target", target)};
     const int32_t runsSoFar = innings * average, runsTarget = nextInnings * target;
-    WordQuestion(q, Words().runsNeeded, stated,
-                 Figures{Whole("nextInnings", nextInnings), Whole("runsSoFar", runsSoFar),
-                         Whole("runsTarget", runsTarget)},
-                 runsTarget - runsSoFar);
+    AskWithAnswer(q, Words().runsNeeded, stated,
+                  Figures{Whole("nextInnings", nextInnings), Whole("runsSoFar", runsSoFar),
+                          Whole("runsTarget", runsTarget)},
+                  runsTarget - runsSoFar);
 }
 
 void average_8(QuestionState& q, Random& random, DebugLog&) {
@@ -253,9 +253,9 @@ void average_8(QuestionState& q, Random& random, DebugLog&) {
     const int32_t nextInnings = innings + 1;
     const int32_t score = before + nextInnings * rise;
     const Figures stated = {Whole("innings", innings), Whole("score", score), Whole("rise", rise)};
-    WordQuestion(q, Words().averageAfter, stated,
-                 Figures{Whole("nextInnings", nextInnings), Whole("drop", innings * rise)},
-                 before + rise);
+    AskWithAnswer(q, Words().averageAfter, stated,
+                  Figures{Whole("nextInnings", nextInnings), Whole("drop", innings * rise)},
+                  before + rise);
 }
 
 }  // namespace aptiquiz

@@ -1,30 +1,17 @@
 #include "generators/template_parts.h"
 
-#include <vector>
+#include <utility>
 
 #include "generators/text_pieces.h"
-#include "generators/text_template.h"
 
 namespace aptiquiz {
 
-StatedFigure Whole(std::string_view name, int32_t value) {
-    return {std::string(name), value, FigureKind::kInteger, 0};
-}
-
-StatedFigure Money(std::string_view name, int32_t value) {
-    return {std::string(name), value, FigureKind::kMoney, 0};
-}
-
-StatedFigure Percent(std::string_view name, int32_t value) {
-    return {std::string(name), value, FigureKind::kPercent, 0};
-}
-
-StatedFigure Decimal(std::string_view name, int32_t value, int32_t places, FigureKind kind) {
+StatedFigure Decimal(std::string name, int64_t value, int32_t places, FigureKind kind) {
     while (places > 0 && value % 10 == 0) {
         value /= 10;
         --places;
     }
-    return {std::string(name), value, kind, places};
+    return {std::move(name), value, kind, places};
 }
 
 std::string ListPlaceholders(std::string_view stem, int32_t count, std::string_view separator,
@@ -52,18 +39,11 @@ std::string WithPart(std::string_view text, std::string_view name, std::string_v
     return out;
 }
 
-void WordQuestion(QuestionState& q, const QuestionTemplates& texts,
-                  std::span<const StatedFigure> stated, std::span<const StatedFigure> working,
-                  int32_t answer) {
-    std::vector<StatedFigure> all(stated.begin(), stated.end());
-    all.insert(all.end(), working.begin(), working.end());
-    // After the others, so a working figure named "answer" (money, say) wins.
-    all.push_back({"answer", answer, FigureKind::kInteger, 0});
-    q.answer = answer;
-    q.textquestion = FillTemplate(texts.question, stated);
-    q.solveText = FillTemplate(texts.working, all);
-    q.solveText1 = FillTemplate(texts.conclusion, all);
-    StateFigures(q, stated);
+void AskWithAnswer(QuestionState& q, const Wording& wording, std::vector<StatedFigure> stated,
+                   std::vector<StatedFigure> working, int32_t answer) {
+    // After the others: the writer takes the first figure of a name.
+    working.push_back(Whole("answer", answer));
+    AskWorded(q, wording, WordedProblem{answer, std::move(stated), std::move(working)});
 }
 
 }  // namespace aptiquiz

@@ -337,16 +337,13 @@ TEST(Averages, TenThousandQuestionsEachAgreeWithAnIndependentSolver) {
     uint32_t seed = 2025;
     for (const Member& m : members) {
         SCOPED_TRACE(m.name);
-        const auto counts = gentest::CheckAgainstSolver(m.generator, ++seed, 10000, m.solve);
-        ASSERT_EQ(counts.solved + counts.gaveUp, counts.questions);
+        const gentest::SolverCounts counts = gentest::SolveEveryQuestion(
+            m.generator, gentest::CheckingTexts(m.solve), 10000, ++seed);
+        std::cout << m.name << ": " << counts.questions << " questions, " << counts.agreed
+                  << " solved alike, " << counts.gaveUp << " given up\n";
+        EXPECT_EQ(counts.agreed + counts.gaveUp, counts.questions);
         // Only the parcels can be given up, and rarely.
-        if (m.generator == average_2) {
-            EXPECT_LT(counts.gaveUp, 100);
-        } else {
-            EXPECT_EQ(counts.gaveUp, 0);
-        }
-        std::cout << m.name << " solved " << counts.solved << ", gave up " << counts.gaveUp
-                  << " of " << counts.questions << "\n";
+        EXPECT_LE(counts.gaveUp, m.generator == average_2 ? 100 : 0);
     }
 }
 
