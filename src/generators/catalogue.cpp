@@ -12,6 +12,7 @@
 #include "generators/percentage_one.h"
 #include "generators/percentage_two.h"
 #include "generators/pipes.h"
+#include "generators/profit_loss.h"
 #include "generators/ratio.h"
 #include "generators/simplification.h"
 #include "generators/trains.h"
@@ -129,14 +130,14 @@ constexpr CatalogueEntry kCatalogue[] = {
     {100, "interest_6", "Interest", CompoundInterestHalfYearly},
     {101, "interest_7", "Interest", CompoundSimpleDifference},
     {102, "interest_8", "Interest", SumThatDoublesOrTrebles},
-    {103, "profit_loss_1", "Profit and Loss", nullptr},
-    {104, "profit_loss_2", "Profit and Loss", nullptr},
-    {105, "profit_loss_3", "Profit and Loss", nullptr},
-    {106, "profit_loss_4", "Profit and Loss", nullptr},
-    {107, "profit_loss_5", "Profit and Loss", nullptr},
-    {108, "profit_loss_6", "Profit and Loss", nullptr},
-    {109, "profit_loss_7", "Profit and Loss", nullptr},
-    {110, "profit_loss_8", "Profit and Loss", nullptr},
+    {103, "profit_loss_1", "Profit and Loss", SellingPriceFromCost},
+    {104, "profit_loss_2", "Profit and Loss", CostFromSellingPrice},
+    {105, "profit_loss_3", "Profit and Loss", ProfitPerCentFromPrices},
+    {106, "profit_loss_4", "Profit and Loss", MarkupAndDiscount},
+    {107, "profit_loss_5", "Profit and Loss", SuccessiveDiscounts},
+    {108, "profit_loss_6", "Profit and Loss", FalseWeight},
+    {109, "profit_loss_7", "Profit and Loss", TwoArticlesAtOnePrice},
+    {110, "profit_loss_8", "Profit and Loss", CostOfSomeIsSaleOfOthers},
     {111, "average_1", "Averages", average_1},
     {112, "average_2", "Averages", average_2},
     {113, "average_3", "Averages", average_3},
