@@ -4,6 +4,7 @@
 #include "generators/age_multiples.h"
 #include "generators/age_ratios.h"
 #include "generators/age_sums.h"
+#include "generators/averages.h"
 #include "generators/boats.h"
 #include "generators/interest.h"
 #include "generators/pattern_fibonacci.h"
@@ -146,14 +147,14 @@ constexpr CatalogueEntry kCatalogue[] = {
     {108, "profit_loss_6", "Profit and Loss", NATIVE_FOR_NOW(FalseWeight)},
     {109, "profit_loss_7", "Profit and Loss", NATIVE_FOR_NOW(TwoArticlesAtOnePrice)},
     {110, "profit_loss_8", "Profit and Loss", NATIVE_FOR_NOW(CostOfSomeIsSaleOfOthers)},
-    {111, "average_1", "Averages", nullptr},
-    {112, "average_2", "Averages", nullptr},
-    {113, "average_3", "Averages", nullptr},
-    {114, "average_4", "Averages", nullptr},
-    {115, "average_5", "Averages", nullptr},
-    {116, "average_6", "Averages", nullptr},
-    {117, "average_7", "Averages", nullptr},
-    {118, "average_8", "Averages", nullptr},
+    {111, "average_1", "Averages", NATIVE_FOR_NOW(average_1)},
+    {112, "average_2", "Averages", NATIVE_FOR_NOW(average_2)},
+    {113, "average_3", "Averages", NATIVE_FOR_NOW(average_3)},
+    {114, "average_4", "Averages", NATIVE_FOR_NOW(average_4)},
+    {115, "average_5", "Averages", NATIVE_FOR_NOW(average_5)},
+    {116, "average_6", "Averages", NATIVE_FOR_NOW(average_6)},
+    {117, "average_7", "Averages", NATIVE_FOR_NOW(average_7)},
+    {118, "average_8", "Averages", NATIVE_FOR_NOW(average_8)},
     {119, "mixture_1", "Mixtures", nullptr},
     {120, "mixture_2", "Mixtures", nullptr},
     {121, "mixture_3", "Mixtures", nullptr},
