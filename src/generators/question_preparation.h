@@ -20,7 +20,7 @@ struct Preparation {
 };
 
 // answer 0, no terms, "If," opening, empty body, input and solution slots,
-// and the display flags cleared. The closing line is left alone: the
+// no stated figures, no chart, and the display flags cleared. The closing line is left alone: the
 // presentation sets it.
 void ResetQuestionSlots(QuestionState& q);
 
