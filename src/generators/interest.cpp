@@ -1,6 +1,5 @@
 #include "generators/interest.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <numeric>
 #include <optional>
@@ -138,15 +137,6 @@ int64_t Power(int64_t base, int32_t exponent) {
     int64_t result = 1;
     for (int32_t i = 0; i < exponent; ++i) result *= base;
     return result;
-}
-
-// A draw of a multiple of `step` between about `least` and `most`, at least
-// one step.
-int64_t DrawMultiple(Random& random, int64_t step, int64_t least, int64_t most) {
-    const int64_t lo = std::max<int64_t>(1, (least + step - 1) / step);
-    const int64_t hi = std::max(lo, most / step);
-    const int32_t k = random.Range(static_cast<int32_t>(lo), static_cast<int32_t>(hi) + 1);
-    return step * k;
 }
 
 // ₹500 to ₹20,000 in hundreds, 2% to 15% a year, 2 to 7 years: the

@@ -1,5 +1,6 @@
 #include "generators/worded_problem.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "generators/text_template.h"
@@ -30,6 +31,13 @@ void AskWorded(QuestionState& q, const Wording& wording, const WordedProblem& pr
     q.solveText1 = FillTemplate(wording.conclusion, all);
     q.answer = problem.answer;
     StateFigures(q, problem.stated);
+}
+
+int64_t DrawMultiple(Random& random, int64_t step, int64_t least, int64_t most) {
+    const int64_t lo = std::max<int64_t>(1, (least + step - 1) / step);
+    const int64_t hi = std::max(lo, most / step);
+    const int32_t count = random.Range(static_cast<int32_t>(lo), static_cast<int32_t>(hi) + 1);
+    return step * count;
 }
 
 NearestWhole RoundToWhole(int64_t num, int64_t den) {

@@ -37,6 +37,10 @@ StatedFigure Whole(std::string name, int64_t value);
 // stated figures alone, the solution from the stated and working ones.
 void AskWorded(QuestionState& q, const Wording& wording, const WordedProblem& problem);
 
+// A draw of a multiple of `step` (> 0) from about `least` to `most`, at
+// least one step: the count of steps is the one draw.
+int64_t DrawMultiple(Random& random, int64_t step, int64_t least, int64_t most);
+
 // The nearest whole number to num / den (0 < den < 2^50), halves rounded up, and
 // whether the fraction lies so near a half (within 1/200) that a solver
 // working to two places could round either way.
