@@ -6,6 +6,7 @@
 #include "generators/age_sums.h"
 #include "generators/averages.h"
 #include "generators/boats.h"
+#include "generators/data_interpretation.h"
 #include "generators/interest.h"
 #include "generators/pattern_fibonacci.h"
 #include "generators/pattern_other.h"
@@ -171,14 +172,14 @@ constexpr CatalogueEntry kCatalogue[] = {
     {132, "simplification_6", "Simplification", NATIVE_FOR_NOW(simplification_6)},
     {133, "simplification_7", "Simplification", NATIVE_FOR_NOW(simplification_7)},
     {134, "simplification_8", "Simplification", NATIVE_FOR_NOW(simplification_8)},
-    {135, "data_interpretation_1", "Data Interpretation", nullptr},
-    {136, "data_interpretation_2", "Data Interpretation", nullptr},
-    {137, "data_interpretation_3", "Data Interpretation", nullptr},
-    {138, "data_interpretation_4", "Data Interpretation", nullptr},
-    {139, "data_interpretation_5", "Data Interpretation", nullptr},
-    {140, "data_interpretation_6", "Data Interpretation", nullptr},
-    {141, "data_interpretation_7", "Data Interpretation", nullptr},
-    {142, "data_interpretation_8", "Data Interpretation", nullptr},
+    {135, "data_interpretation_1", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_1)},
+    {136, "data_interpretation_2", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_2)},
+    {137, "data_interpretation_3", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_3)},
+    {138, "data_interpretation_4", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_4)},
+    {139, "data_interpretation_5", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_5)},
+    {140, "data_interpretation_6", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_6)},
+    {141, "data_interpretation_7", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_7)},
+    {142, "data_interpretation_8", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_8)},
 };
 
 constexpr Category kCategories[] = {

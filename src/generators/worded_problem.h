@@ -50,7 +50,8 @@ struct NearestWhole {
 };
 NearestWhole RoundToWhole(int64_t num, int64_t den);
 
-// num / den to two places (0 < den < 2^50, num >= 0), halves rounded up.
+// num / den to two places (0 < den < 2^50, 0 <= num / den < 2^56), halves
+// rounded up.
 int64_t RoundToHundredths(int64_t num, int64_t den);
 
 }  // namespace aptiquiz
