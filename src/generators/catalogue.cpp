@@ -6,7 +6,9 @@
 #include "generators/age_sums.h"
 #include "generators/averages.h"
 #include "generators/boats.h"
+#include "generators/data_interpretation.h"
 #include "generators/interest.h"
+#include "generators/mixtures.h"
 #include "generators/pattern_fibonacci.h"
 #include "generators/pattern_other.h"
 #include "generators/percentage_one.h"
@@ -155,14 +157,14 @@ constexpr CatalogueEntry kCatalogue[] = {
     {116, "average_6", "Averages", NATIVE_FOR_NOW(average_6)},
     {117, "average_7", "Averages", NATIVE_FOR_NOW(average_7)},
     {118, "average_8", "Averages", NATIVE_FOR_NOW(average_8)},
-    {119, "mixture_1", "Mixtures", nullptr},
-    {120, "mixture_2", "Mixtures", nullptr},
-    {121, "mixture_3", "Mixtures", nullptr},
-    {122, "mixture_4", "Mixtures", nullptr},
-    {123, "mixture_5", "Mixtures", nullptr},
-    {124, "mixture_6", "Mixtures", nullptr},
-    {125, "mixture_7", "Mixtures", nullptr},
-    {126, "mixture_8", "Mixtures", nullptr},
+    {119, "mixture_1", "Mixtures", NATIVE_FOR_NOW(mixture_1)},
+    {120, "mixture_2", "Mixtures", NATIVE_FOR_NOW(mixture_2)},
+    {121, "mixture_3", "Mixtures", NATIVE_FOR_NOW(mixture_3)},
+    {122, "mixture_4", "Mixtures", NATIVE_FOR_NOW(mixture_4)},
+    {123, "mixture_5", "Mixtures", NATIVE_FOR_NOW(mixture_5)},
+    {124, "mixture_6", "Mixtures", NATIVE_FOR_NOW(mixture_6)},
+    {125, "mixture_7", "Mixtures", NATIVE_FOR_NOW(mixture_7)},
+    {126, "mixture_8", "Mixtures", NATIVE_FOR_NOW(mixture_8)},
     {127, "simplification_1", "Simplification", NATIVE_FOR_NOW(simplification_1)},
     {128, "simplification_2", "Simplification", NATIVE_FOR_NOW(simplification_2)},
     {129, "simplification_3", "Simplification", NATIVE_FOR_NOW(simplification_3)},
@@ -171,14 +173,14 @@ constexpr CatalogueEntry kCatalogue[] = {
     {132, "simplification_6", "Simplification", NATIVE_FOR_NOW(simplification_6)},
     {133, "simplification_7", "Simplification", NATIVE_FOR_NOW(simplification_7)},
     {134, "simplification_8", "Simplification", NATIVE_FOR_NOW(simplification_8)},
-    {135, "data_interpretation_1", "Data Interpretation", nullptr},
-    {136, "data_interpretation_2", "Data Interpretation", nullptr},
-    {137, "data_interpretation_3", "Data Interpretation", nullptr},
-    {138, "data_interpretation_4", "Data Interpretation", nullptr},
-    {139, "data_interpretation_5", "Data Interpretation", nullptr},
-    {140, "data_interpretation_6", "Data Interpretation", nullptr},
-    {141, "data_interpretation_7", "Data Interpretation", nullptr},
-    {142, "data_interpretation_8", "Data Interpretation", nullptr},
+    {135, "data_interpretation_1", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_1)},
+    {136, "data_interpretation_2", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_2)},
+    {137, "data_interpretation_3", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_3)},
+    {138, "data_interpretation_4", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_4)},
+    {139, "data_interpretation_5", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_5)},
+    {140, "data_interpretation_6", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_6)},
+    {141, "data_interpretation_7", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_7)},
+    {142, "data_interpretation_8", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_8)},
 };
 
 constexpr Category kCategories[] = {

@@ -37,6 +37,7 @@ void ResetQuestionSlots(QuestionState& q) {
     q.solveText.clear();
     q.solveText1.clear();
     q.facts.clear();
+    q.chart = {};
 }
 
 void DrawLen(QuestionState& q, Random& random) {

@@ -53,7 +53,7 @@ PreparedQuestion PrepareQuestion(QuestionState& q, Random& random, DebugLog& log
                                  std::vector<int32_t>* draws = nullptr);
 
 // answer 0, no terms, "If," opening, empty body, input and solution slots,
-// and the display flags cleared. The closing line is left alone: the
+// no stated figures, no chart, and the display flags cleared. The closing line is left alone: the
 // presentation sets it.
 void ResetQuestionSlots(QuestionState& q);
 

@@ -16,6 +16,7 @@ namespace {
 using gentest::DrawRange;
 using gentest::Fact;
 using gentest::KindOf;
+using gentest::OnlyFit;
 using gentest::WordCase;
 
 class AveragesTable : public ::testing::TestWithParam<WordCase> {};
@@ -214,17 +215,6 @@ std::vector<int64_t> Members(const QuestionState& q, const std::string& stem, in
     std::vector<int64_t> members;
     for (int64_t i = 1; i <= count; ++i) members.push_back(Fact(q, stem + std::to_string(i)));
     return members;
-}
-
-// The one value among candidates that makes `fits` true; 0 when none or two do.
-int64_t OnlyFit(int64_t from, int64_t to, const std::function<bool(int64_t)>& fits) {
-    int64_t found = 0;
-    for (int64_t v = from; v <= to; ++v) {
-        if (!fits(v)) continue;
-        if (found != 0) return 0;
-        found = v;
-    }
-    return found;
 }
 
 int64_t SolveMarks(const QuestionState& q) {

@@ -39,6 +39,18 @@ inline FigureKind KindOf(const QuestionState& q, std::string_view name) {
     return FigureKind::kInteger;
 }
 
+// The one value from `from` to `to` that makes `fits` true; 0 when none
+// does or more than one.
+inline int64_t OnlyFit(int64_t from, int64_t to, const std::function<bool(int64_t)>& fits) {
+    int64_t found = 0;
+    for (int64_t v = from; v <= to; ++v) {
+        if (!fits(v)) continue;
+        if (found != 0) return 0;
+        found = v;
+    }
+    return found;
+}
+
 // The family's solver, with the texts also checked for a "{name}" that no
 // figure filled.
 inline Solver CheckingTexts(std::function<int64_t(const QuestionState&)> solve) {
