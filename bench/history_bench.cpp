@@ -13,6 +13,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,6 +98,37 @@ BENCHMARK(AppendToSqlite)
     ->Arg(static_cast<int64_t>(cli::SqliteHistory::kCapacity))
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(2000);
+
+// Appends as a session makes them, stages of ten, timed one by one: the
+// mean hides a write that stalls (a WAL checkpoint copying the log back
+// into the database), the slowest and the 99th percentile show it.
+void AppendLatency(benchmark::State& state) {
+    const ScratchFolder folder("aptiquiz-history-latency-bench");
+    auto history = cli::SqliteHistory::Open(
+        folder.path, [&state](const std::string& line) { state.SkipWithError(line.c_str()); });
+    if (!history) {
+        state.SkipWithError("the history could not be prepared");
+        return;
+    }
+    QuestionRecord record = SampleRecord();
+    std::vector<double> micros;
+    for (auto _ : state) {
+        ++record.time;
+        record.stage = static_cast<int32_t>(micros.size() / 10 + 1);
+        const auto start = std::chrono::steady_clock::now();
+        history->Append(record);
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["p50_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["max_us"] = micros.back();
+    state.counters["over_1ms"] =
+        static_cast<double>(micros.end() - std::lower_bound(micros.begin(), micros.end(), 1000.0));
+}
+BENCHMARK(AppendLatency)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // Reading a full history back, newest first, as the Progress screen does
 // when it opens.

@@ -213,23 +213,78 @@ TEST_F(SqliteHistoryTest, KeepsTheNewestTwentyThousand) {
     EXPECT_EQ(all.back().generator, 3);  // the two oldest went
 }
 
-TEST_F(SqliteHistoryTest, AFailingWriteLosesThatRecordAloneAndReportsOnce) {
+std::vector<int32_t> Generators(const std::vector<QuestionRecord>& records) {
+    std::vector<int32_t> generators;
+    for (const QuestionRecord& record : records) generators.push_back(record.generator);
+    return generators;
+}
+
+// A full disk: the records wait in memory, are read as the newest (so the
+// next stage is numbered after the last one played), and are all saved by
+// the first write that works; one line when saving stops, one when it works.
+TEST_F(SqliteHistoryTest, RecordsWaitOutAFullDiskAndAreSavedWithTheNextWrite) {
     SqliteStoreOptions options;
     options.vfs = testing::FaultyVfsName();
     auto history = OpenHistory(options);
     ASSERT_NE(history, nullptr);
     history->Append(Sample(1));
     testing::Faults().diskFull = true;
-    history->Append(Sample(2));
-    history->Append(Sample(3));
-    EXPECT_EQ(reports.size(), 1u);
+    for (int32_t generator = 2; generator <= 4; ++generator) {
+        QuestionRecord record = Sample(generator);
+        record.stage = generator;  // each a stage of its own
+        history->Append(record);
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("cannot save (disk full)"), std::string::npos) << reports[0];
+    EXPECT_EQ(history->Waiting(), 3u);
+    EXPECT_EQ(history->Count(), 4u);
+    EXPECT_EQ(Generators(history->Newest(10)), (std::vector<int32_t>{4, 3, 2, 1}));
+    EXPECT_EQ(history->Newest(1)[0].stage, 4) << "the next stage follows the last one played";
+    EXPECT_GT(history->Newest(2)[0].id, history->Newest(2)[1].id);
     testing::Faults().diskFull = false;
-    history->Append(Sample(4));
-    std::vector<int32_t> kept;
-    for (const QuestionRecord& record : history->Newest(10)) kept.push_back(record.generator);
-    EXPECT_EQ(kept, (std::vector<int32_t>{4, 1}));
     history->Append(Sample(5));
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(history->Waiting(), 0u);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[1].find("the 4 questions that were waiting are saved"), std::string::npos)
+        << reports[1];
+    history.reset();
+    auto reopened = OpenHistory();
+    EXPECT_EQ(Generators(reopened->Newest(10)), (std::vector<int32_t>{5, 4, 3, 2, 1}));
+    EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(SqliteHistoryTest, RecordsStillWaitingAtCloseAreReportedAsNotSaved) {
+    SqliteStoreOptions options;
+    options.vfs = testing::FaultyVfsName();
+    auto history = OpenHistory(options);
+    ASSERT_NE(history, nullptr);
+    testing::Faults().diskFull = true;
+    history->Append(Sample(1));
+    history->Append(Sample(2));
+    history.reset();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[1].find("2 questions answered could not be saved (disk full)"),
+              std::string::npos)
+        << reports[1];
+}
+
+// No more wait than the stored history holds: the oldest go first.
+TEST_F(SqliteHistoryTest, AtMostTheCapacityWaits) {
+    SqliteStoreOptions options;
+    options.vfs = testing::FaultyVfsName();
+    auto history = OpenHistory(options);
+    ASSERT_NE(history, nullptr);
+    testing::Faults().diskFull = true;
+    for (size_t i = 0; i < SqliteHistory::kCapacity + 3; ++i) {
+        history->Append(Sample(static_cast<int32_t>(i)));
+    }
+    EXPECT_EQ(history->Waiting(), SqliteHistory::kCapacity);
+    EXPECT_EQ(history->Newest(SqliteHistory::kCapacity + 3).back().generator, 3);
+    testing::Faults().diskFull = false;
+    history->Append(Sample(-1));
+    EXPECT_EQ(history->Waiting(), 0u);
+    EXPECT_EQ(history->Count(), SqliteHistory::kCapacity);
+    EXPECT_EQ(history->Newest(SqliteHistory::kCapacity).back().generator, 4);
 }
 
 TEST(DrawsTextTest, RoundTripsAndRefusesGarbage) {
