@@ -101,7 +101,9 @@ BENCHMARK(AppendToSqlite)
 
 // Appends as a session makes them, stages of ten, timed one by one: the
 // mean hides a write that stalls (a WAL checkpoint copying the log back
-// into the database), the slowest and the 99th percentile show it.
+// into the database), the slowest and the 99th percentile show it. Each
+// append is one event; the event's end (where the log of a finished stage
+// is checkpointed) is timed apart, as `stage_end_*`.
 void AppendLatency(benchmark::State& state) {
     const ScratchFolder folder("aptiquiz-history-latency-bench");
     auto history = cli::SqliteHistory::Open(
@@ -110,23 +112,37 @@ void AppendLatency(benchmark::State& state) {
         state.SkipWithError("the history could not be prepared");
         return;
     }
+    using Micros = std::chrono::duration<double, std::micro>;
     QuestionRecord record = SampleRecord();
     std::vector<double> micros;
+    std::vector<double> eventEnds;
     for (auto _ : state) {
         ++record.time;
         record.stage = static_cast<int32_t>(micros.size() / 10 + 1);
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
         history->Append(record);
-        micros.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count());
+        micros.push_back(Micros(std::chrono::steady_clock::now() - start).count());
+        start = std::chrono::steady_clock::now();
+        history->EndEvent();
+        eventEnds.push_back(Micros(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(micros.begin(), micros.end());
+    const auto slowest = [](std::vector<double>& values, double& p99, double& most) {
+        std::sort(values.begin(), values.end());
+        p99 = values[values.size() * 99 / 100];
+        most = values.back();
+        return static_cast<double>(values.end() -
+                                   std::lower_bound(values.begin(), values.end(), 1000.0));
+    };
+    double p99 = 0, most = 0;
+    state.counters["over_1ms"] = slowest(micros, p99, most);
     state.counters["p50_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["max_us"] = micros.back();
-    state.counters["over_1ms"] =
-        static_cast<double>(micros.end() - std::lower_bound(micros.begin(), micros.end(), 1000.0));
+    state.counters["p99_us"] = p99;
+    state.counters["max_us"] = most;
+    slowest(eventEnds, p99, most);
+    state.counters["stage_end_max_us"] = most;
+    double total = 0;
+    for (double value : eventEnds) total += value;
+    state.counters["stage_end_mean_us"] = total / static_cast<double>(eventEnds.size()) * 10;
 }
 BENCHMARK(AppendLatency)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 

@@ -148,6 +148,12 @@ bool ReadOtherFields(sqlite3_stmt* stmt, QuestionRecord& record) {
     return true;
 }
 
+// A stage's end checkpoints the log once it holds this many pages, SQLite's
+// own threshold: about every hundred records, as before, but between stages.
+constexpr int kStageEndCheckpointFrames = 1000;
+// The backstop, as the settings store's connection has it.
+constexpr int kBackstopCheckpointFrames = 10000;
+
 bool IsLockFailure(int code) {
     return FailureOf(code) == OpenFailure::kLocked;
 }
@@ -251,6 +257,20 @@ std::unique_ptr<SqliteHistory> SqliteHistory::Open(const std::filesystem::path& 
         report("history at " + path.string() + " not opened: " + FailureText(history->db_));
         return nullptr;
     }
+    // In place of SQLite's automatic checkpoint, which would stall whichever
+    // append passes its threshold: the log's length is noted at each commit
+    // and checkpointed at the end of a stage (EndEvent), with SQLite's own
+    // only as the backstop for a stage that never ends.
+    sqlite3_wal_hook(
+        history->db_,
+        [](void* frames, sqlite3* db, const char*, int now) {
+            *static_cast<int*>(frames) = now;
+            if (now >= kBackstopCheckpointFrames) {
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            }
+            return SQLITE_OK;
+        },
+        &history->walFrames_);
     return history;
 }
 
@@ -421,10 +441,13 @@ void SqliteHistory::Append(const QuestionRecord& record) {
 }
 
 void SqliteHistory::EndEvent() {
-    if (insert_ == nullptr || !waiting_.empty() || lastStage_ == checkpointedStage_) return;
-    checkpointedStage_ = lastStage_;
+    const bool stageEnded = lastStage_ != stageSeen_;
+    stageSeen_ = lastStage_;
+    if (insert_ == nullptr || !waiting_.empty() || !stageEnded) return;
+    if (walFrames_ < kStageEndCheckpointFrames) return;
     // Passive: copies what no reader still needs, waits for nobody.
     sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    walFrames_ = 0;
 }
 
 void SqliteHistory::NoteReadFailure() const {

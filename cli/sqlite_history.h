@@ -73,9 +73,10 @@ public:
     // Records appended but not saved yet.
     size_t Waiting() const { return waiting_.size(); }
 
-    // The end of one event of the game. Once a stage has ended (the next
-    // one has begun) the log is checkpointed here, between writes, rather
-    // than by SQLite inside whichever append passes its threshold.
+    // The end of one event of the game. When a stage has ended (the next
+    // one has begun) and the log has grown past SQLite's threshold, the log
+    // is checkpointed here, between stages, rather than by SQLite inside
+    // whichever append passes the threshold.
     void EndEvent();
 
 private:
@@ -103,7 +104,8 @@ private:
     std::string failingWhy_;              // set while saving fails
     int64_t lastSavedId_ = -1;            // -1: not known yet
     int32_t lastStage_ = 0;               // of the newest append
-    int32_t checkpointedStage_ = 0;       // lastStage_ at the last checkpoint
+    int32_t stageSeen_ = 0;               // lastStage_ at the last EndEvent
+    int walFrames_ = 0;                   // pages in the log after the last commit
     mutable std::string readFailure_;
     mutable bool readFailureReported_ = false;
     mutable size_t unreadable_ = 0;

@@ -1,6 +1,7 @@
 #include "sqlite_open.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -19,9 +20,9 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
 
-// Checkpoints are run by the stores themselves between writes (the history
-// at the end of a stage); SQLite's own, after the commit that passes this
-// many pages, is only the backstop for a writer that never gets there.
+// The history checkpoints the log itself, at the end of a stage; SQLite's
+// own checkpoint, after the commit that passes this many pages, is only the
+// backstop for a writer that never gets there.
 constexpr const char* kBackstopCheckpoint = "PRAGMA wal_autocheckpoint=10000";
 
 // The tables this store makes and the columns each must have (the history's
@@ -256,10 +257,12 @@ OpenAttempt OpenSettingsDatabase(const std::filesystem::path& path, const char* 
     }
 }
 
-OpenAttempt OpenDatabaseForReading(const std::filesystem::path& path, const char* vfs,
-                                   std::chrono::milliseconds lockWait) {
+namespace {
+
+OpenAttempt OpenReadOnly(const std::string& name, int flags, const char* vfs,
+                         std::chrono::milliseconds lockWait, const std::filesystem::path& path) {
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, vfs);
+    const int opened = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | flags, vfs);
     if (opened != SQLITE_OK) {
         if (db == nullptr) return Failed(nullptr, opened, "out of memory");
         return FailedWithMessage(db);
@@ -269,6 +272,37 @@ OpenAttempt OpenDatabaseForReading(const std::filesystem::path& path, const char
     // wait for it); the wait covers a writer recovering the log.
     sqlite3_busy_timeout(db, static_cast<int>(lockWait.count()));
     return CheckOwnership(db, path);
+}
+
+// `path` as an SQLite URI that opens it immutable.
+std::string ImmutableUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
+OpenAttempt OpenDatabaseForReading(const std::filesystem::path& path, const char* vfs,
+                                   std::chrono::milliseconds lockWait) {
+    OpenAttempt attempt = OpenReadOnly(path.string(), 0, vfs, lockWait, path);
+    // A WAL database needs its shared-memory file, which a folder that
+    // cannot be written cannot be given. Nobody writes the database there
+    // either (its log could not be made): it is read as an unchanging file.
+    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    if (attempt.failure == OpenFailure::kReadOnly && ::access(folder.c_str(), W_OK) != 0) {
+        return OpenReadOnly(ImmutableUri(path), SQLITE_OPEN_URI, vfs, lockWait, path);
+    }
+    return attempt;
 }
 
 }  // namespace aptiquiz::cli
