@@ -62,7 +62,7 @@ std::vector<FieldRequirement> QuizScreenFields() {
     fields.push_back({"adsShowImageTimer", FieldKind::kImage});
     fields.push_back({"ReadWrite", FieldKind::kStrokes});
     // Icons are painted from the end, reaching nine places back.
-    fields.push_back({"stageIcons", FieldKind::kImage, QuizScreen::kQuestionsPerStage - 1});
+    fields.push_back({"stageIcons", FieldKind::kImage, kQuestionsPerStage - 1});
     return fields;
 }
 

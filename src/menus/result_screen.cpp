@@ -44,7 +44,9 @@ void ResultScreen::Start() {
     const std::string score = IntText(keys::kScore.Read(services_.store));
     scoreLabel.SetText(score);
     celebrationScoreLabel.SetText(score);
-    stageRightLabel.SetText(IntText(session_.stageRight) + "/" + IntText(kStageQuestions));
+    stageRightLabel.SetText(
+        IntText(session_.stageRight) + "/" +
+        IntText(session_.stageQuestions > 0 ? session_.stageQuestions : kStageQuestions));
     stageStarsLabel.SetText("+" + IntText(session_.stageCoins));
     scheduler_.EveryFrame([this] { CheckBackKey(); });
 }

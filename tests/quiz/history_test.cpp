@@ -39,7 +39,7 @@ TEST_F(HistoryTest, RightAndWrongAnswersReplayToTheQuestionsAsked) {
         Do("OnStartPlay");
         app.Wait(kFullReveal);
         AnswerWrongly();
-        const std::string wrongGiven = app.session().answerText;
+        const std::string wrongGiven = quiz().stage().AnswerText();
         ASSERT_EQ(app.platform.history.Count(), before + 2);
         const std::vector<QuestionRecord> newest = app.platform.history.Newest(2);
         EXPECT_EQ(newest[0].verdict, HistoryVerdict::kWrong);
@@ -63,7 +63,7 @@ TEST_F(HistoryTest, RightAndWrongAnswersReplayToTheQuestionsAsked) {
 
 TEST_F(HistoryTest, TimeOutHintAndStageNumbers) {
     OpenCategory(Categories()[0]);
-    app.Wait(quiz().timeLimit + 2.0);
+    app.Wait(quiz().stage().TimeLimit() + 2.0);
     ASSERT_EQ(app.platform.history.Count(), 1u);
     EXPECT_EQ(Records()[0].verdict, HistoryVerdict::kTimeout);
     EXPECT_EQ(Records()[0].stage, 1);
@@ -74,7 +74,7 @@ TEST_F(HistoryTest, TimeOutHintAndStageNumbers) {
     Store("points", 500);
     OpenCategory(Categories()[0]);
     Do("showMultipleChoise");
-    const std::string answer = IntText(quiz().state.answer);
+    const std::string answer = IntText(quiz().stage().Open().state.answer);
     Do("ClickMultipleChoiseButton", answer);
     Do("SolvedAnswer");
     Do("SolvedAnswerBack");

@@ -23,7 +23,7 @@ TEST_F(StageTest, StartResetsTheStageAndShowsTheStoredCoins) {
     EXPECT_TRUE(Shown("AnswerPannel"));
     EXPECT_FALSE(Shown("GameOverPannel"));
     EXPECT_EQ(Text("textIf"), "");  // the reveal empties the opening line
-    EXPECT_EQ(quiz().questionNumber, 1);
+    EXPECT_EQ(quiz().stage().OpenNumber(), 1);
 }
 
 TEST_F(StageTest, CorrectAnswerShowsTheResultPanel) {
@@ -98,7 +98,7 @@ TEST_F(StageTest, AnswerIsComparedAsText) {
     EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
     EXPECT_EQ(Text("ScoreSingle"), "00");
     EXPECT_EQ(Text("CoinEarnedSingle"), "00");
-    EXPECT_EQ(quiz().pendingVerdict, Verdict::kWrong);
+    EXPECT_EQ(quiz().stage().Open().verdict, AnswerVerdict::kWrong);
     EXPECT_FALSE(Shown("solveTimer"));
     EXPECT_EQ(app.session().stageScore, 0);
 }
@@ -231,10 +231,10 @@ TEST(ZeroAnswerTest, ReplacedQuestionsPayFiveCoinsAndDoNotCount) {
     EXPECT_EQ(store.GetInt("points"), 17);
     EXPECT_EQ(app.layout().Get("CoinText").Text(), "17");
     ASSERT_NE(app.Find<QuizScreen>(), nullptr);
-    EXPECT_EQ(app.Find<QuizScreen>()->questionNumber, 1);
-    EXPECT_EQ(app.Find<QuizScreen>()->state.count, 4);
+    EXPECT_EQ(app.Find<QuizScreen>()->stage().OpenNumber(), 1);
+    EXPECT_EQ(app.Find<QuizScreen>()->stage().Open().state.count, 4);
     app.Wait(0.1);
-    EXPECT_NE(app.Find<QuizScreen>()->state.answer, 0);
+    EXPECT_NE(app.Find<QuizScreen>()->stage().Open().state.answer, 0);
     EXPECT_EQ(app.layout().Get("TimerShowText").Text(), "1:00");
 }
 
@@ -246,7 +246,7 @@ TEST(ZeroAnswerTest, LongRunsOfReplacementsComplete) {
     app.Open("Pattern");
     EXPECT_EQ(store.GetInt("points"), 100000);
     ASSERT_NE(app.Find<QuizScreen>(), nullptr);
-    EXPECT_EQ(app.Find<QuizScreen>()->questionNumber, 1);
+    EXPECT_EQ(app.Find<QuizScreen>()->stage().OpenNumber(), 1);
 }
 
 }  // namespace

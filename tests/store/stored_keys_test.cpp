@@ -22,6 +22,21 @@ TEST(StoredKeys, MissingKeysReadTheirDefaults) {
     EXPECT_EQ(UnlockKey(10).name, "unlock10");
 }
 
+// A longer stage scores past 100: its stored score reads back as written,
+// and so does every score a ten-question stage wrote before.
+TEST(StoredKeys, StageScoreKeepsAnyScoreAPlanCanGive) {
+    struct Row {
+        int32_t stored;
+        int32_t read;
+    };
+    for (const Row& row : {Row{0, 0}, Row{80, 80}, Row{100, 100}, Row{350, 350}, Row{10000, 10000},
+                           Row{10001, 0}, Row{INT32_MAX, 0}, Row{-10, 0}}) {
+        MemoryStore store;
+        store.SetInt("Score", row.stored);
+        EXPECT_EQ(keys::kScore.Read(store), row.read) << row.stored;
+    }
+}
+
 TEST(StoredKeys, LastBonusTimeIsStoredAsUtcFileTimeAndReadAsLocal) {
     MemoryStore store;
     ManualClock clock;
