@@ -61,6 +61,10 @@ void Keypad::Type(const std::string& value) {
     Press(value);
 }
 
+void Keypad::FinishPendingSum() {
+    if (!pending_.empty()) Operate("=");
+}
+
 void Keypad::ToggleCalculator() {
     calculatorShown_ = !calculatorShown_;
     calculatorPanel_.SetActive(calculatorShown_);

@@ -232,6 +232,20 @@ void QuizScreen::ShowStageVerdicts() {
 }
 
 void QuizScreen::Submit() {
+    // A pending sum ("80 +", then "1") is finished as "=" would: the answer
+    // checked is the result the input line then shows.
+    keypad_.FinishPendingSum();
+    if (stage_.AnswerText().empty()) {
+        // Nothing typed is no answer: the question stays open.
+        services_.toast.Show(kTypeAnswerFirst, kTypeAnswerFirstSeconds);
+        services_.announcer.Announce(kTypeAnswerFirst);
+        return;
+    }
+    stage_.MarkAnswered();
+    CheckAnswer();
+}
+
+void QuizScreen::CheckAnswer() {
     sound_.Vibrate();
     const std::string screenshot = ScreenshotPath(services_.share);
     if (services_.log.Listening()) services_.log.Write("ScreenshotPath is " + screenshot);
@@ -294,8 +308,10 @@ void QuizScreen::OnTimeUp() {
     CloseRoughPad();
     CloseChoices();
     answerPanel_.SetActive(false);
-    // The keypad's text is checked as if submitted; a match still counts.
-    Submit();
+    // The keypad's text is checked as if submitted (a pending sum finished
+    // first); a match still counts.
+    keypad_.FinishPendingSum();
+    CheckAnswer();
 }
 
 void QuizScreen::ShowScore() {
