@@ -1,5 +1,6 @@
 #include "encoding_negotiation.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
@@ -43,7 +44,7 @@ std::optional<int> ParseQuality(std::string_view text) {
 }
 
 struct Preferences {
-    std::optional<int> gzip, identity, any;
+    std::optional<int> brotli, gzip, identity, any;
 };
 
 // Reads "coding;q=x" entries; an entry with a malformed q-value is skipped.
@@ -71,6 +72,8 @@ Preferences ReadPreferences(std::string_view header) {
         if (!quality || coding.empty()) continue;
         if (EqualsIgnoringCase(coding, "gzip") || EqualsIgnoringCase(coding, "x-gzip")) {
             preferences.gzip = std::max(preferences.gzip.value_or(0), *quality);
+        } else if (EqualsIgnoringCase(coding, "br")) {
+            preferences.brotli = *quality;
         } else if (EqualsIgnoringCase(coding, "identity")) {
             preferences.identity = *quality;
         } else if (coding == "*") {
@@ -82,12 +85,24 @@ Preferences ReadPreferences(std::string_view header) {
 
 }  // namespace
 
-bool PrefersGzip(std::string_view acceptEncoding) {
+std::vector<ContentCoding> CodingsByPreference(std::string_view acceptEncoding) {
     const Preferences preferences = ReadPreferences(acceptEncoding);
-    const int gzip = preferences.gzip.value_or(preferences.any.value_or(0));
     // Identity not named is acceptable but not preferred, unless "*" sets it.
     const int identity = preferences.identity.value_or(preferences.any.value_or(1));
-    return gzip > 0 && gzip >= identity;
+    const int brotli = preferences.brotli.value_or(preferences.any.value_or(0));
+    const int gzip = preferences.gzip.value_or(preferences.any.value_or(0));
+    std::vector<ContentCoding> codings;
+    const auto liked = [identity](int quality) { return quality > 0 && quality >= identity; };
+    if (liked(brotli)) codings.push_back(ContentCoding::kBrotli);
+    if (liked(gzip)) {
+        codings.insert(gzip > brotli ? codings.begin() : codings.end(), ContentCoding::kGzip);
+    }
+    return codings;
+}
+
+bool PrefersGzip(std::string_view acceptEncoding) {
+    const std::vector<ContentCoding> codings = CodingsByPreference(acceptEncoding);
+    return std::find(codings.begin(), codings.end(), ContentCoding::kGzip) != codings.end();
 }
 
 }  // namespace aptiquiz::cli

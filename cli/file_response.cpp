@@ -19,39 +19,33 @@ namespace aptiquiz::cli {
 namespace {
 
 struct LoadedFile {
-    std::string content;
+    UniqueFd fd;
+    uint64_t size = 0;
     std::time_t modifiedSeconds = 0;
     long long modifiedNanoseconds = 0;
 };
 
-// Reads through one descriptor, so the size and time describe the bytes read.
+// Opens the file and describes it through the same descriptor, so the size
+// and time describe the bytes that will be sent. Nothing is read here: the
+// bytes go out from the kernel.
 std::optional<LoadedFile> Load(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
     LoadedFile file;
+    file.fd = UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.fd.Get() < 0) return std::nullopt;
     struct stat status {};
-    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    if (ok) {
-        file.modifiedSeconds = status.st_mtim.tv_sec;
-        file.modifiedNanoseconds = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec;
-        file.content.resize(static_cast<size_t>(status.st_size));
-        size_t done = 0;
-        while (ok && done < file.content.size()) {
-            const ssize_t got = ::read(fd, file.content.data() + done, file.content.size() - done);
-            if (got < 0 && errno == EINTR) continue;
-            ok = got > 0;
-            if (ok) done += static_cast<size_t>(got);
-        }
-    }
-    ::close(fd);
-    if (!ok) return std::nullopt;
+    if (::fstat(file.fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    file.size = static_cast<uint64_t>(status.st_size);
+    file.modifiedSeconds = status.st_mtim.tv_sec;
+    file.modifiedNanoseconds = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec;
     return file;
 }
 
-std::string EntityTag(const LoadedFile& file, bool gzip) {
-    char tag[64];
-    std::snprintf(tag, sizeof tag, "\"%zx-%llx%s\"", file.content.size(),
-                  static_cast<unsigned long long>(file.modifiedNanoseconds), gzip ? "-gz" : "");
+// Each stored copy is a representation of its own, with a tag of its own.
+std::string EntityTag(const LoadedFile& file, std::string_view suffix) {
+    char tag[80];
+    std::snprintf(tag, sizeof tag, "\"%llx-%llx%.*s\"", static_cast<unsigned long long>(file.size),
+                  static_cast<unsigned long long>(file.modifiedNanoseconds),
+                  static_cast<int>(suffix.size()), suffix.data());
     return tag;
 }
 
@@ -75,45 +69,57 @@ bool NotModified(const HttpRequest& request, std::string_view tag, std::time_t m
         return MatchesAnyTag(*ifNoneMatch, tag);
     }
     if (const auto ifModifiedSince = request.Header("if-modified-since")) {
+        // A date still to come says nothing about this copy: a client's
+        // clock set ahead must not keep it on an old file.
         const std::optional<std::time_t> since = ParseHttpDate(*ifModifiedSince);
-        return since && modified <= *since;
+        return since && modified <= *since && *since <= std::time(nullptr);
     }
     return false;
 }
 
 struct ByteRange {
-    size_t first = 0, last = 0;
+    uint64_t first = 0, last = 0;
 };
 
-std::optional<size_t> ParseCount(std::string_view text) {
+std::optional<uint64_t> ParseCount(std::string_view text) {
     if (text.empty() || text.size() > 18) return std::nullopt;
-    size_t value = 0;
+    uint64_t value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<size_t>(c - '0');
+        value = value * 10 + static_cast<uint64_t>(c - '0');
     }
     return value;
 }
 
 enum class RangeOutcome { kWholeFile, kPart, kUnsatisfiable };
 
-// One "bytes=" range. A malformed field or a list of ranges is answered
-// with the whole file, which a server may always do.
-RangeOutcome ReadRange(std::string_view field, size_t length, ByteRange& range) {
+std::string_view TrimSpaces(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// One "bytes=" range; spaces around it are allowed, as in any list field.
+// A malformed field or a list of ranges is answered with the whole file,
+// which a server may always do.
+RangeOutcome ReadRange(std::string_view field, uint64_t length, ByteRange& range) {
     if (!field.starts_with("bytes=")) return RangeOutcome::kWholeFile;
-    field.remove_prefix(6);
+    field = TrimSpaces(field.substr(6));
     if (field.find(',') != std::string_view::npos) return RangeOutcome::kWholeFile;
     const size_t dash = field.find('-');
     if (dash == std::string_view::npos) return RangeOutcome::kWholeFile;
-    const std::optional<size_t> first = ParseCount(field.substr(0, dash));
-    const std::optional<size_t> last = ParseCount(field.substr(dash + 1));
-    if (!first) {
+    const std::string_view firstText = field.substr(0, dash), lastText = field.substr(dash + 1);
+    const std::optional<uint64_t> first = ParseCount(firstText);
+    const std::optional<uint64_t> last = ParseCount(lastText);
+    if (firstText.empty()) {  // "-N": the last N bytes
         if (!last) return RangeOutcome::kWholeFile;
         if (*last == 0 || length == 0) return RangeOutcome::kUnsatisfiable;
         range = {length - std::min(*last, length), length - 1};
         return RangeOutcome::kPart;
     }
-    if (dash + 1 < field.size() && (!last || *last < *first)) return RangeOutcome::kWholeFile;
+    if (!first || (!lastText.empty() && (!last || *last < *first))) {
+        return RangeOutcome::kWholeFile;
+    }
     if (*first >= length) return RangeOutcome::kUnsatisfiable;
     range = {*first, last ? std::min(*last, length - 1) : length - 1};
     return RangeOutcome::kPart;
@@ -128,40 +134,61 @@ bool RangeStillApplies(const HttpRequest& request, std::string_view tag,
     return *ifRange == lastModified;
 }
 
+HttpResponse ErrorResponse(int status, std::string_view text) {
+    HttpResponse response = TextResponse(status, text);
+    AddSecurityHeaders(response);
+    return response;
+}
+
+struct ChosenCopy {
+    std::filesystem::path path;
+    std::string_view coding;  // empty for the file itself
+    std::string_view tagSuffix;
+};
+
+// The stored copy the client likes best, else the file itself. Every copy
+// sent passes the same root and link check as the file.
+ChosenCopy ChooseCopy(const std::filesystem::path& root, const std::filesystem::path& file,
+                      const HttpRequest& request) {
+    for (const ContentCoding coding :
+         CodingsByPreference(request.Header("accept-encoding").value_or(""))) {
+        const bool brotli = coding == ContentCoding::kBrotli;
+        if (auto copy = CompressedCopyUnderRoot(root, file, brotli ? ".br" : ".gz")) {
+            return {std::move(*copy), brotli ? "br" : "gzip", brotli ? "-br" : "-gz"};
+        }
+    }
+    return {file, "", ""};
+}
+
+HttpResponse NotFound(const std::filesystem::path& root, const HttpRequest& request) {
+    if (const auto location = FolderRedirect(root, request.path)) {
+        HttpResponse response = ErrorResponse(301, "Moved permanently");
+        response.SetHeader("Location", *location);
+        return response;
+    }
+    return ErrorResponse(404, "Not found");
+}
+
 }  // namespace
 
 HttpResponse RespondWithFile(const std::filesystem::path& root, const HttpRequest& request) {
     if (request.method != "GET" && request.method != "HEAD") {
-        HttpResponse response = TextResponse(405, "Method not allowed");
+        HttpResponse response = ErrorResponse(405, "Method not allowed");
         response.SetHeader("Allow", "GET, HEAD");
-        AddSecurityHeaders(response);
         return response;
     }
     const std::optional<std::filesystem::path> file = ResolveUnderRoot(root, request.path);
-    std::optional<std::filesystem::path> sent = file;
-    bool gzip = false;
-    if (file && PrefersGzip(request.Header("accept-encoding").value_or(""))) {
-        // The copy actually sent passes the same root and link check as the file.
-        if (const auto copy = GzipCopyUnderRoot(root, *file)) {
-            sent = copy;
-            gzip = true;
-        }
-    }
-    std::optional<LoadedFile> loaded;
-    if (sent) loaded = Load(*sent);
-    if (!loaded) {
-        HttpResponse response = TextResponse(404, "Not found");
-        AddSecurityHeaders(response);
-        return response;
-    }
+    if (!file) return NotFound(root, request);
+    const ChosenCopy copy = ChooseCopy(root, *file, request);
+    std::optional<LoadedFile> loaded = Load(copy.path);
+    if (!loaded) return ErrorResponse(404, "Not found");
 
     HttpResponse response;
-    response.omitBody = request.method == "HEAD";
     response.SetHeader("Content-Type", ContentTypeFor(*file));
-    if (gzip) response.SetHeader("Content-Encoding", "gzip");
+    if (!copy.coding.empty()) response.SetHeader("Content-Encoding", std::string(copy.coding));
     response.SetHeader("Vary", "Accept-Encoding");
     response.SetHeader("Cache-Control", CacheControlFor(file->filename().string()));
-    const std::string tag = EntityTag(*loaded, gzip);
+    const std::string tag = EntityTag(*loaded, copy.tagSuffix);
     const std::string lastModified = FormatHttpDate(loaded->modifiedSeconds);
     response.SetHeader("ETag", tag);
     response.SetHeader("Last-Modified", lastModified);
@@ -172,7 +199,7 @@ HttpResponse RespondWithFile(const std::filesystem::path& root, const HttpReques
         return response;
     }
 
-    const size_t length = loaded->content.size();
+    const uint64_t length = loaded->size;
     ByteRange range;
     const auto rangeField = request.Header("range");
     const RangeOutcome outcome = rangeField && RangeStillApplies(request, tag, lastModified)
@@ -190,10 +217,10 @@ HttpResponse RespondWithFile(const std::filesystem::path& root, const HttpReques
         response.SetHeader("Content-Range", "bytes " + std::to_string(range.first) + "-" +
                                                 std::to_string(range.last) + "/" +
                                                 std::to_string(length));
-        response.body = loaded->content.substr(range.first, range.last - range.first + 1);
+        response.file = FileBody{std::move(loaded->fd), range.first, range.last - range.first + 1};
         return response;
     }
-    response.body = std::move(loaded->content);
+    response.file = FileBody{std::move(loaded->fd), 0, length};
     return response;
 }
 

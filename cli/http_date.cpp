@@ -56,7 +56,12 @@ std::optional<std::time_t> ParseHttpDate(std::string_view text) {
     utc.tm_hour = *hour;
     utc.tm_min = *minute;
     utc.tm_sec = *second;
-    return timegm(&utc);
+    const std::time_t seconds = timegm(&utc);
+    // A day the month does not have ("31 Feb") would roll over into the next.
+    std::tm back{};
+    gmtime_r(&seconds, &back);
+    if (back.tm_mday != *day || back.tm_mon != month) return std::nullopt;
+    return seconds;
 }
 
 }  // namespace aptiquiz::cli

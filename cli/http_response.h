@@ -1,6 +1,12 @@
 #pragma once
-// An HTTP response and its bytes on the wire.
+// An answer as the file handler builds it: status, fields and either a short
+// text or a stretch of an open file, which the connection layer sends from
+// the kernel without copying it.
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,12 +14,42 @@
 
 namespace aptiquiz::cli {
 
+// An open descriptor, closed with its owner.
+class UniqueFd {
+public:
+    UniqueFd() = default;
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    UniqueFd(UniqueFd&& other) noexcept : fd_(other.Release()) {}
+    UniqueFd& operator=(UniqueFd&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            fd_ = other.Release();
+        }
+        return *this;
+    }
+    ~UniqueFd() { Reset(); }
+    int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+    void Reset() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+struct FileBody {
+    UniqueFd fd;
+    uint64_t offset = 0;
+    uint64_t length = 0;
+};
+
 struct HttpResponse {
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;
-    // HEAD: the fields describe the body, which is not sent.
-    bool omitBody = false;
+    std::string body;              // sent when there is no file
+    std::optional<FileBody> file;  // the body, when it comes from a file
 
     void SetHeader(std::string name, std::string value);
     void RemoveHeader(std::string_view name);
@@ -23,11 +59,5 @@ struct HttpResponse {
 
 // A short plain-text answer (errors).
 HttpResponse TextResponse(int status, std::string_view text);
-
-// Status line, fields, Content-Length, Connection and the body in one buffer,
-// so the whole answer leaves in one write.
-std::string SerializeResponse(const HttpResponse& response, bool keepAlive, int minorVersion);
-
-std::string_view ReasonPhrase(int status);
 
 }  // namespace aptiquiz::cli

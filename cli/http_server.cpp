@@ -1,93 +1,112 @@
 #include "http_server.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
+#include <microhttpd.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include <algorithm>
+#include <cctype>
+#include <csignal>
 #include <cstring>
-#include <memory>
-#include <unordered_map>
+#include <list>
 
 namespace aptiquiz::cli {
 
-namespace {
-
 using Clock = std::chrono::steady_clock;
 
-// Past this much unsent output, further pipelined requests wait.
-constexpr size_t kOutputHighWater = 1 << 20;
-constexpr size_t kReadChunk = 64 * 1024;
-// After a closing answer, the rest of the input is read and dropped this
-// long, so the answer is not lost to a reset.
-constexpr std::chrono::milliseconds kDrainTime{1'000};
+namespace {
 
-struct Connection {
-    enum class Phase { kIdle, kReadingHead, kWriting, kDraining };
+// The longest the loop sleeps, so deadlines are kept to within this.
+constexpr std::chrono::milliseconds kSweepInterval{100};
+
+// A connection as this server follows it, beside the library's own record.
+struct Tracked {
+    MHD_Connection* connection = nullptr;
     int fd = -1;
-    Phase phase = Phase::kIdle;
-    std::string input;
-    std::string output;
-    size_t outputSent = 0;
-    bool closeAfterOutput = false;
-    bool inputEnded = false;
-    uint32_t interest = 0;  // the epoll events asked for
+    bool answering = false;
+    bool evicted = false;
+    Clock::time_point since;  // ready for a request, or answer queued
     Clock::time_point deadline;
-    Clock::time_point since;  // when the current phase began
+    std::list<Tracked>::iterator self;
 };
 
-class EventLoop {
-public:
-    EventLoop(const HttpServer::Handler& handler, const ServerLimits& limits, int listenFd,
-              int wakeFd)
-        : handler_(handler), limits_(limits), listenFd_(listenFd), wakeFd_(wakeFd) {}
+// Decodes the path in place. A broken escape or a NUL leaves it empty, a
+// path no file has; an absolute-form target keeps only its path.
+size_t DecodePath(void*, MHD_Connection*, char* text) {
+    const std::string_view path = TargetPath(text);
+    const std::optional<std::string> decoded = PercentDecode(path);
+    if (!decoded || decoded->find('\0') != std::string::npos) {
+        text[0] = '\0';
+        return 0;
+    }
+    std::memcpy(text, decoded->data(), decoded->size());
+    text[decoded->size()] = '\0';
+    return decoded->size();
+}
 
-    ~EventLoop() {
-        for (auto& [fd, connection] : connections_) ::close(fd);
+MHD_Result CollectHeader(void* cls, MHD_ValueKind, const char* key, const char* value) {
+    std::string name(key);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    static_cast<HttpRequest*>(cls)->headers.emplace_back(std::move(name), value ? value : "");
+    return MHD_YES;
+}
+
+}  // namespace
+
+class HttpServer::Loop {
+public:
+    Loop(const Handler& handler, const ServerLimits& limits) : handler_(handler), limits_(limits) {}
+
+    ~Loop() {
+        if (daemon_) MHD_stop_daemon(daemon_);
         if (epollFd_ >= 0) ::close(epollFd_);
     }
 
-    void Run() {
+    void Start() {
+        // The library sends files with sendfile(), which raises SIGPIPE on
+        // a connection the client has closed.
+        std::signal(SIGPIPE, SIG_IGN);
+        const size_t slack = ServerLimits::SlackFor(limits_.maxConnections);
+        daemon_ = MHD_start_daemon(
+            MHD_USE_EPOLL | MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr, &OnRequest, this,
+            MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits_.maxConnections + slack),
+            MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits_.sendTimeout.count()),
+            MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits_.connectionMemory,
+            MHD_OPTION_NOTIFY_CONNECTION, &OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED,
+            &OnCompleted, this, MHD_OPTION_UNESCAPE_CALLBACK, &DecodePath, nullptr,
+            MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_END);
+        if (!daemon_) throw std::runtime_error("the HTTP library could not start");
+    }
+
+    // Accepts on `listenFd` itself and hands each connection to the library,
+    // so that a full table or a lack of descriptors leaves new clients in
+    // the listen queue instead of resetting them.
+    void Run(int listenFd, int wakeFd) {
+        listenFd_ = listenFd;
         epollFd_ = ::epoll_create1(EPOLL_CLOEXEC);
         if (epollFd_ < 0) throw std::runtime_error("epoll_create1 failed");
-        Watch(listenFd_, EPOLLIN, EPOLL_CTL_ADD);
-        Watch(wakeFd_, EPOLLIN, EPOLL_CTL_ADD);
-        epoll_event events[256];
-        Clock::time_point nextSweep = Clock::now() + SweepInterval();
+        const int libraryFd = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
+        for (const int fd : {libraryFd, wakeFd, listenFd}) Watch(fd, EPOLLIN, EPOLL_CTL_ADD);
         for (;;) {
-            const int ready =
-                ::epoll_wait(epollFd_, events, 256, static_cast<int>(SweepInterval().count()));
-            if (ready < 0 && errno != EINTR) throw std::runtime_error("epoll_wait failed");
+            epoll_event events[3];
+            const int ready = ::epoll_wait(epollFd_, events, 3, WaitMilliseconds());
+            bool accepting = false;
             for (int i = 0; i < ready; ++i) {
-                const int fd = events[i].data.fd;
-                if (fd == wakeFd_) return;
-                if (fd == listenFd_) {
-                    AcceptAll();
-                } else {
-                    OnEvent(fd, events[i].events);
-                }
+                if (events[i].data.fd == wakeFd) return;
+                accepting |= events[i].data.fd == listenFd;
             }
-            if (Clock::now() >= nextSweep) {
-                CloseExpired();
-                nextSweep = Clock::now() + SweepInterval();
-            }
+            if (accepting) AcceptWaiting();
+            MHD_run(daemon_);
+            EvictOverdue();
+            if (paused_ && Room()) Pause(false);
         }
     }
 
 private:
-    std::chrono::milliseconds SweepInterval() const {
-        const auto shortest =
-            std::min({limits_.headerTimeout, limits_.idleTimeout, limits_.sendTimeout, kDrainTime});
-        return std::clamp(shortest / 4, std::chrono::milliseconds(5),
-                          std::chrono::milliseconds(250));
-    }
-
     void Watch(int fd, uint32_t events, int operation) {
         epoll_event event{};
         event.events = events;
@@ -95,259 +114,189 @@ private:
         ::epoll_ctl(epollFd_, operation, fd, &event);
     }
 
-    void AcceptAll() {
-        for (;;) {
-            const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    // Stops (or resumes) taking connections off the listen queue.
+    void Pause(bool pause) {
+        paused_ = pause;
+        Watch(listenFd_, pause ? 0u : static_cast<uint32_t>(EPOLLIN), EPOLL_CTL_MOD);
+    }
+
+    // Whether the library can take one more connection.
+    bool Room() const {
+        return tracked_.size() <
+               limits_.maxConnections + ServerLimits::SlackFor(limits_.maxConnections);
+    }
+
+    void AcceptWaiting() {
+        for (int taken = 0; taken < 64; ++taken) {
+            MakeRoom();
+            if (!Room()) return Pause(true);
+            sockaddr_storage address{};
+            socklen_t length = sizeof address;
+            const int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&address), &length,
+                                     SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (fd < 0) {
                 if (errno == EINTR || errno == ECONNABORTED) continue;
-                // Out of descriptors: the longest waiter gives up its own.
-                if ((errno == EMFILE || errno == ENFILE) && EvictOne()) continue;
+                // Out of descriptors: the client waits in the queue until a
+                // connection closes.
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    Pause(true);
+                }
                 return;
             }
-            const int yes = 1;
-            // Answers leave in one write; no waiting for an ACK before it.
-            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-            if (connections_.size() >= limits_.maxConnections && !EvictOne()) {
-                ::close(fd);
-                continue;
-            }
-            auto connection = std::make_unique<Connection>();
-            connection->fd = fd;
-            connection->interest = EPOLLIN | EPOLLRDHUP;
-            EnterIdle(*connection);
-            Watch(fd, connection->interest, EPOLL_CTL_ADD);
-            connections_.emplace(fd, std::move(connection));
+            // Closes the socket itself when it cannot take it.
+            MHD_add_connection(daemon_, fd, reinterpret_cast<sockaddr*>(&address), length);
         }
     }
 
-    // Makes room by closing the connection that has waited longest without
-    // a complete request; one that is being answered is left alone.
-    bool EvictOne() {
-        Connection* oldest = nullptr;
-        for (auto& [fd, connection] : connections_) {
-            const bool waiting = connection->phase == Connection::Phase::kIdle ||
-                                 connection->phase == Connection::Phase::kReadingHead ||
-                                 connection->phase == Connection::Phase::kDraining;
-            if (waiting && (!oldest || connection->since < oldest->since)) {
-                oldest = connection.get();
-            }
-        }
-        if (!oldest) return false;
-        Close(oldest->fd);
-        return true;
+    int WaitMilliseconds() const {
+        MHD_UNSIGNED_LONG_LONG libraryTimeout = 0;
+        const auto longest = static_cast<MHD_UNSIGNED_LONG_LONG>(kSweepInterval.count());
+        if (MHD_get_timeout(daemon_, &libraryTimeout) != MHD_YES) return static_cast<int>(longest);
+        return static_cast<int>(std::min(libraryTimeout, longest));
     }
 
-    void EnterIdle(Connection& connection) {
-        connection.phase = Connection::Phase::kIdle;
-        connection.since = Clock::now();
-        connection.deadline = connection.since + limits_.idleTimeout;
+    static Tracked* TrackedOf(MHD_Connection* connection) {
+        const MHD_ConnectionInfo* info =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        return info ? static_cast<Tracked*>(info->socket_context) : nullptr;
     }
 
-    void OnEvent(int fd, uint32_t events) {
-        const auto found = connections_.find(fd);
-        if (found == connections_.end()) return;
-        Connection& connection = *found->second;
-        if (events & (EPOLLERR | EPOLLHUP)) {
-            Close(fd);
-            return;
-        }
-        if (events & EPOLLOUT) {
-            if (!Flush(connection)) return;
-        }
-        if (events & (EPOLLIN | EPOLLRDHUP)) {
-            if (!ReadAvailable(connection)) return;
-            if (connection.phase == Connection::Phase::kDraining) return;
-            Serve(connection);
-        }
+    void Ready(Tracked& tracked) {
+        tracked.answering = false;
+        tracked.since = Clock::now();
+        tracked.deadline = tracked.since + limits_.requestTimeout;
     }
 
-    // False when the connection was closed.
-    bool ReadAvailable(Connection& connection) {
-        char buffer[kReadChunk];
-        for (;;) {
-            if (connection.phase != Connection::Phase::kDraining &&
-                connection.input.size() > limits_.request.maxHeadBytes + kReadChunk) {
-                return true;  // enough to decide; the parser will refuse it
-            }
-            const ssize_t got = ::recv(connection.fd, buffer, sizeof buffer, 0);
-            if (got > 0) {
-                if (connection.phase != Connection::Phase::kDraining) {
-                    connection.input.append(buffer, static_cast<size_t>(got));
-                }
-                continue;
-            }
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
-            // End of input (or an error): answer what is already here, then close.
-            if (connection.phase == Connection::Phase::kDraining || got < 0) {
-                Close(connection.fd);
-                return false;
-            }
-            connection.inputEnded = true;
-            connection.closeAfterOutput = true;
-            UpdateInterest(connection);
-            return true;
-        }
+    // The client sees the connection end; the library closes it on its
+    // next turn. Only ever called on this loop's thread, between turns, so
+    // the descriptor is still the connection's own.
+    void Evict(Tracked& tracked) {
+        tracked.evicted = true;
+        ++evicted_;
+        if (tracked.answering) DropUnsent(tracked);
+        ::shutdown(tracked.fd, SHUT_RDWR);
     }
 
-    // Answers every complete request in the input, in order.
-    void Serve(Connection& connection) {
-        while (!connection.closeAfterOutput || connection.inputEnded) {
-            if (Backlog(connection) > kOutputHighWater) break;
-            const RequestParse parse = ParseRequestHead(connection.input, limits_.request);
-            if (parse.outcome == RequestParse::Outcome::kIncomplete) {
-                if (!connection.input.empty() && connection.phase == Connection::Phase::kIdle) {
-                    connection.phase = Connection::Phase::kReadingHead;
-                    connection.since = Clock::now();
-                    connection.deadline = connection.since + limits_.headerTimeout;
-                }
-                if (connection.inputEnded) connection.input.clear();
-                break;
-            }
-            if (parse.outcome == RequestParse::Outcome::kMalformed) {
-                const HttpResponse response = TextResponse(parse.errorStatus, "Bad request");
-                connection.output += SerializeResponse(response, false, 1);
-                connection.input.clear();
-                connection.closeAfterOutput = true;
-                break;
-            }
-            connection.input.erase(0, parse.consumed);
-            const bool keepAlive = parse.request.keepAlive && !parse.request.hasBody;
-            connection.output +=
-                SerializeResponse(Answer(parse.request), keepAlive, parse.request.minorVersion);
-            connection.phase = Connection::Phase::kIdle;
-            if (!keepAlive) {
-                connection.closeAfterOutput = true;
-                connection.input.clear();
-                break;
-            }
-        }
-        if (connection.outputSent < connection.output.size()) {
-            connection.phase = Connection::Phase::kWriting;
-            connection.since = Clock::now();
-            connection.deadline = connection.since + limits_.sendTimeout;
-            Flush(connection);
-        } else if (connection.closeAfterOutput) {
-            FinishClosing(connection);
-        } else if (connection.phase == Connection::Phase::kIdle) {
-            EnterIdle(connection);
-        }
+    // An answer that will not be finished: what waits of it in the socket's
+    // buffers is dropped, the close resets the connection instead of
+    // trickling it all out first.
+    static void DropUnsent(const Tracked& tracked) {
+        const linger reset{1, 0};
+        ::setsockopt(tracked.fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     }
 
-    HttpResponse Answer(const HttpRequest& request) {
-        try {
-            return handler_(request);
-        } catch (const std::exception&) {
-            return TextResponse(500, "Internal error");
-        }
-    }
-
-    static size_t Backlog(const Connection& connection) {
-        return connection.output.size() - connection.outputSent;
-    }
-
-    bool Alive(int fd) const { return connections_.count(fd) != 0; }
-
-    // Sends what it can; false when the connection was closed.
-    bool Flush(Connection& connection) {
-        const int fd = connection.fd;
-        while (Backlog(connection) > 0) {
-            const ssize_t sent = ::send(fd, connection.output.data() + connection.outputSent,
-                                        Backlog(connection), MSG_NOSIGNAL);
-            if (sent > 0) {
-                connection.outputSent += static_cast<size_t>(sent);
-                connection.deadline = Clock::now() + limits_.sendTimeout;
-                continue;
-            }
-            if (sent < 0 && errno == EINTR) continue;
-            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                UpdateInterest(connection);
-                return true;
-            }
-            Close(fd);
-            return false;
-        }
-        connection.output.clear();
-        connection.outputSent = 0;
-        UpdateInterest(connection);
-        if (connection.closeAfterOutput && !connection.inputEnded) {
-            FinishClosing(connection);
-            return Alive(fd);
-        }
-        if (connection.inputEnded && connection.input.empty()) {
-            Close(fd);
-            return false;
-        }
-        // Requests held back while the output was full.
-        if (!connection.inputEnded) EnterIdle(connection);
-        if (!connection.input.empty()) Serve(connection);
-        return Alive(fd);
-    }
-
-    // Reads only while the output keeps up, writes only while some is left.
-    void UpdateInterest(Connection& connection) {
-        uint32_t events = 0;
-        if (Backlog(connection) > 0) events |= EPOLLOUT;
-        if (!connection.inputEnded && Backlog(connection) <= kOutputHighWater) {
-            events |= EPOLLIN | EPOLLRDHUP;
-        }
-        if (events == connection.interest) return;
-        connection.interest = events;
-        Watch(connection.fd, events, EPOLL_CTL_MOD);
-    }
-
-    // The answer is out: send FIN now, so the client sees the end at once.
-    void FinishClosing(Connection& connection) {
-        if (connection.inputEnded) {
-            Close(connection.fd);
-            return;
-        }
-        ::shutdown(connection.fd, SHUT_WR);
-        connection.phase = Connection::Phase::kDraining;
-        connection.input.clear();
-        connection.since = Clock::now();
-        connection.deadline = connection.since + kDrainTime;
-    }
-
-    void CloseExpired() {
+    void EvictOverdue() {
         const Clock::time_point now = Clock::now();
-        std::vector<int> expired;
-        for (const auto& [fd, connection] : connections_) {
-            if (now >= connection->deadline) expired.push_back(fd);
+        for (Tracked& tracked : tracked_) {
+            if (!tracked.evicted && now >= tracked.deadline) Evict(tracked);
         }
-        for (int fd : expired) Close(fd);
     }
 
-    void Close(int fd) {
-        ::epoll_ctl(epollFd_, EPOLL_CTL_DEL, fd, nullptr);
-        ::close(fd);
-        connections_.erase(fd);
+    // A full table makes room for the next connection: the one that has
+    // waited longest without a request goes. One being answered is left alone.
+    void MakeRoom() {
+        if (tracked_.size() - evicted_ < limits_.maxConnections) return;
+        Tracked* oldest = nullptr;
+        for (Tracked& tracked : tracked_) {
+            if (tracked.evicted || tracked.answering) continue;
+            if (!oldest || tracked.since < oldest->since) oldest = &tracked;
+        }
+        if (oldest) Evict(*oldest);
     }
 
-    const HttpServer::Handler& handler_;
+    static void OnConnection(void* cls, MHD_Connection* connection, void** context,
+                             MHD_ConnectionNotificationCode code) {
+        Loop& loop = *static_cast<Loop*>(cls);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            Tracked& tracked = loop.tracked_.emplace_back();
+            tracked.self = std::prev(loop.tracked_.end());
+            tracked.connection = connection;
+            tracked.fd =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+            loop.Ready(tracked);
+            *context = &tracked;
+        } else if (auto* tracked = static_cast<Tracked*>(*context)) {
+            if (tracked->evicted) --loop.evicted_;
+            loop.tracked_.erase(tracked->self);
+            *context = nullptr;
+        }
+    }
+
+    // The library ends a connection whose client took nothing for the send
+    // timeout itself; this server then drops the rest of the answer.
+    static void OnCompleted(void* cls, MHD_Connection* connection, void**,
+                            MHD_RequestTerminationCode code) {
+        Tracked* tracked = TrackedOf(connection);
+        if (!tracked) return;
+        if (code != MHD_REQUEST_TERMINATED_COMPLETED_OK && tracked->answering) {
+            DropUnsent(*tracked);
+        }
+        static_cast<Loop*>(cls)->Ready(*tracked);
+    }
+
+    static MHD_Result OnRequest(void* cls, MHD_Connection* connection, const char* url,
+                                const char* method, const char*, const char*, size_t* uploadSize,
+                                void** requestContext) {
+        // The library keeps a connection alive only for an answer queued
+        // once the request is in: the first call, at the head, only marks it.
+        // A request with a body is answered at the head, without reading
+        // the body, and the library closes the connection after the answer.
+        static char headSeen;
+        const std::string_view name(method);
+        if (*requestContext == nullptr && (name == "GET" || name == "HEAD")) {
+            *requestContext = &headSeen;
+            return MHD_YES;
+        }
+        *uploadSize = 0;
+        return static_cast<Loop*>(cls)->Answer(connection, url, method);
+    }
+
+    MHD_Result Answer(MHD_Connection* connection, const char* url, const char* method) {
+        HttpRequest request;
+        request.method = method;
+        request.path = url;
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, &CollectHeader, &request);
+        HttpResponse response;
+        try {
+            response = handler_(request);
+        } catch (const std::exception&) {
+            response = TextResponse(500, "Internal error");
+        }
+        MHD_Response* answer = nullptr;
+        uint64_t length = response.body.size();
+        if (response.file) {
+            length = response.file->length;
+            answer = MHD_create_response_from_fd_at_offset64(length, response.file->fd.Release(),
+                                                             response.file->offset);
+        } else {
+            answer = MHD_create_response_from_buffer(response.body.size(), response.body.data(),
+                                                     MHD_RESPMEM_MUST_COPY);
+        }
+        if (!answer) return MHD_NO;
+        for (const auto& [name, value] : response.headers) {
+            MHD_add_response_header(answer, name.c_str(), value.c_str());
+        }
+        const MHD_Result queued =
+            MHD_queue_response(connection, static_cast<unsigned>(response.status), answer);
+        MHD_destroy_response(answer);
+        if (Tracked* tracked = TrackedOf(connection)) {
+            tracked->answering = true;
+            tracked->since = Clock::now();
+            tracked->deadline = tracked->since + limits_.sendTimeout +
+                                std::chrono::seconds(length / limits_.minimumBytesPerSecond);
+        }
+        return queued;
+    }
+
+    const Handler& handler_;
     const ServerLimits& limits_;
-    int listenFd_;
-    int wakeFd_;
+    MHD_Daemon* daemon_ = nullptr;
     int epollFd_ = -1;
-    std::unordered_map<int, std::unique_ptr<Connection>> connections_;
+    int listenFd_ = -1;
+    bool paused_ = false;
+    std::list<Tracked> tracked_;
+    size_t evicted_ = 0;  // of tracked_, evicted but not closed yet
 };
-
-std::string Describe(const std::string& host, int port) {
-    return (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" +
-           std::to_string(port);
-}
-
-int BoundPort(int fd) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    if (address.ss_family == AF_INET6) {
-        return ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
-    }
-    return ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
-}
-
-}  // namespace
 
 HttpServer::HttpServer(Handler handler, ServerLimits limits)
     : handler_(std::move(handler)), limits_(limits) {
@@ -360,51 +309,11 @@ HttpServer::~HttpServer() {
     ::close(wakeFd_);
 }
 
-void HttpServer::Listen(const std::string& host, int port) {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(port);
-    if (const int status = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found)) {
-        throw ListenError("cannot listen on " + Describe(host, port) + ": " +
-                          ::gai_strerror(status));
-    }
-    std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> addresses(found, ::freeaddrinfo);
-    int lastError = 0;
-    for (const addrinfo* address = found; address; address = address->ai_next) {
-        const int fd =
-            ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                     address->ai_protocol);
-        if (fd < 0) {
-            lastError = errno;
-            continue;
-        }
-        // SO_REUSEADDR lets a restarted server take its port out of TIME_WAIT
-        // but, unlike SO_REUSEPORT, never lets two listeners share it.
-        const int yes = 1;
-        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        if (::bind(fd, address->ai_addr, address->ai_addrlen) == 0 &&
-            ::listen(fd, limits_.listenBacklog) == 0) {
-            listenFd_ = fd;
-            port_ = BoundPort(fd);
-            return;
-        }
-        lastError = errno;
-        ::close(fd);
-    }
-    if (lastError == EADDRINUSE) {
-        throw ListenError("port " + std::to_string(port) + " on " + host +
-                          " is already in use (is another server running there?)");
-    }
-    throw ListenError("cannot listen on " + Describe(host, port) + ": " + std::strerror(lastError));
-}
-
 void HttpServer::Run() {
     if (listenFd_ < 0) throw std::logic_error("HttpServer::Run before Listen");
-    EventLoop loop(handler_, limits_, listenFd_, wakeFd_);
-    loop.Run();
+    Loop loop(handler_, limits_);
+    loop.Start();
+    loop.Run(listenFd_, wakeFd_);
 }
 
 void HttpServer::Stop() {

@@ -1,14 +1,17 @@
 #pragma once
-// A small HTTP/1.1 server on one epoll loop. A connection costs a descriptor
-// and its buffers, never a thread, so clients that send slowly or nothing
-// cannot hold up the others: each request head must arrive within a fixed
-// time from its first byte, a kept-alive connection is closed after an idle
-// spell, and when the connection limit is reached the longest-waiting idle
-// or unfinished connection makes room for the new one.
+// The HTTP server of `aptiquiz serve`: libmicrohttpd reads and checks the
+// requests and writes the answers on one epoll loop, files going out from
+// the kernel. Around it this server keeps slow or silent clients from
+// crowding out the others: a request head must be complete within a fixed
+// time of the connection being ready for it, an answer must be taken at a
+// minimum pace, and when the connection table is full the connection that
+// has waited longest without a request makes room for a new one.
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -18,15 +21,24 @@
 namespace aptiquiz::cli {
 
 struct ServerLimits {
-    // From the first byte of a request to the end of its head.
-    std::chrono::milliseconds headerTimeout{10'000};
-    // How long a kept-alive connection may wait for its next request.
-    std::chrono::milliseconds idleTimeout{5'000};
+    // From the moment a connection is ready for a request (just opened, or
+    // its last answer sent) to the end of that request's head.
+    std::chrono::milliseconds requestTimeout{10'000};
     // How long an answer may wait for the client to take any of its bytes.
-    std::chrono::milliseconds sendTimeout{10'000};
+    std::chrono::seconds sendTimeout{10};
+    // After sendTimeout, an answer must go out at least this fast on the
+    // whole, so a client taking a trickle cannot hold its place for ever.
+    size_t minimumBytesPerSecond = 4096;
     size_t maxConnections = 1000;
     int listenBacklog = 1024;
-    RequestLimits request;
+    // The buffer a connection reads its request head into, among others.
+    size_t connectionMemory = 32 * 1024;
+
+    // Connections past maxConnections that may be open at once: room for
+    // those evicted but not closed yet, and for a burst of arrivals.
+    static size_t SlackFor(size_t maxConnections) {
+        return std::min<size_t>(16, maxConnections / 4 + 1);
+    }
 };
 
 // Binding failed (the port is taken, the address is not this machine's...).
@@ -53,6 +65,8 @@ public:
     void Run();
     void Stop();
 
+    class Loop;
+
 private:
     Handler handler_;
     ServerLimits limits_;
@@ -60,5 +74,8 @@ private:
     int wakeFd_ = -1;
     int port_ = 0;
 };
+
+// "::1" -> "[::1]", as a host goes into a URL; names and IPv4 stay as they are.
+std::string HostForUrl(const std::string& host);
 
 }  // namespace aptiquiz::cli

@@ -1,8 +1,15 @@
-// The JSON forms. The array is written element by element exactly as one
-// dump(2) of the whole array would print it: "[", each object indented by two
-// more spaces, ",\n" between them, "]".
+// The JSON forms, written straight into the output buffer by a streaming
+// writer: no document is built per question. The members go out in name
+// order and the array is indented by two, as the export has always printed
+// them, so the bytes for a seed stay the same.
 
-#include <algorithm>
+#include <stdexcept>
+
+// Invalid UTF-8 is refused rather than written into the document. Set as the
+// default because this version's PrettyWriter drops flags given to it.
+#define RAPIDJSON_WRITE_DEFAULT_FLAGS kWriteValidateEncodingFlag
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/writer.h>
 
 #include "question_writer.h"
 
@@ -10,44 +17,135 @@ namespace aptiquiz::cli {
 
 namespace {
 
-// Strings in a dump are escaped, so every newline of it starts a line.
-void AppendIndented(const std::string& text, std::string& out) {
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
-        out += "  ";
-        out.append(text, start, end - start);
-        start = end;
+// A RapidJSON output stream appending to the caller's buffer, which may be a
+// different string on every call.
+class AppendStream {
+public:
+    using Ch = char;
+    void Target(std::string& out) { out_ = &out; }
+    void Put(char c) { out_->push_back(c); }
+    void Reserve(size_t count) {
+        if (out_->capacity() - out_->size() < count) out_->reserve(out_->size() + count);
+    }
+    void Flush() {}
+
+private:
+    std::string* out_ = nullptr;
+};
+
+// Found by the writer through argument-dependent lookup: one reservation per
+// string instead of a capacity check per character.
+[[maybe_unused]] void PutReserve(AppendStream& stream, size_t count) {
+    stream.Reserve(count);
+}
+[[maybe_unused]] void PutUnsafe(AppendStream& stream, char c) {
+    stream.Put(c);
+}
+
+using CompactWriter = rapidjson::Writer<AppendStream>;
+using IndentedWriter = rapidjson::PrettyWriter<AppendStream>;
+
+template <typename Writer>
+void String(Writer& writer, std::string_view text) {
+    if (!writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()))) {
+        throw std::runtime_error("a question's text is not valid UTF-8");
     }
 }
 
+template <typename Writer>
+void Member(Writer& writer, std::string_view name, std::string_view text) {
+    writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+    String(writer, text);
+}
+
+template <typename Writer>
+void Member(Writer& writer, std::string_view name, int64_t value) {
+    writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+    writer.Int64(value);
+}
+
+// The question object; members in name order.
+template <typename Writer>
+void WriteQuestion(Writer& writer, const ExportedQuestion& question) {
+    writer.StartObject();
+    Member(writer, "answer", question.shown.answer);
+    Member(writer, "draws_used", question.drawsUsed);
+    Member(writer, "generator", question.generator);
+    writer.Key("log");
+    writer.StartArray();
+    for (const std::string& line : question.log) String(writer, line);
+    writer.EndArray();
+    Member(writer, "mode", DisplayModeName(question.shown.mode));
+    Member(writer, "name", question.name);
+    writer.Key("number");
+    writer.StartArray();
+    for (const int32_t term : question.state.number) writer.Int(term);
+    writer.EndArray();
+    Member(writer, "question", question.shown.body);
+    writer.Key("replaced");
+    writer.Bool(question.prepared.gaveUp);
+    Member(writer, "solveText", question.state.solveText);
+    Member(writer, "solveText1", question.state.solveText1);
+    Member(writer, "textIf", question.shown.textIf);
+    Member(writer, "textThen", question.shown.textThen);
+    writer.EndObject();
+}
+
+// One indented document from Begin to End: the array stays open between
+// questions, so the writer places the commas and the indentation.
 class JsonArrayWriter final : public QuestionWriter {
 public:
+    JsonArrayWriter() : writer_(stream_) { writer_.SetIndent(' ', 2); }
     bool PrintsLog() const override { return true; }
-    void Begin(int, std::string& out) override { out += "[\n"; }
-    void Write(const ExportedQuestion& question, int, int index, std::string& out) override {
-        if (index > 1) out += ",\n";
-        AppendIndented(ToJson(question).dump(2), out);
+    void Begin(int, std::string& out) override {
+        stream_.Target(out);
+        writer_.StartArray();
     }
-    void End(int, std::string& out) override { out += "\n]\n"; }
+    void Write(const ExportedQuestion& question, int, int, std::string& out) override {
+        stream_.Target(out);
+        WriteQuestion(writer_, question);
+    }
+    void End(int, std::string& out) override {
+        stream_.Target(out);
+        writer_.EndArray();
+        out += '\n';
+    }
+
+private:
+    AppendStream stream_;
+    IndentedWriter writer_;
 };
 
 class JsonLinesWriter final : public QuestionWriter {
 public:
+    JsonLinesWriter() : writer_(stream_) {}
     bool PrintsLog() const override { return true; }
     void Write(const ExportedQuestion& question, int, int, std::string& out) override {
-        out += ToJson(question).dump();
+        stream_.Target(out);
+        writer_.Reset(stream_);
+        WriteQuestion(writer_, question);
         out += '\n';
     }
+
+private:
+    AppendStream stream_;
+    CompactWriter writer_;
 };
 
 class JsonObjectWriter final : public QuestionWriter {
 public:
+    JsonObjectWriter() : writer_(stream_) { writer_.SetIndent(' ', 2); }
     bool PrintsLog() const override { return true; }
     void Write(const ExportedQuestion& question, int, int, std::string& out) override {
-        out += ToJson(question).dump(2);
+        stream_.Target(out);
+        writer_.Reset(stream_);
+        WriteQuestion(writer_, question);
         out += '\n';
     }
+
+private:
+    AppendStream stream_;
+    IndentedWriter writer_;
 };
 
 }  // namespace

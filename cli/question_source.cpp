@@ -14,9 +14,6 @@ namespace {
 // rather than loop for ever.
 constexpr int kMaxReplacements = 10000;
 
-// A stage asks this many questions.
-constexpr int kQuestionsPerStage = 10;
-
 }  // namespace
 
 void QuestionSource::Next(ExportedQuestion& question) {
@@ -47,28 +44,23 @@ void QuestionSource::PrepareOnce(ExportedQuestion& question) {
     question.state = QuestionState{};
     question.drawsUsed = 0;
     log_.Clear();
+    QuestionRequest request;
     if (origin_.generator != nullptr) {
-        question.prepared = PrepareGeneratorQuestion(
-            question.state, random_, log_, origin_.generator->generate, origin_.generator->number);
-        question.generator = origin_.generator->number;
-        question.name = origin_.generator->name;
-        question.shown = Settle(question.state);
-        const headless::CapturedLines& lines = log_.Lines();
-        question.log.assign(lines.begin(), lines.end());
-        return;
+        request.generator = origin_.generator->number;
+    } else {
+        request.min = origin_.category->min;
+        request.max = origin_.category->max;
     }
-    ResetQuestionSlots(question.state);
-    DrawLen(question.state, random_);
-    DrawSeeds(question.state, random_, 0);
-    question.prepared = RunDrawnGenerator(question.state, random_, log_, origin_.category->min,
-                                          origin_.category->max);
+    const PreparedQuestion prepared = PrepareQuestion(question.state, random_, log_, request);
+    question.prepared = prepared.preparation;
+    question.shown = prepared.shown;
     question.generator = question.prepared.generator;
     const CatalogueEntry* entry = FindGenerator(question.generator);
     question.name = entry != nullptr ? entry->name : std::string_view();
-    question.shown = Settle(question.state);
-    // The game's own log line is not the generator's.
+    // A drawn question's first log line is the game's own, not the generator's.
     const headless::CapturedLines& lines = log_.Lines();
-    question.log.assign(lines.empty() ? lines.end() : lines.begin() + 1, lines.end());
+    const bool drawn = origin_.generator == nullptr;
+    question.log.assign(drawn && !lines.empty() ? lines.begin() + 1 : lines.begin(), lines.end());
 }
 
 }  // namespace aptiquiz::cli

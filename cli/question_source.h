@@ -11,7 +11,8 @@
 #include "platform/headless/headless.h"
 #include "platform/random.h"
 #include "question_export.h"
-#include "quiz/asked_questions.h"
+#include "stage/asked_questions.h"
+#include "stage/stage_plan.h"
 
 namespace aptiquiz::cli {
 

@@ -1,6 +1,8 @@
 #include "static_files.h"
 
+#include <cctype>
 #include <system_error>
+#include <vector>
 
 namespace aptiquiz::cli {
 
@@ -23,43 +25,97 @@ bool IsInside(const std::filesystem::path& root, const std::filesystem::path& ca
     return true;
 }
 
-}  // namespace
-
-std::optional<std::filesystem::path> ResolveUnderRoot(const std::filesystem::path& root,
-                                                      std::string_view requestPath) {
+// The non-empty segments of an absolute request path, each checked.
+std::optional<std::vector<std::string_view>> Segments(std::string_view requestPath) {
     if (requestPath.empty() || requestPath.front() != '/') return std::nullopt;
-    std::filesystem::path relative;
+    std::vector<std::string_view> segments;
     size_t start = 1;
     while (start <= requestPath.size()) {
         const size_t slash = std::min(requestPath.find('/', start), requestPath.size());
         const std::string_view segment = requestPath.substr(start, slash - start);
         if (!segment.empty()) {
             if (!SafeSegment(segment)) return std::nullopt;
-            relative /= std::string(segment);
+            segments.push_back(segment);
         }
         start = slash + 1;
     }
+    return segments;
+}
+
+std::filesystem::path Join(const std::filesystem::path& root,
+                           const std::vector<std::string_view>& segments) {
+    std::filesystem::path path = root;
+    for (const std::string_view segment : segments) path /= std::string(segment);
+    return path;
+}
+
+// A decoded segment as it may stand in a Location field: anything but the
+// characters a path segment allows unescaped goes out percent-encoded.
+void AppendEncoded(std::string_view segment, std::string& out) {
+    static constexpr std::string_view kAllowed = "-._~!$&'()*+,;=:@";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : segment) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || kAllowed.find(c) != std::string_view::npos) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> ResolveUnderRoot(const std::filesystem::path& root,
+                                                      std::string_view requestPath) {
+    const auto segments = Segments(requestPath);
+    if (!segments) return std::nullopt;
+    std::filesystem::path file = Join(root, *segments);
+    const bool slashed = requestPath.back() == '/';
     std::error_code ec;
-    std::filesystem::path file = root / relative;
-    if (std::filesystem::is_directory(file, ec)) file /= "index.html";
+    if (std::filesystem::is_directory(file, ec)) {
+        if (!slashed) return std::nullopt;
+        file /= "index.html";
+    } else if (slashed) {
+        return std::nullopt;  // "/index.html/" names no folder
+    }
     return CheckUnderRoot(root, file);
+}
+
+std::optional<std::string> FolderRedirect(const std::filesystem::path& root,
+                                          std::string_view requestPath) {
+    const auto segments = Segments(requestPath);
+    if (!segments || segments->empty() || requestPath.back() == '/') return std::nullopt;
+    const std::filesystem::path folder = Join(root, *segments);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return std::nullopt;
+    // Only where the folder would be served, and built from the checked
+    // segments: "//host" can never become a link to another site.
+    if (!CheckUnderRoot(root, folder / "index.html")) return std::nullopt;
+    std::string location;
+    for (const std::string_view segment : *segments) {
+        location += '/';
+        AppendEncoded(segment, location);
+    }
+    return location + "/";
 }
 
 std::optional<std::filesystem::path> CheckUnderRoot(const std::filesystem::path& root,
                                                     const std::filesystem::path& candidate) {
     std::error_code ec;
-    const std::filesystem::path canonicalRoot = std::filesystem::canonical(root, ec);
-    if (ec) return std::nullopt;
     // Resolves symbolic links, so a link pointing out of the root is refused too.
     const std::filesystem::path canonicalFile = std::filesystem::canonical(candidate, ec);
-    if (ec || !IsInside(canonicalRoot, canonicalFile)) return std::nullopt;
+    if (ec || !IsInside(root, canonicalFile)) return std::nullopt;
     if (!std::filesystem::is_regular_file(canonicalFile, ec)) return std::nullopt;
     return canonicalFile;
 }
 
-std::optional<std::filesystem::path> GzipCopyUnderRoot(const std::filesystem::path& root,
-                                                       const std::filesystem::path& file) {
-    return CheckUnderRoot(root, file.string() + ".gz");
+std::optional<std::filesystem::path> CompressedCopyUnderRoot(const std::filesystem::path& root,
+                                                             const std::filesystem::path& file,
+                                                             std::string_view suffix) {
+    return CheckUnderRoot(root, file.string() + std::string(suffix));
 }
 
 std::string ContentTypeFor(const std::filesystem::path& file) {
@@ -71,6 +127,7 @@ std::string ContentTypeFor(const std::filesystem::path& file) {
     if (extension == ".json") return "application/json";
     if (extension == ".webmanifest") return "application/manifest+json";
     if (extension == ".png") return "image/png";
+    if (extension == ".jpg" || extension == ".jpeg") return "image/jpeg";
     if (extension == ".svg") return "image/svg+xml";
     if (extension == ".ico") return "image/x-icon";
     if (extension == ".txt") return "text/plain; charset=utf-8";

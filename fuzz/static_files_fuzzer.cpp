@@ -11,11 +11,21 @@
 
 namespace {
 
+// Removes the served root when the fuzzer exits.
+struct RemovedAtExit {
+    std::filesystem::path folder;
+    ~RemovedAtExit() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
 // A small served root with a file, a folder with an index and a link out.
 const std::filesystem::path& Root() {
     static const std::filesystem::path root = [] {
         const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                              ("aptiquiz-fuzz-root-" + std::to_string(getpid()));
+        static const RemovedAtExit removal{folder};
         std::filesystem::create_directories(folder / "sub");
         std::ofstream(folder / "index.html") << "<p>root</p>";
         std::ofstream(folder / "sub" / "index.html") << "<p>sub</p>";

@@ -7,10 +7,11 @@
 
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, constants as zlibConstants } from 'node:zlib';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const esbuild = createRequire(path.join(root, 'web/package.json'))('esbuild');
@@ -144,4 +145,11 @@ const walk = (dir) => readdirSync(dir, { withFileTypes: true }).flatMap((entry) 
   entry.isDirectory() ? walk(path.join(dir, entry.name)) : [path.join(dir, entry.name)]);
 await Promise.all(walk(out).filter((file) => compressible.test(file)).map(async (file) =>
   writeFileSync(file + '.gz', await gzipAsync(readFileSync(file), { numiterations: 15 }))));
+// Brotli siblings beside them, where they pay (the wasm some 12 % smaller
+// than its gzip): Node's own zlib, at the highest quality.
+for (const file of walk(out).filter((name) => compressible.test(name))) {
+  const brotli = brotliCompressSync(readFileSync(file),
+    { params: { [zlibConstants.BROTLI_PARAM_QUALITY]: 11 } });
+  if (brotli.length < statSync(file + '.gz').size) writeFileSync(file + '.br', brotli);
+}
 console.log(`Web bundle in ${out} (version ${version})`);

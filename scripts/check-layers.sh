@@ -4,7 +4,7 @@
 # layers below it); this says it in one readable place and checks it without
 # a build.
 #
-#   platform <- store, generators <- rewards <- quiz, menus <- app
+#   platform <- store, generators <- stage, rewards <- quiz, menus <- app
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -14,9 +14,10 @@ declare -A allowed=(
     [store]="platform"
     [generators]="platform"
     [rewards]="platform store"
-    [quiz]="platform store generators rewards"
-    [menus]="platform store generators rewards"
-    [app]="platform store generators rewards quiz menus"
+    [stage]="platform store generators"
+    [quiz]="platform store generators rewards stage"
+    [menus]="platform store generators rewards stage"
+    [app]="platform store generators rewards stage quiz menus"
 )
 
 status=0

@@ -4,13 +4,19 @@
 #include "generators/age_multiples.h"
 #include "generators/age_ratios.h"
 #include "generators/age_sums.h"
+#include "generators/averages.h"
 #include "generators/boats.h"
+#include "generators/data_interpretation.h"
+#include "generators/interest.h"
+#include "generators/mixtures.h"
 #include "generators/pattern_fibonacci.h"
 #include "generators/pattern_other.h"
 #include "generators/percentage_one.h"
 #include "generators/percentage_two.h"
 #include "generators/pipes.h"
+#include "generators/profit_loss.h"
 #include "generators/ratio.h"
+#include "generators/simplification.h"
 #include "generators/trains.h"
 #include "generators/unitary.h"
 #include "generators/work_time.h"
@@ -18,6 +24,15 @@
 namespace aptiquiz {
 
 namespace {
+
+// The newer families (95 on) stay out of the browser build until their
+// tiles are wired and their code can load after the first screen: the first
+// visit's download has no room for them yet. There they read as not built.
+#ifdef __EMSCRIPTEN__
+#define NATIVE_FOR_NOW(generator) nullptr
+#else
+#define NATIVE_FOR_NOW(generator) generator
+#endif
 
 // A nullptr generator is a family not built yet: the command line reports it
 // as not available and the quiz draws nothing for it.
@@ -118,54 +133,54 @@ constexpr CatalogueEntry kCatalogue[] = {
     {94, "ratio_4", "Ratio", ratio_4},
     // The newer families, eight generators each. They join the catalogue
     // (kLastGenerator) once every family is built and its category has a tile.
-    {95, "interest_1", "Interest", nullptr},
-    {96, "interest_2", "Interest", nullptr},
-    {97, "interest_3", "Interest", nullptr},
-    {98, "interest_4", "Interest", nullptr},
-    {99, "interest_5", "Interest", nullptr},
-    {100, "interest_6", "Interest", nullptr},
-    {101, "interest_7", "Interest", nullptr},
-    {102, "interest_8", "Interest", nullptr},
-    {103, "profit_loss_1", "Profit and Loss", nullptr},
-    {104, "profit_loss_2", "Profit and Loss", nullptr},
-    {105, "profit_loss_3", "Profit and Loss", nullptr},
-    {106, "profit_loss_4", "Profit and Loss", nullptr},
-    {107, "profit_loss_5", "Profit and Loss", nullptr},
-    {108, "profit_loss_6", "Profit and Loss", nullptr},
-    {109, "profit_loss_7", "Profit and Loss", nullptr},
-    {110, "profit_loss_8", "Profit and Loss", nullptr},
-    {111, "average_1", "Averages", nullptr},
-    {112, "average_2", "Averages", nullptr},
-    {113, "average_3", "Averages", nullptr},
-    {114, "average_4", "Averages", nullptr},
-    {115, "average_5", "Averages", nullptr},
-    {116, "average_6", "Averages", nullptr},
-    {117, "average_7", "Averages", nullptr},
-    {118, "average_8", "Averages", nullptr},
-    {119, "mixture_1", "Mixtures", nullptr},
-    {120, "mixture_2", "Mixtures", nullptr},
-    {121, "mixture_3", "Mixtures", nullptr},
-    {122, "mixture_4", "Mixtures", nullptr},
-    {123, "mixture_5", "Mixtures", nullptr},
-    {124, "mixture_6", "Mixtures", nullptr},
-    {125, "mixture_7", "Mixtures", nullptr},
-    {126, "mixture_8", "Mixtures", nullptr},
-    {127, "simplification_1", "Simplification", nullptr},
-    {128, "simplification_2", "Simplification", nullptr},
-    {129, "simplification_3", "Simplification", nullptr},
-    {130, "simplification_4", "Simplification", nullptr},
-    {131, "simplification_5", "Simplification", nullptr},
-    {132, "simplification_6", "Simplification", nullptr},
-    {133, "simplification_7", "Simplification", nullptr},
-    {134, "simplification_8", "Simplification", nullptr},
-    {135, "data_interpretation_1", "Data Interpretation", nullptr},
-    {136, "data_interpretation_2", "Data Interpretation", nullptr},
-    {137, "data_interpretation_3", "Data Interpretation", nullptr},
-    {138, "data_interpretation_4", "Data Interpretation", nullptr},
-    {139, "data_interpretation_5", "Data Interpretation", nullptr},
-    {140, "data_interpretation_6", "Data Interpretation", nullptr},
-    {141, "data_interpretation_7", "Data Interpretation", nullptr},
-    {142, "data_interpretation_8", "Data Interpretation", nullptr},
+    {95, "interest_1", "Interest", NATIVE_FOR_NOW(SimpleInterestOnSum)},
+    {96, "interest_2", "Interest", NATIVE_FOR_NOW(SumFromSimpleInterest)},
+    {97, "interest_3", "Interest", NATIVE_FOR_NOW(RateFromSimpleAmount)},
+    {98, "interest_4", "Interest", NATIVE_FOR_NOW(TimeFromSimpleInterest)},
+    {99, "interest_5", "Interest", NATIVE_FOR_NOW(CompoundInterestYearly)},
+    {100, "interest_6", "Interest", NATIVE_FOR_NOW(CompoundInterestHalfYearly)},
+    {101, "interest_7", "Interest", NATIVE_FOR_NOW(CompoundSimpleDifference)},
+    {102, "interest_8", "Interest", NATIVE_FOR_NOW(SumThatDoublesOrTrebles)},
+    {103, "profit_loss_1", "Profit and Loss", NATIVE_FOR_NOW(SellingPriceFromCost)},
+    {104, "profit_loss_2", "Profit and Loss", NATIVE_FOR_NOW(CostFromSellingPrice)},
+    {105, "profit_loss_3", "Profit and Loss", NATIVE_FOR_NOW(ProfitPerCentFromPrices)},
+    {106, "profit_loss_4", "Profit and Loss", NATIVE_FOR_NOW(MarkupAndDiscount)},
+    {107, "profit_loss_5", "Profit and Loss", NATIVE_FOR_NOW(SuccessiveDiscounts)},
+    {108, "profit_loss_6", "Profit and Loss", NATIVE_FOR_NOW(FalseWeight)},
+    {109, "profit_loss_7", "Profit and Loss", NATIVE_FOR_NOW(TwoArticlesAtOnePrice)},
+    {110, "profit_loss_8", "Profit and Loss", NATIVE_FOR_NOW(CostOfSomeIsSaleOfOthers)},
+    {111, "average_1", "Averages", NATIVE_FOR_NOW(average_1)},
+    {112, "average_2", "Averages", NATIVE_FOR_NOW(average_2)},
+    {113, "average_3", "Averages", NATIVE_FOR_NOW(average_3)},
+    {114, "average_4", "Averages", NATIVE_FOR_NOW(average_4)},
+    {115, "average_5", "Averages", NATIVE_FOR_NOW(average_5)},
+    {116, "average_6", "Averages", NATIVE_FOR_NOW(average_6)},
+    {117, "average_7", "Averages", NATIVE_FOR_NOW(average_7)},
+    {118, "average_8", "Averages", NATIVE_FOR_NOW(average_8)},
+    {119, "mixture_1", "Mixtures", NATIVE_FOR_NOW(mixture_1)},
+    {120, "mixture_2", "Mixtures", NATIVE_FOR_NOW(mixture_2)},
+    {121, "mixture_3", "Mixtures", NATIVE_FOR_NOW(mixture_3)},
+    {122, "mixture_4", "Mixtures", NATIVE_FOR_NOW(mixture_4)},
+    {123, "mixture_5", "Mixtures", NATIVE_FOR_NOW(mixture_5)},
+    {124, "mixture_6", "Mixtures", NATIVE_FOR_NOW(mixture_6)},
+    {125, "mixture_7", "Mixtures", NATIVE_FOR_NOW(mixture_7)},
+    {126, "mixture_8", "Mixtures", NATIVE_FOR_NOW(mixture_8)},
+    {127, "simplification_1", "Simplification", NATIVE_FOR_NOW(simplification_1)},
+    {128, "simplification_2", "Simplification", NATIVE_FOR_NOW(simplification_2)},
+    {129, "simplification_3", "Simplification", NATIVE_FOR_NOW(simplification_3)},
+    {130, "simplification_4", "Simplification", NATIVE_FOR_NOW(simplification_4)},
+    {131, "simplification_5", "Simplification", NATIVE_FOR_NOW(simplification_5)},
+    {132, "simplification_6", "Simplification", NATIVE_FOR_NOW(simplification_6)},
+    {133, "simplification_7", "Simplification", NATIVE_FOR_NOW(simplification_7)},
+    {134, "simplification_8", "Simplification", NATIVE_FOR_NOW(simplification_8)},
+    {135, "data_interpretation_1", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_1)},
+    {136, "data_interpretation_2", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_2)},
+    {137, "data_interpretation_3", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_3)},
+    {138, "data_interpretation_4", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_4)},
+    {139, "data_interpretation_5", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_5)},
+    {140, "data_interpretation_6", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_6)},
+    {141, "data_interpretation_7", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_7)},
+    {142, "data_interpretation_8", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_8)},
 };
 
 constexpr Category kCategories[] = {

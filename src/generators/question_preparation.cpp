@@ -1,8 +1,11 @@
 #include "generators/question_preparation.h"
 
+#include <iterator>
+
 #include "generators/catalogue.h"
 #include "generators/presentation.h"
 #include "generators/text_pieces.h"
+#include "platform/recording_random.h"
 
 namespace aptiquiz {
 
@@ -34,6 +37,7 @@ void ResetQuestionSlots(QuestionState& q) {
     q.solveText.clear();
     q.solveText1.clear();
     q.facts.clear();
+    q.chart = {};
 }
 
 void DrawLen(QuestionState& q, Random& random) {
@@ -87,6 +91,50 @@ Preparation PrepareGeneratorQuestion(QuestionState& q, Random& random, DebugLog&
     DrawLen(q, random);
     DrawSeeds(q, random, 0);
     return RunGenerator(q, random, log, generator, number);
+}
+
+namespace {
+
+Preparation RunRequested(QuestionState& q, Random& random, DebugLog& log,
+                         const QuestionRequest& request) {
+    if (request.generator == 0) return RunDrawnGenerator(q, random, log, request.min, request.max);
+    if (request.logGivenChoice) LineWriter(log).Write("ChoiseType is ", request.generator);
+    const CatalogueEntry* given = FindGenerator(request.generator);
+    return RunGenerator(q, random, log, given != nullptr ? given->generate : nullptr,
+                        request.generator);
+}
+
+Preparation DrawAndRun(QuestionState& q, Random& random, DebugLog& log,
+                       const QuestionRequest& request) {
+    ResetQuestionSlots(q);
+    DrawLen(q, random);
+    DrawSeeds(q, random, request.storedCount);
+    return RunRequested(q, random, log, request);
+}
+
+}  // namespace
+
+PreparedQuestion PrepareQuestion(QuestionState& q, Random& random, DebugLog& log,
+                                 const QuestionRequest& request, std::vector<int32_t>* draws) {
+    PreparedQuestion prepared;
+    if (draws == nullptr) {
+        prepared.preparation = DrawAndRun(q, random, log, request);
+    } else {
+        RecordingRandom recording(random);
+        prepared.preparation = DrawAndRun(q, recording, log, request);
+        *draws = recording.values();
+        // The size draw and the six seed draws come first; a drawn generator's
+        // number is the next one, which a replay through the generator skips.
+        constexpr std::ptrdiff_t kGeneratorDraw = 7;
+        if (request.generator == 0 && std::ssize(*draws) > kGeneratorDraw) {
+            draws->erase(draws->begin() + kGeneratorDraw);
+        }
+    }
+    const CatalogueEntry* entry = FindGenerator(prepared.preparation.generator);
+    prepared.fromGenerator = entry != nullptr && entry->generate != nullptr;
+    prepared.shown = Settle(q);
+    q.answer = prepared.shown.answer;
+    return prepared;
 }
 
 }  // namespace aptiquiz

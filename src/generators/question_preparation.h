@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "generators/presentation.h"
 #include "generators/question_state.h"
 
 namespace aptiquiz {
@@ -19,8 +21,39 @@ struct Preparation {
     std::string reason;  // why it was given up; empty when it can be asked
 };
 
+// What to prepare: a given generator, or one drawn from a range.
+struct QuestionRequest {
+    int32_t generator = 0;  // a catalogue number; 0: draw one in [min, max)
+    int32_t min = 0;
+    int32_t max = 0;
+    // The stored question counter the seeding reads (see DrawSeeds).
+    int32_t storedCount = 0;
+    // Logs "ChoiseType is " + n for a given generator too, as a stage does
+    // for every question; a replay of a recorded question stays quiet.
+    bool logGivenChoice = false;
+};
+
+// A prepared question: what the preparation came to and its finished look.
+struct PreparedQuestion {
+    Preparation preparation;
+    Presentation shown;
+    // Whether a catalogue generator ran (the seeds alone make a question
+    // outside the catalogue, or for a family not built).
+    bool fromGenerator = false;
+};
+
+// The one way every caller prepares a question: the slot reset, the size
+// draw, the six seed draws, the generator (given or drawn), the give-up
+// check and the settled look. The answer is settled into `q` at once, so a
+// submission during a reveal is checked against it. With `draws` the values
+// drawn are kept, without the draw of the generator number: a question
+// replays through its generator from exactly those.
+PreparedQuestion PrepareQuestion(QuestionState& q, Random& random, DebugLog& log,
+                                 const QuestionRequest& request,
+                                 std::vector<int32_t>* draws = nullptr);
+
 // answer 0, no terms, "If," opening, empty body, input and solution slots,
-// and the display flags cleared. The closing line is left alone: the
+// no stated figures, no chart, and the display flags cleared. The closing line is left alone: the
 // presentation sets it.
 void ResetQuestionSlots(QuestionState& q);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/chart_data.h"
 #include "platform/random.h"
 #include "platform/services.h"
 
@@ -52,6 +53,9 @@ struct QuestionState {
     // The figures a templated question states (empty for the families
     // written piece by piece): what checks and exports read.
     std::vector<StatedFigure> facts;
+
+    // The chart the question is asked on (no rows for most questions).
+    ChartData chart;
 };
 
 // A generator: fills the state from its draws, writes its log lines.

@@ -10,9 +10,14 @@
 
 #include "generators/catalogue.h"
 #include "platform/random.h"
-#include "platform/session.h"
 
 namespace aptiquiz {
+
+// A generator with its weight, for a focus stage.
+struct WeightedGenerator {
+    int32_t generator = 0;
+    int32_t weight = 1;
+};
 
 // One of `open`, each as likely as the others: one draw in [0, size).
 // nullptr, with no draw, when `open` is empty.
@@ -22,6 +27,6 @@ const Category* DrawOpenCategory(std::span<const Category* const> open, Random& 
 // the sum of the weights: one draw in [0, sum). Entries of weight 0 or less
 // are never drawn; 0, with no draw, when no entry has a positive weight.
 // A sum past the 32-bit limit draws from its first 2^31 - 1 units.
-int32_t DrawWeightedGenerator(std::span<const Session::WeightedGenerator> weighted, Random& random);
+int32_t DrawWeightedGenerator(std::span<const WeightedGenerator> weighted, Random& random);
 
 }  // namespace aptiquiz

@@ -1,4 +1,5 @@
 #include "menus/category_chooser.h"
+#include "stage/stage_plan.h"
 
 #include "generators/catalogue.h"
 #include "menus/stage_range.h"
@@ -40,7 +41,7 @@ void CategoryChooser::ChooseMixed() {
         return;
     }
     sound_.ButtonClick();
-    session_.stageKind = Session::StageKind::kMixed;
+    PlanNextStage(session_, MixedStagePlan());
     session_.stageScore = 0;
     services_.navigator.SwitchScreen(std::string(kQuizScreen));
 }
@@ -69,7 +70,7 @@ void CategoryChooser::Choose(const std::string& name) {
     sound_.ButtonClick();
     WriteGeneratorRange(services_.store, GeneratorRange{chosen->min, chosen->max});
     UnlockKey(chosen->unlockIndex).Write(services_.store, 1);
-    session_.stageKind = Session::StageKind::kCategory;
+    PlanNextStage(session_, CategoryStagePlan());
     session_.stageScore = 0;
     services_.navigator.SwitchScreen(std::string(kQuizScreen));
 }

@@ -1,4 +1,5 @@
 #include "menus/main_menu.h"
+#include "stage/stage_plan.h"
 
 #include <string>
 
@@ -50,7 +51,7 @@ void MainMenu::Play() {
     StoreRangeForNextStage(services_.store);
     // Play is a stage of the stored category, whatever stage came before
     // (a mixed stage or the review's practice).
-    session_.stageKind = Session::StageKind::kCategory;
+    PlanNextStage(session_, CategoryStagePlan());
     services_.navigator.SwitchScreen(std::string(kQuizScreen));
 }
 

@@ -46,7 +46,9 @@ void ResultScreen::Start() {
     const std::string score = IntText(score_);
     scoreLabel.SetText(score);
     celebrationScoreLabel.SetText(score);
-    stageRightLabel.SetText(IntText(session_.stageRight) + "/" + IntText(kStageQuestions));
+    stageRightLabel.SetText(
+        IntText(session_.stageRight) + "/" +
+        IntText(session_.stageQuestions > 0 ? session_.stageQuestions : kStageQuestions));
     stageStarsLabel.SetText("+" + IntText(session_.stageCoins));
     scheduler_.EveryFrame([this] {
         // Another tab's coins too.

@@ -15,6 +15,7 @@
 
 #include "platform/screen_context.h"
 #include "rewards/sound_effects.h"
+#include "stage/stage_plan.h"
 
 namespace aptiquiz {
 
@@ -26,7 +27,8 @@ public:
     static constexpr double kSunburstSeconds = 4.0;
     static constexpr float kSunburstDegreesPerSecond = 100.0f;
     static constexpr float kInterstitialDelay = 0.2f;
-    static constexpr int32_t kStageQuestions = 10;
+    // Questions of a stage when the session has no count (no stage played).
+    static constexpr int32_t kStageQuestions = kQuestionsPerStage;
 
     explicit ResultScreen(ScreenContext& context);
     ~ResultScreen();

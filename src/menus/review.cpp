@@ -98,8 +98,7 @@ std::vector<std::vector<std::string>> ReviewRows(const std::vector<QuestionRecor
     return rows;
 }
 
-std::vector<Session::WeightedGenerator> FocusGenerators(
-    const std::vector<QuestionRecord>& newestFirst) {
+std::vector<WeightedGenerator> FocusGenerators(const std::vector<QuestionRecord>& newestFirst) {
     // A few hundred mistakes over a few generators: a vector searched in
     // place and the best picked one at a time cost far less browser code
     // than a map and a sort. Positions are unique, so the order is total.
@@ -124,7 +123,7 @@ std::vector<Session::WeightedGenerator> FocusGenerators(
         if (a.weight.weight != b.weight.weight) return a.weight.weight > b.weight.weight;
         return a.weight.newestMistake < b.weight.newestMistake;
     };
-    std::vector<Session::WeightedGenerator> focus;
+    std::vector<WeightedGenerator> focus;
     while (focus.size() < kFocusGenerators && !ranked.empty()) {
         const auto best = std::min_element(ranked.begin(), ranked.end(), ranksFirst);
         // At most 200 mistakes of at most 200 each: well within 32 bits.

@@ -12,6 +12,7 @@
 
 #include "platform/history.h"
 #include "platform/session.h"
+#include "stage/stage_plan.h"
 
 namespace aptiquiz {
 
@@ -49,7 +50,6 @@ std::vector<std::vector<std::string>> ReviewRows(const std::vector<QuestionRecor
 // to the generator missed most recently. When that window holds no mistake,
 // the newest kFocusWindow mistakes weigh the same way by their position
 // among the mistakes. Generators the catalogue cannot run are left out.
-std::vector<Session::WeightedGenerator> FocusGenerators(
-    const std::vector<QuestionRecord>& newestFirst);
+std::vector<WeightedGenerator> FocusGenerators(const std::vector<QuestionRecord>& newestFirst);
 
 }  // namespace aptiquiz

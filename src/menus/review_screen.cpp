@@ -1,4 +1,5 @@
 #include "menus/review_screen.h"
+#include "stage/stage_plan.h"
 
 #include "menus/review.h"
 #include "platform/screen_names.h"
@@ -30,8 +31,7 @@ void ReviewScreen::Start() {
 void ReviewScreen::PractiseThese() {
     if (focus_.empty()) return;
     sound_.ButtonClick();
-    session_.stageKind = Session::StageKind::kFocus;
-    session_.focusGenerators = focus_;
+    PlanNextStage(session_, FocusStagePlan(focus_));
     session_.stageScore = 0;
     services_.navigator.SwitchScreen(std::string(kQuizScreen));
 }

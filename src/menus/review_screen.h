@@ -13,6 +13,7 @@
 #include "platform/screen_context.h"
 #include "platform/session.h"
 #include "rewards/sound_effects.h"
+#include "stage/stage_plan.h"
 
 namespace aptiquiz {
 
@@ -31,7 +32,7 @@ private:
     Services& services_;
     Session& session_;
     SoundEffects sound_;
-    std::vector<Session::WeightedGenerator> focus_;
+    std::vector<WeightedGenerator> focus_;
 };
 
 }  // namespace aptiquiz

@@ -4,33 +4,26 @@
 // state in statics.
 
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <memory>
 
 namespace aptiquiz {
+
+// Defined with the stages; the session only carries the next one's plan.
+struct StagePlan;
 
 struct Session {
     // The running stage's score: reset when a category is chosen and when a
     // stage starts, read by the category screen to open one more category.
     int32_t stageScore = 0;
-    // The keypad's answer text, which a submission checks: what its input
-    // line shows.
-    std::string answerText;
-    // The running stage at a glance, for the result screen: right answers
-    // and the coins the stage has paid (answers and replaced questions).
+    // The running stage at a glance, for the result screen: right answers,
+    // the questions it asked and the coins it has paid (answers and
+    // replaced questions).
     int32_t stageRight = 0;
+    int32_t stageQuestions = 0;
     int32_t stageCoins = 0;
-    // How the next stage draws its generators. A category stage draws from
-    // the stored range; a mixed stage picks a random open category for each
-    // question; a focus stage ("Practise these") draws from focusGenerators.
-    enum class StageKind { kCategory, kMixed, kFocus };
-    StageKind stageKind = StageKind::kCategory;
-    // Generator numbers with their weights, for a focus stage.
-    struct WeightedGenerator {
-        int32_t generator = 0;
-        int32_t weight = 1;
-    };
-    std::vector<WeightedGenerator> focusGenerators;
+    // The plan of the next stage the quiz screen starts; none: a stage of
+    // the stored category range.
+    std::shared_ptr<const StagePlan> nextStage;
 };
 
 }  // namespace aptiquiz

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/number_text.h"
+#include "quiz/quiz_fields.h"
 
 namespace aptiquiz {
 
@@ -19,12 +20,11 @@ bool IsCalculationKey(const std::string& value) {
 }  // namespace
 
 Keypad::Keypad(ScreenContext& context)
-    : inputLine(context.layout.label("_input")),
-      pendingLine(context.layout.label("_result")),
-      calculatorPanel(context.layout.element("calculatorPannel")),
-      pendingPanel(context.layout.element("resulttextPannel")),
-      log_(context.services.log),
-      answerText_(context.session.answerText) {
+    : inputLine_(context.layout.label(quiz_fields::kInputLine.name)),
+      pendingLine_(context.layout.label(quiz_fields::kPendingLine.name)),
+      calculatorPanel_(context.layout.element(quiz_fields::kCalculatorPanel.name)),
+      pendingPanel_(context.layout.element(quiz_fields::kPendingPanel.name)),
+      log_(context.services.log) {
     context.actions.SetKeyHandler([this](const std::string& value) { Press(value); });
     context.actions.SetTypedKeyHandler([this](const std::string& value) { Type(value); });
     context.actions.Add("CLT", [this] { ToggleCalculator(); });
@@ -36,9 +36,9 @@ void Keypad::Start() {
 
 void Keypad::Clear() {
     ClearLines();
-    pendingOperator.clear();
-    leftOperand = 0.0f;
-    rightOperand = 0.0f;
+    pendingOperator_.clear();
+    leftOperand_ = 0.0f;
+    rightOperand_ = 0.0f;
 }
 
 void Keypad::Press(const std::string& value) {
@@ -57,48 +57,52 @@ void Keypad::Press(const std::string& value) {
 
 void Keypad::Type(const std::string& value) {
     const bool operatorKey = IsCalculationKey(value);
-    if (operatorKey && !calculatorShown) ToggleCalculator();
+    if (operatorKey && !calculatorShown_) ToggleCalculator();
     Press(value);
 }
 
+void Keypad::FinishPendingSum() {
+    if (!pending_.empty()) Operate("=");
+}
+
 void Keypad::ToggleCalculator() {
-    calculatorShown = !calculatorShown;
-    calculatorPanel.SetActive(calculatorShown);
-    pendingPanel.SetActive(calculatorShown);
+    calculatorShown_ = !calculatorShown_;
+    calculatorPanel_.SetActive(calculatorShown_);
+    pendingPanel_.SetActive(calculatorShown_);
 }
 
 void Keypad::TypeDigit(const std::string& value) {
-    ShowInput(inputLine.Text() + value);
+    ShowInput(input_ + value);
 }
 
 void Keypad::Operate(const std::string& value) {
-    if (pendingLine.Text().empty() && value != "=") {
-        const std::optional<float> left = ParseOperand(inputLine.Text());
+    if (pending_.empty() && value != "=") {
+        const std::optional<float> left = ParseOperand(input_);
         if (!left) return;  // nothing to operate on yet
-        leftOperand = *left;
-        pendingOperator = value;
-        pendingLine.SetText(inputLine.Text() + " " + value);
+        leftOperand_ = *left;
+        pendingOperator_ = value;
+        ShowPending(input_ + " " + value);
         ShowInput("");
         return;
     }
     // Only the divisor text "0" is refused; "00" divides and shows Infinity.
-    if (pendingOperator == "/" && inputLine.Text() == "0") {
+    if (pendingOperator_ == "/" && input_ == "0") {
         ClearLines();
         ShowInput(std::string(kDivideByZero));
         return;
     }
-    const std::optional<float> right = ParseOperand(inputLine.Text());
+    const std::optional<float> right = ParseOperand(input_);
     if (!right) return;
-    rightOperand = *right;
+    rightOperand_ = *right;
     if (value == "=") {
         ClearLines();
-        ShowInput(FloatText(Calculate(leftOperand, rightOperand, pendingOperator)));
+        ShowInput(FloatText(Calculate(leftOperand_, rightOperand_, pendingOperator_)));
         return;
     }
     // Chaining: the running total becomes the left operand.
-    leftOperand = Calculate(leftOperand, rightOperand, pendingOperator);
-    pendingLine.SetText(FloatText(leftOperand) + " " + value);
-    pendingOperator = value;
+    leftOperand_ = Calculate(leftOperand_, rightOperand_, pendingOperator_);
+    ShowPending(FloatText(leftOperand_) + " " + value);
+    pendingOperator_ = value;
     ShowInput("0");
 }
 
@@ -118,7 +122,7 @@ std::optional<float> Keypad::ParseOperand(std::string_view text) {
 }
 
 void Keypad::DeleteLast() {
-    std::string text = inputLine.Text();
+    std::string text = input_;
     if (text.empty()) {
         ClearLines();
         return;
@@ -129,16 +133,22 @@ void Keypad::DeleteLast() {
 
 void Keypad::ClearLines() {
     ShowInput("");
-    pendingLine.SetText("");
+    ShowPending("");
 }
 
 void Keypad::ShowInput(const std::string& text) {
-    inputLine.SetText(text);
-    answerText_ = text;
+    input_ = text;
+    inputLine_.SetText(input_);
+    if (inputListener_) inputListener_(input_);
+}
+
+void Keypad::ShowPending(const std::string& text) {
+    pending_ = text;
+    pendingLine_.SetText(pending_);
 }
 
 void Keypad::LogInput() {
-    if (log_.Listening()) log_.Write("value is " + inputLine.Text());
+    if (log_.Listening()) log_.Write("value is " + input_);
 }
 
 }  // namespace aptiquiz

@@ -4,7 +4,6 @@
 
 #include "platform/number_text.h"
 #include "quiz/quiz_screen.h"
-#include "store/stored_keys.h"
 
 namespace aptiquiz {
 
@@ -25,16 +24,15 @@ int32_t Distractor(Random& random, int32_t answer, int32_t uLow, int32_t vLow) {
 }  // namespace
 
 void QuizScreen::OpenChoices() {
-    if (!choicesBought && keys::kPoints.Read(services_.store) >= kHintPrice) {
-        answerPanel.SetActive(false);
-        choicesPanel.SetActive(true);
-        AddCoins(-kHintPrice);
+    if (stage_.HintBought()) {
+        // Bought already: the same choices, free.
+        answerPanel_.SetActive(false);
+        choicesPanel_.SetActive(true);
+    } else if (stage_.BuyHint()) {
+        answerPanel_.SetActive(false);
+        choicesPanel_.SetActive(true);
         ShowStoredCoins();
         FillChoices();
-    } else if (choicesBought) {
-        // Bought already: the same choices, free.
-        answerPanel.SetActive(false);
-        choicesPanel.SetActive(true);
     } else {
         services_.toast.Show("Don't have enough star", 2.0);
     }
@@ -42,56 +40,49 @@ void QuizScreen::OpenChoices() {
 
 void QuizScreen::FillChoices() {
     Random& random = services_.random;
-    const int32_t n = state.answer;
+    const int32_t n = stage_.Open().state.answer;
     const int32_t k = random.Range(1, 5);
     const int32_t x1 = Distractor(random, n, 5, 1);
     const int32_t x2 = Distractor(random, n, 5, 5);
     const int32_t x3 = Distractor(random, n, 1, 5);
-    choicesBought = true;
     // Labels A to D for each position k of the answer.
     const int32_t rows[4][4] = {{n, x3, x1, x2}, {x3, n, x1, x2}, {x1, x3, n, x2}, {x2, x3, x1, n}};
     const int32_t* row = rows[k - 1];
-    for (size_t i = 0; i < choiceLabels.size(); ++i) choiceLabels[i]->SetText(IntText(row[i]));
+    for (size_t i = 0; i < choiceLabels_.size(); ++i) choiceLabels_[i]->SetText(IntText(row[i]));
 }
 
 void QuizScreen::ChooseAnswer(const std::string& label) {
     sound_.ButtonClick();
-    if (label == IntText(state.answer)) {
-        AddToScore(10);
-        RecordSettled(HistoryVerdict::kHint);
-        ShowCorrectVerdict();
+    if (stage_.ChoiceIsRight(label)) {
+        ShowCorrectVerdict(AnswerVerdict::kHint);
         CloseRoughPad();
         CloseChoices();
-        verdictPanel.SetActive(true);
-        answerPanel.SetActive(false);
-        solutionButton.SetActive(true);
-        timeLimit = 0;
-        Settle();
+        ShowVerdictPanel(true);
     } else {
         CloseRoughPad();
         CloseChoices();
-        answerPanel.SetActive(false);
+        answerPanel_.SetActive(false);
         // The keypad's text decides, not the chosen label.
-        Submit();
+        CheckAnswer();
     }
     ShowStoredCoins();
 }
 
 void QuizScreen::CloseChoices() {
-    answerPanel.SetActive(true);
-    choicesPanel.SetActive(false);
+    answerPanel_.SetActive(true);
+    choicesPanel_.SetActive(false);
 }
 
 void QuizScreen::OpenRoughPad() {
-    answerPanel.SetActive(false);
-    roughPanel.SetActive(true);
-    roughSurface.SetActive(true);
+    answerPanel_.SetActive(false);
+    roughPanel_.SetActive(true);
+    roughSurface_.SetActive(true);
 }
 
 void QuizScreen::CloseRoughPad() {
-    answerPanel.SetActive(true);
-    roughPanel.SetActive(false);
-    roughSurface.SetActive(false);
+    answerPanel_.SetActive(true);
+    roughPanel_.SetActive(false);
+    roughSurface_.SetActive(false);
 }
 
 }  // namespace aptiquiz

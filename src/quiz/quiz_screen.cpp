@@ -1,54 +1,57 @@
 #include "quiz/quiz_screen.h"
 
-#include "generators/catalogue.h"
-#include "generators/presentation.h"
-#include "generators/question_preparation.h"
-#include "generators/shared_draws.h"
 #include "platform/number_text.h"
-#include "platform/recording_random.h"
 #include "platform/screen_names.h"
 #include "platform/screenshot.h"
-#include "quiz/coin_award.h"
-#include "quiz/draw_source.h"
+#include "quiz/quiz_fields.h"
 #include "quiz/share_card.h"
 #include "store/stored_keys.h"
 
 namespace aptiquiz {
 
+namespace {
+// Times left that are said aloud to screen-reader users.
+constexpr int32_t kAnnouncedSeconds[] = {30, 10};
+}  // namespace
+
 QuizScreen::QuizScreen(ScreenContext& context, Keypad& keypad)
-    : answerPanel(context.layout.element("AnswerPannel")),
-      verdictPanel(context.layout.element("GameOverPannel")),
-      roughPanel(context.layout.element("RoughPannel")),
-      roughSurface(context.layout.element("ReadWrite")),
-      choicesPanel(context.layout.element("MultiplePannel")),
-      solutionPanel(context.layout.element("SolvedPannel")),
-      videoOfferPanel(context.layout.element("adsShowView")),
-      solutionButton(context.layout.element("solveTimer")),
-      offerBar(context.layout.image("adsShowImageTimer")),
-      verdictLabel(context.layout.label("TrueOrFalse")),
-      questionScoreLabel(context.layout.label("ScoreSingle")),
-      questionCoinsLabel(context.layout.label("CoinEarnedSingle")),
-      timeSpentLabel(context.layout.label("TimespentSingle")),
-      scoreLabel(context.layout.label("ScoreText")),
-      coinsLabel(context.layout.label("CoinText")),
-      timerLabel(context.layout.label("TimerShowText")),
-      timerChip(context.layout.element("TimerChip")),
-      timeCaption(context.layout.label("timeCaption")),
-      textIf(context.layout.label("textIf")),
-      textThen(context.layout.label("textThen")),
-      textquestion(context.layout.label("textquestion")),
-      textInput(context.layout.label("textInput")),
-      solveText(context.layout.label("solveText")),
-      solveText1(context.layout.label("solveText1")),
-      choiceLabels{&context.layout.label("A"), &context.layout.label("B"),
-                   &context.layout.label("C"), &context.layout.label("D")},
-      stageIcons(context.layout.images("stageIcons")),
-      context_(context),
+    : context_(context),
       keypad_(keypad),
       services_(context.services),
-      session_(context.session),
       scheduler_(context.scheduler),
-      sound_(context.services) {
+      sound_(context.services),
+      stage_(NextStagePlan(context.session), context.services, context.scheduler, context.session,
+             *this),
+      answerPanel_(context.layout.element(quiz_fields::kAnswerPanel.name)),
+      verdictPanel_(context.layout.element(quiz_fields::kVerdictPanel.name)),
+      roughPanel_(context.layout.element(quiz_fields::kRoughPanel.name)),
+      roughSurface_(context.layout.element(quiz_fields::kRoughSurface.name)),
+      choicesPanel_(context.layout.element(quiz_fields::kChoicesPanel.name)),
+      solutionPanel_(context.layout.element(quiz_fields::kSolutionPanel.name)),
+      videoOfferPanel_(context.layout.element(quiz_fields::kVideoOfferPanel.name)),
+      solutionButton_(context.layout.element(quiz_fields::kSolutionButton.name)),
+      offerBar_(context.layout.image(quiz_fields::kOfferBar.name)),
+      verdictLabel_(context.layout.label(quiz_fields::kVerdict.name)),
+      questionScoreLabel_(context.layout.label(quiz_fields::kQuestionScore.name)),
+      questionCoinsLabel_(context.layout.label(quiz_fields::kQuestionCoins.name)),
+      timeSpentLabel_(context.layout.label(quiz_fields::kTimeSpent.name)),
+      scoreLabel_(context.layout.label(quiz_fields::kScore.name)),
+      coinsLabel_(context.layout.label(quiz_fields::kCoins.name)),
+      timerLabel_(context.layout.label(quiz_fields::kTimer.name)),
+      timerChip_(context.layout.element(quiz_fields::kTimerChip.name)),
+      timeCaption_(context.layout.label(quiz_fields::kTimeCaption.name)),
+      textIf_(context.layout.label(quiz_fields::kOpening.name)),
+      textThen_(context.layout.label(quiz_fields::kClosing.name)),
+      textquestion_(context.layout.label(quiz_fields::kBody.name)),
+      textInput_(context.layout.label(quiz_fields::kInput.name)),
+      solveText_(context.layout.label(quiz_fields::kSolution.name)),
+      solveText1_(context.layout.label(quiz_fields::kSolutionMore.name)),
+      choiceLabels_{&context.layout.label(quiz_fields::kChoiceA.name),
+                    &context.layout.label(quiz_fields::kChoiceB.name),
+                    &context.layout.label(quiz_fields::kChoiceC.name),
+                    &context.layout.label(quiz_fields::kChoiceD.name)},
+      stageIcons_(context.layout.images(quiz_fields::kStageIcons.name)) {
+    keypad_.OnInput([this](const std::string& text) { stage_.SetAnswerText(text); });
     context.ads.Attach(*this);
     RegisterActions(context.actions);
 }
@@ -90,19 +93,12 @@ void QuizScreen::RegisterActions(ActionRegistry& actions) {
 }
 
 void QuizScreen::Start() {
-    // Each stage counts its own score from 0.
-    session_.stageScore = 0;
-    session_.stageRight = 0;
-    session_.stageCoins = 0;
-    keys::kScore.Write(services_.store, 0);
-    practice = keys::kPractice.Read(services_.store) == 1;
+    stage_.Begin();
     // The clock's captions say which way it counts.
-    const std::string clockCaption = practice ? "Time used" : "Time left";
-    timeCaption.SetText(clockCaption);
-    timerChip.SetAccessibleName(clockCaption);
-    videoOfferUsed = false;
-    keys::kCount.Write(services_.store, state.count);
-    coins = keys::kPoints.Read(services_.store);
+    const std::string clockCaption = stage_.timed() ? "Time left" : "Time used";
+    timeCaption_.SetText(clockCaption);
+    timerChip_.SetAccessibleName(clockCaption);
+    videoOfferUsed_ = false;
     ShowStoredCoins();
     scheduler_.EveryFrame([this] {
         CheckBackKey();
@@ -124,111 +120,81 @@ void QuizScreen::NextQuestion() {
     for (;;) {
         if (EndStageIfComplete()) return;
         PrepareQuestion();
-        if (!StartPresentation()) break;
+        if (!stage_.StartPresentation()) break;
+        ShowStoredCoins();
     }
     PaintStageIcon();
 }
 
 bool QuizScreen::EndStageIfComplete() {
-    if (questionNumber != kQuestionsPerStage) return false;
+    if (!stage_.Complete()) return false;
     services_.navigator.SwitchScreen(std::string(kGameOverScreen));
-    keys::kScore.Write(services_.store, session_.stageScore);
+    keys::kScore.Write(services_.store, stage_.Score());
     return true;
 }
 
 void QuizScreen::PrepareQuestion() {
-    // The previous question's reveal and countdown end here: neither may
-    // write into, or time out, the question being prepared.
-    StopQuestionSequences();
-    settled_ = false;
     ShowStoredCoins();
-    state.count = CheckedAdd(state.count, 1).value_or(state.count);
-    verdictLabel.SetText("");
-    verdictPanel.SetActive(false);
-    answerPanel.SetActive(true);
-    choicesBought = false;
+    verdictLabel_.SetText("");
+    verdictPanel_.SetActive(false);
+    answerPanel_.SetActive(true);
     // Neither a typed digit nor a time-out may carry the last question's
     // text into this one.
     keypad_.Clear();
-    recorded_ = false;
-    solutionOpened_ = false;
-    askedAt_ = services_.clock.NowUtc();
-    // A question the stage has already asked is prepared again from the
-    // next draws (no replacement coins: it was never shown).
-    bool fromGenerator = false;
-    PrepareUnasked(state, asked_, [&](QuestionState& q) { fromGenerator = RunPreparation(q); });
-    // Only questions that are asked count; the seeds alone (no generator
-    // for the stored range) are too few to keep apart.
-    if (fromGenerator && state.answer != 0) asked_.Add(state);
+    stage_.PrepareNext();
+    timerLabel_.SetState("");
     ShowTextSlots();
 }
 
-// The one place the quiz prepares a question: slots, size, seeds, generator.
-bool QuizScreen::RunPreparation(QuestionState& q) {
-    ResetQuestionSlots(q);
-    // A reveal stopped half-way has not cleared its mode's flags.
-    q.patternABC = false;
-    q.patternABC_value = false;
-    q.father_son = false;
-    // The category or generator of a mixed or focus stage is picked first,
-    // outside the recorded draws: they replay the question through its
-    // generator, which needs none of that pick.
-    const DrawSource source = NextDrawSource(session_, services_.store, services_.random);
-    RecordingRandom random(services_.random);
-    DrawLen(q, random);
-    DrawSeeds(q, random, keys::kCount.Read(services_.store));
-    const size_t generatorDraw = random.values().size();
-    if (source.generator != 0) {
-        if (services_.log.Listening())
-            services_.log.Write("ChoiseType is " + IntText(source.generator));
-        const CatalogueEntry* given = FindGenerator(source.generator);
-        prepared_ = RunGenerator(q, random, services_.log,
-                                 given != nullptr ? given->generate : nullptr, source.generator);
-        draws_ = random.values();
-    } else {
-        prepared_ = RunDrawnGenerator(q, random, services_.log, source.min, source.max);
-        // Replaying through a given generator skips the draw of its number.
-        draws_ = random.values();
-        draws_.erase(draws_.begin() + static_cast<std::ptrdiff_t>(generatorDraw));
-    }
-    const int32_t drawn = prepared_.generator;
-    // A pattern's answer is its last term, known as soon as the generator
-    // has run: a submission during the reveal is checked against it.
-    q.answer = aptiquiz::Settle(q).answer;
-    const CatalogueEntry* entry = FindGenerator(drawn);
-    return entry != nullptr && entry->generate != nullptr;
-}
-
 void QuizScreen::ShowTextSlots() {
-    textIf.SetText(state.textIf);
-    textThen.SetText(state.textThen);
-    textquestion.SetText(state.textquestion);
-    textInput.SetText(state.textInput);
-    solveText.SetText(state.solveText);
-    solveText1.SetText(state.solveText1);
+    const QuestionState& state = stage_.Open().state;
+    textIf_.SetText(state.textIf);
+    textThen_.SetText(state.textThen);
+    textquestion_.SetText(state.textquestion);
+    textInput_.SetText(state.textInput);
+    solveText_.SetText(state.solveText);
+    solveText1_.SetText(state.solveText1);
 }
 
-bool QuizScreen::StartPresentation() {
-    startingPresentation_ = true;
-    replacementAsked_ = false;
-    presentation_ = scheduler_.Start(Present());
-    startingPresentation_ = false;
-    return replacementAsked_;
+void QuizScreen::OnQuestionText(unsigned slots) {
+    const QuestionState& state = stage_.Open().state;
+    if (slots & kOpeningSlot) textIf_.SetText(state.textIf);
+    if (slots & kBodySlot) textquestion_.SetText(state.textquestion);
+    if (slots & kClosingSlot) textThen_.SetText(state.textThen);
+}
+
+void QuizScreen::OnClockTick(int32_t secondsShown) {
+    timerLabel_.SetText(stage_.ClockText());
+    if (!stage_.timed()) return;
+    timerLabel_.SetState(stage_.ClockWarning() ? kTimeWarningState : "");
+    for (int32_t announced : kAnnouncedSeconds) {
+        if (secondsShown == announced) {
+            services_.announcer.Announce(IntText(secondsShown) + " seconds left");
+        }
+    }
+}
+
+void QuizScreen::OnReplaced() {
+    ShowStoredCoins();
+    NextQuestion();
+}
+
+Verdict QuizScreen::MarkOf(const StageQuestion& question) const {
+    if (question.verdictText == kCorrectText) return Verdict::kRight;
+    if (question.verdictText.empty()) return Verdict::kNone;
+    return Verdict::kWrong;
 }
 
 void QuizScreen::PaintStageIcon() {
-    if (questionNumber >= 1 && questionNumber <= kQuestionsPerStage &&
-        pendingVerdict != Verdict::kNone)
-        verdicts_[static_cast<size_t>(questionNumber - 1)] = pendingVerdict;
-    const int32_t entries = static_cast<int32_t>(stageIcons.size());
-    const int32_t index = entries - questionNumber;
-    if (questionNumber <= entries && index < entries) {
-        Image& icon = *stageIcons[static_cast<size_t>(index)];
-        if (pendingVerdict == Verdict::kWrong) icon.SetColor(kPureRed);
-        if (pendingVerdict == Verdict::kRight) icon.SetColor(kPureGreen);
+    // The question before the open one has its verdict now.
+    const int32_t painted = stage_.OpenNumber() - 1;
+    const int32_t entries = static_cast<int32_t>(stageIcons_.size());
+    if (painted >= 1 && painted <= entries) {
+        Image& icon = *stageIcons_[static_cast<size_t>(entries - painted)];
+        const Verdict mark = MarkOf(stage_.Questions()[static_cast<size_t>(painted - 1)]);
+        if (mark == Verdict::kWrong) icon.SetColor(kPureRed);
+        if (mark == Verdict::kRight) icon.SetColor(kPureGreen);
     }
-    pendingVerdict = Verdict::kNone;
-    questionNumber = CheckedAdd(questionNumber, 1).value_or(questionNumber);
     ShowStageVerdicts();
 }
 
@@ -242,13 +208,15 @@ struct IconVerdict {
 // Colour alone does not tell every player the verdicts: each icon also
 // carries its verdict as a state and as words.
 void QuizScreen::ShowStageVerdicts() {
-    const int32_t entries = static_cast<int32_t>(stageIcons.size());
-    for (int32_t question = 1; question <= kQuestionsPerStage && question <= entries; ++question) {
+    const int32_t entries = static_cast<int32_t>(stageIcons_.size());
+    const int32_t open = stage_.OpenNumber();
+    const int32_t questions = stage_.plan().questions;
+    for (int32_t question = 1; question <= questions && question <= entries; ++question) {
         IconVerdict verdict{"upcoming", "not yet"};
-        if (question == questionNumber) {
+        if (question == open) {
             verdict = {"current", "current"};
-        } else if (question < questionNumber) {
-            switch (verdicts_[static_cast<size_t>(question - 1)]) {
+        } else if (question < open) {
+            switch (MarkOf(stage_.Questions()[static_cast<size_t>(question - 1)])) {
                 case Verdict::kRight:
                     verdict = {"right", "right"};
                     break;
@@ -260,13 +228,27 @@ void QuizScreen::ShowStageVerdicts() {
                     break;
             }
         }
-        Image& icon = *stageIcons[static_cast<size_t>(entries - question)];
+        Image& icon = *stageIcons_[static_cast<size_t>(entries - question)];
         icon.SetState(verdict.state);
         icon.SetAccessibleName("Question " + IntText(question) + ": " + verdict.words);
     }
 }
 
 void QuizScreen::Submit() {
+    // A pending sum ("80 +", then "1") is finished as "=" would: the answer
+    // checked is the result the input line then shows.
+    keypad_.FinishPendingSum();
+    if (stage_.AnswerText().empty()) {
+        // Nothing typed is no answer: the question stays open.
+        services_.toast.Show(kTypeAnswerFirst, kTypeAnswerFirstSeconds);
+        services_.announcer.Announce(kTypeAnswerFirst);
+        return;
+    }
+    stage_.MarkAnswered();
+    CheckAnswer();
+}
+
+void QuizScreen::CheckAnswer() {
     sound_.Vibrate();
     const std::string screenshot = ScreenshotPath(services_.share);
     if (services_.log.Listening()) services_.log.Write("ScreenshotPath is " + screenshot);
@@ -276,90 +258,71 @@ void QuizScreen::Submit() {
 }
 
 void QuizScreen::SettleSubmission() {
-    if (session_.answerText == IntText(state.answer)) {
-        AddToScore(10);
-        RecordSettled(HistoryVerdict::kRight);
-        ShowCorrectVerdict();
-        solutionButton.SetActive(true);
-        verdictPanel.SetActive(true);
-        answerPanel.SetActive(false);
-        timeLimit = 0;
-        Settle();
-    } else if (!practice && !videoOfferUsed && IsAdAvailable()) {
+    if (stage_.AnswerIsRight()) {
+        ShowCorrectVerdict(AnswerVerdict::kRight);
+        ShowVerdictPanel(true);
+    } else if (!stage_.practice() && !videoOfferUsed_ && IsAdAvailable()) {
         // Not settled yet: the countdown keeps running behind the offer.
         if (services_.log.Listening()) services_.log.Write("Slove answer");
-        answerPanel.SetActive(false);
-        videoOffer = scheduler_.Start(VideoOffer());
+        answerPanel_.SetActive(false);
+        videoOffer_ = scheduler_.Start(VideoOffer());
     } else {
-        RecordSettled(HistoryVerdict::kWrong);
-        ShowWrongVerdict("Wrong");
-        verdictPanel.SetActive(true);
-        answerPanel.SetActive(false);
+        stage_.Record(AnswerVerdict::kWrong);
+        ShowWrongVerdict(kWrongText);
         // Practice mode shows the worked solution after any verdict, free.
-        solutionButton.SetActive(practice);
-        timeLimit = 0;
-        Settle();
+        ShowVerdictPanel(stage_.practice());
     }
 }
 
-void QuizScreen::ShowCorrectVerdict() {
-    if (services_.log.Listening()) services_.log.Write("Seconds is " + IntText(secondsLeft));
-    state.number.clear();
-    verdictLabel.SetText("Correct");
-    timeSpentLabel.SetText(timerLabel.Text());
-    const CoinAward award =
-        practice ? CoinAward{kPracticeCoins, "05"} : CoinAwardFor(minutesLeft, secondsLeft);
-    AddCoins(award.coins);
-    session_.stageRight = CheckedAdd(session_.stageRight, 1).value_or(session_.stageRight);
-    AddStageCoins(award.coins);
-    ShowStoredCoins();
-    questionCoinsLabel.SetText(award.text);
-    questionScoreLabel.SetText("10");
-    pendingVerdict = Verdict::kRight;
-    answerPanel.SetActive(false);
+void QuizScreen::ShowVerdictPanel(bool solutionOffered) {
+    solutionButton_.SetActive(solutionOffered);
+    verdictPanel_.SetActive(true);
+    answerPanel_.SetActive(false);
+    stage_.SetTimeLimit(0);
+    Settle();
 }
 
-void QuizScreen::ShowWrongVerdict(const std::string& verdict) {
-    state.number.clear();
-    verdictLabel.SetText(verdict);
-    timeSpentLabel.SetText(timerLabel.Text());
-    questionCoinsLabel.SetText("00");
-    questionScoreLabel.SetText("00");
-    pendingVerdict = Verdict::kWrong;
+void QuizScreen::ShowCorrectVerdict(AnswerVerdict verdict) {
+    const CoinAward award = stage_.SettleRight(verdict);
+    ShowScore();
+    verdictLabel_.SetText(kCorrectText);
+    timeSpentLabel_.SetText(stage_.ClockText());
+    ShowStoredCoins();
+    questionCoinsLabel_.SetText(award.text);
+    questionScoreLabel_.SetText("10");
+    answerPanel_.SetActive(false);
+}
+
+void QuizScreen::ShowWrongVerdict(const std::string& text) {
+    stage_.SettleWrong(text);
+    verdictLabel_.SetText(text);
+    timeSpentLabel_.SetText(stage_.ClockText());
+    questionCoinsLabel_.SetText("00");
+    questionScoreLabel_.SetText("00");
 }
 
 void QuizScreen::Settle() {
-    settled_ = true;
-    scheduler_.Stop(countdown_);
-    countdown_ = 0;
-    timerLabel.SetState("");  // a stopped clock is no longer urgent
+    stage_.StopClock();
+    timerLabel_.SetState("");  // a stopped clock is no longer urgent
 }
 
-void QuizScreen::StopQuestionSequences() {
-    scheduler_.Stop(presentation_);
-    scheduler_.Stop(countdown_);
-    presentation_ = 0;
-    countdown_ = 0;
-    timerLabel.SetState("");
+void QuizScreen::OnTimeUp() {
+    ShowWrongVerdict(kTimeOutText);
+    CloseRoughPad();
+    CloseChoices();
+    answerPanel_.SetActive(false);
+    // The keypad's text is checked as if submitted (a pending sum finished
+    // first); a match still counts.
+    keypad_.FinishPendingSum();
+    CheckAnswer();
 }
 
-void QuizScreen::AddToScore(int32_t amount) {
-    session_.stageScore = CheckedAdd(session_.stageScore, amount).value_or(session_.stageScore);
-    scoreLabel.SetText(IntText(session_.stageScore));
-}
-
-// Added to the balance as stored now (another tab may have changed it); it
-// stops at the 32-bit limit rather than wrapping.
-void QuizScreen::AddCoins(int32_t amount) {
-    coins = keys::kPoints.Add(services_.store, amount);
-}
-
-void QuizScreen::AddStageCoins(int32_t amount) {
-    session_.stageCoins = SaturatingAdd(session_.stageCoins, amount);
+void QuizScreen::ShowScore() {
+    scoreLabel_.SetText(IntText(stage_.Score()));
 }
 
 void QuizScreen::ShowStoredCoins() {
-    coinsLabel.SetText(IntText(keys::kPoints.Read(services_.store)));
+    coinsLabel_.SetText(IntText(keys::kPoints.Read(services_.store)));
 }
 
 bool QuizScreen::IsAdAvailable() const {
@@ -367,15 +330,13 @@ bool QuizScreen::IsAdAvailable() const {
 }
 
 std::string QuizScreen::ShareCard() const {
-    StageMarks marks{};
-    for (int32_t i = 0; i < kQuestionsPerStage; ++i) {
-        const size_t at = static_cast<size_t>(i);
-        // The open question shows its verdict before its icon is painted.
-        if (i + 1 < questionNumber) marks[at] = verdicts_[at];
-        if (i + 1 == questionNumber) marks[at] = pendingVerdict;
-    }
-    return ShareCardText({textIf.Text(), textquestion.Text(), textThen.Text()}, session_.answerText,
-                         verdictLabel.Text(), marks, scoreLabel.Text(), coinsLabel.Text());
+    std::vector<Verdict> marks;
+    for (const StageQuestion& question : stage_.Questions()) marks.push_back(MarkOf(question));
+    marks.resize(static_cast<size_t>(stage_.plan().questions), Verdict::kNone);
+    const QuestionState& state = stage_.Open().state;
+    return ShareCardText({state.textIf, state.textquestion, state.textThen}, stage_.AnswerText(),
+                         stage_.Open().verdictText, marks, IntText(stage_.Score()),
+                         IntText(keys::kPoints.Read(services_.store)));
 }
 
 }  // namespace aptiquiz

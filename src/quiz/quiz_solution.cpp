@@ -11,13 +11,13 @@ constexpr float kVideoDelay = 0.1f;
 }  // namespace
 
 Sequence QuizScreen::VideoOffer() {
-    videoOfferPanel.SetActive(true);
+    videoOfferPanel_.SetActive(true);
     // Single precision: the fill is still a tiny positive value after 100
     // steps, so the offer lapses on the 101st, about 10.1 s after it opened.
     float fill = 1.0f;
     do {
         sound_.StartTimerSound();
-        offerBar.SetFill(fill);
+        offerBar_.SetFill(fill);
         co_await Wait(kOfferStep);
         fill -= kOfferShrink;
     } while (fill > 0.0f);
@@ -28,56 +28,52 @@ Sequence QuizScreen::VideoOffer() {
 void QuizScreen::AcceptVideoOffer() {
     sound_.StopTimerSound();
     sound_.ButtonClick();
-    videoOfferUsed = true;
+    videoOfferUsed_ = true;
     context_.ads.ShowRewardedVideo(kVideoDelay);
     // The offer stays on screen, its bar frozen, until the video's outcome.
-    scheduler_.Stop(videoOffer);
+    scheduler_.Stop(videoOffer_);
 }
 
 void QuizScreen::ShowSolutionAfterVideo() {
-    videoOfferPanel.SetActive(false);
+    videoOfferPanel_.SetActive(false);
     OpenSolution();
-    solutionButton.SetActive(true);
+    solutionButton_.SetActive(true);
 }
 
 void QuizScreen::OpenSolution() {
     sound_.ButtonClick();
-    solutionPanel.SetActive(true);
-    answerPanel.SetActive(false);
-    verdictPanel.SetActive(false);
-    timeLimit = 300;
-    solutionOpened_ = true;
+    solutionPanel_.SetActive(true);
+    answerPanel_.SetActive(false);
+    verdictPanel_.SetActive(false);
+    stage_.SetTimeLimit(Stage::kSolutionSeconds);
+    stage_.MarkSolutionOpened();
 }
 
 void QuizScreen::CloseSolution() {
     sound_.ButtonClick();
     // In practice mode a settled question's solution is opened from its
     // verdict, whatever it was, and leaving it goes back there.
-    if (verdictLabel.Text() == "Correct" || (practice && settled_)) {
-        solutionPanel.SetActive(false);
-        verdictPanel.SetActive(true);
+    if (stage_.Open().verdictText == kCorrectText || (stage_.practice() && stage_.Settled())) {
+        solutionPanel_.SetActive(false);
+        verdictPanel_.SetActive(true);
     } else {
-        solutionPanel.SetActive(false);
-        answerPanel.SetActive(true);
-        verdictPanel.SetActive(true);
-        Submit();
+        solutionPanel_.SetActive(false);
+        answerPanel_.SetActive(true);
+        verdictPanel_.SetActive(true);
+        CheckAnswer();
     }
-    timeLimit = 0;
+    stage_.SetTimeLimit(0);
     Settle();
 }
 
 void QuizScreen::DeclineVideoOffer() {
     sound_.StopTimerSound();
     sound_.ButtonClick();
-    videoOfferPanel.SetActive(false);
-    solutionButton.SetActive(false);
-    RecordSettled(HistoryVerdict::kWrong);
-    ShowWrongVerdict("Wrong");
-    verdictPanel.SetActive(true);
-    answerPanel.SetActive(false);
-    timeLimit = 0;
-    Settle();
-    scheduler_.Stop(videoOffer);
+    videoOfferPanel_.SetActive(false);
+    stage_.Record(AnswerVerdict::kWrong);
+    ShowWrongVerdict(kWrongText);
+    ShowVerdictPanel(false);
+    scheduler_.Stop(videoOffer_);
 }
 
 }  // namespace aptiquiz

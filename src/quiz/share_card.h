@@ -4,12 +4,14 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "quiz/quiz_screen.h"
 
 namespace aptiquiz {
 
-using StageMarks = std::array<Verdict, QuizScreen::kQuestionsPerStage>;
+// One mark per question of the stage, in order.
+using StageMarks = std::vector<Verdict>;
 
 // "aptiquiz", the question's lines, "Answer " + the answer text and the
 // verdict, one mark per question of the stage (✓ right, ✗ wrong, ○ not yet

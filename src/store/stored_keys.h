@@ -38,10 +38,13 @@ struct IntKey {
 };
 
 namespace keys {
-inline constexpr int32_t kMaxStageScore = 100;  // ten questions of 10 each
 
-inline constexpr IntKey kPoints{"points", 0, 0};                // coin balance
-inline constexpr IntKey kScore{"Score", 0, 0, kMaxStageScore};  // score of the stage just played
+inline constexpr IntKey kPoints{"points", 0, 0};  // coin balance
+// The most a stage can score: 10 points for each of up to 1,000 questions.
+inline constexpr int32_t kMaxStageScore = 10000;
+// The score of the stage just played: any score a plan can give (a longer
+// stage scores past 100).
+inline constexpr IntKey kScore{"Score", 0, 0, kMaxStageScore};
 inline constexpr IntKey kCount{"count", 0};              // question counter seen by the seeding
 inline constexpr IntKey kMin{"min", 0};                  // first generator number drawn
 inline constexpr IntKey kMax{"max", 0};                  // one past the last

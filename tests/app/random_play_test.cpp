@@ -108,7 +108,7 @@ private:
     void AnswerTheOpenQuestion() {
         if (app_.Find<QuizScreen>() == nullptr) return;
         app_.app().PressKey("AC");
-        for (char digit : IntText(app_.Find<QuizScreen>()->state.answer))
+        for (char digit : IntText(app_.Find<QuizScreen>()->stage().Open().state.answer))
             app_.app().PressKey(std::string(1, digit));
         app_.app().Invoke("CheckSubmit");
         app_.Wait(0.5);

@@ -40,6 +40,29 @@ TEST(EncodingNegotiation, GzipOnlyWhenAcceptedAndNotLessWantedThanIdentity) {
     }
 }
 
+TEST(EncodingNegotiation, BrotliAndGzipBestLikedFirstBrotliOnATie) {
+    using enum ContentCoding;
+    const struct {
+        const char* header;
+        std::vector<ContentCoding> codings;
+    } cases[] = {
+        {"", {}},
+        {"gzip, deflate, br", {kBrotli, kGzip}},
+        {"br;q=1.0, gzip;q=0.8, *;q=0.1", {kBrotli, kGzip}},
+        {"br;q=0.5, gzip", {kGzip, kBrotli}},
+        {"BR", {kBrotli}},
+        {"br;q=0", {}},
+        {"*", {kBrotli, kGzip}},
+        {"*, br;q=0", {kGzip}},
+        {"br;q=0.5", {kBrotli}},  // identity not named: acceptable, not preferred
+        {"br;q=0.5, identity", {}},
+        {"brotli, gzip", {kGzip}},
+    };
+    for (const auto& [header, codings] : cases) {
+        EXPECT_EQ(CodingsByPreference(header), codings) << '"' << header << '"';
+    }
+}
+
 TEST(CachePolicy, ImmutableForHashedNamesNoCacheForEntryPointsAnHourOtherwise) {
     const struct {
         const char* name;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "http_date.h"
 
@@ -12,10 +17,10 @@ namespace {
 class FileResponseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        base = std::filesystem::temp_directory_path() /
-               ("aptiquiz-files-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(base);
+        // A fresh folder of its own, so runs side by side never share one.
+        std::string folder = (std::filesystem::temp_directory_path() / "aptiquiz-files-XXXXXX");
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        base = std::filesystem::canonical(folder);
         root = base / "root";
         std::filesystem::create_directories(root / "sub");
         Write(root / "index.html", "<p>page</p>");
@@ -45,6 +50,14 @@ protected:
         request.headers = std::move(headers);
         return RespondWithFile(root, request);
     }
+    // What goes out as the body: the text, or the stretch of the open file.
+    static std::string Body(const HttpResponse& response) {
+        if (!response.file) return response.body;
+        std::string bytes(response.file->length, '\0');
+        const ssize_t got = ::pread(response.file->fd.Get(), bytes.data(), bytes.size(),
+                                    static_cast<off_t>(response.file->offset));
+        return got == static_cast<ssize_t>(bytes.size()) ? bytes : "<short read>";
+    }
     static size_t CountHeaders(const HttpResponse& response, std::string_view name) {
         size_t count = 0;
         for (const auto& field : response.headers) count += field.first == name;
@@ -71,15 +84,15 @@ TEST_F(FileResponseTest, EveryFileSentPassesTheRootAndLinkCheck) {
     for (const auto& [path, status, body, gzipped] : cases) {
         const HttpResponse response = Get(path, gzip);
         EXPECT_EQ(response.status, status) << path;
-        EXPECT_EQ(response.body, body) << path;
+        EXPECT_EQ(Body(response), body) << path;
         EXPECT_EQ(response.Header("Content-Encoding"), gzipped ? "gzip" : "") << path;
-        EXPECT_EQ(response.body.find("SECRET"), std::string::npos) << path;
+        EXPECT_EQ(Body(response).find("SECRET"), std::string::npos) << path;
     }
 }
 
 TEST_F(FileResponseTest, StoredGzipSentOnceWithVaryAndRefusedAtQZero) {
     const HttpResponse gzipped = Get("/", {{"accept-encoding", "gzip, deflate, br"}});
-    EXPECT_EQ(gzipped.body, "GZ-PAGE");
+    EXPECT_EQ(Body(gzipped), "GZ-PAGE");
     EXPECT_EQ(CountHeaders(gzipped, "Content-Encoding"), 1u);
     EXPECT_EQ(gzipped.Header("Content-Encoding"), "gzip");
     EXPECT_EQ(gzipped.Header("Content-Type"), "text/html; charset=utf-8");
@@ -87,7 +100,7 @@ TEST_F(FileResponseTest, StoredGzipSentOnceWithVaryAndRefusedAtQZero) {
 
     for (const char* refusal : {"gzip;q=0", "br", ""}) {
         const HttpResponse plain = Get("/", {{"accept-encoding", refusal}});
-        EXPECT_EQ(plain.body, "<p>page</p>") << refusal;
+        EXPECT_EQ(Body(plain), "<p>page</p>") << refusal;
         EXPECT_EQ(CountHeaders(plain, "Content-Encoding"), 0u) << refusal;
         EXPECT_EQ(plain.Header("Vary"), "Accept-Encoding") << refusal;
     }
@@ -95,7 +108,79 @@ TEST_F(FileResponseTest, StoredGzipSentOnceWithVaryAndRefusedAtQZero) {
     EXPECT_NE(gzipped.Header("ETag"), Get("/").Header("ETag"));
 }
 
+TEST_F(FileResponseTest, BrotliBesideGzipBestLikedFirst) {
+    Write(root / "index.html.br", "BR-PAGE");
+    const struct {
+        const char* accept;
+        const char* body;
+        const char* coding;
+    } cases[] = {
+        {"gzip, deflate, br", "BR-PAGE", "br"},  // equally liked: the smaller
+        {"br;q=0.5, gzip", "GZ-PAGE", "gzip"},
+        {"gzip", "GZ-PAGE", "gzip"},
+        {"br", "BR-PAGE", "br"},
+        {"br;q=0, gzip;q=0", "<p>page</p>", ""},
+        {"*", "BR-PAGE", "br"},
+    };
+    std::set<std::string> tags;
+    for (const auto& [accept, body, coding] : cases) {
+        const HttpResponse response = Get("/", {{"accept-encoding", accept}});
+        EXPECT_EQ(Body(response), body) << accept;
+        EXPECT_EQ(response.Header("Content-Encoding"), coding) << accept;
+        tags.insert(std::string(response.Header("ETag")));
+    }
+    EXPECT_EQ(tags.size(), 3u);  // one tag for each representation
+    // Only gzip stored for this file: a client that takes both gets gzip.
+    std::filesystem::rename(root / "index.html.br", root / "app.0123abcd.js.br");
+    EXPECT_EQ(Get("/", {{"accept-encoding", "br, gzip"}}).Header("Content-Encoding"), "gzip");
+}
+
+TEST_F(FileResponseTest, FoldersWithoutTheirSlashAreRedirectedFilesWithOneAreNot) {
+    std::filesystem::create_directories(root / "games" / "two words");
+    Write(root / "games" / "index.html", "games");
+    Write(root / "games" / "two words" / "index.html", "spaced");
+    const struct {
+        const char* path;
+        int status;
+        const char* location;
+        const char* body;
+    } cases[] = {
+        {"/games", 301, "/games/", "Moved permanently\n"},
+        {"/games/", 200, "", "games"},
+        {"//games", 301, "/games/", "Moved permanently\n"},  // never "//host": another site
+        {"/games/two words", 301, "/games/two%20words/", "Moved permanently\n"},
+        {"/sub", 404, "", "Not found\n"},  // a folder with no page is not served either way
+        {"/index.html/", 404, "", "Not found\n"},
+        {"/sub/a.txt/", 404, "", "Not found\n"},
+    };
+    for (const auto& [path, status, location, body] : cases) {
+        const HttpResponse response = Get(path);
+        EXPECT_EQ(response.status, status) << path;
+        EXPECT_EQ(response.Header("Location"), location) << path;
+        EXPECT_EQ(Body(response), body) << path;
+    }
+}
+
+TEST_F(FileResponseTest, LargeFileIsSentFromTheDescriptorNotRead) {
+    // Sparse: a gigabyte on paper, nothing on disk, and never in memory.
+    const uint64_t size = 1ULL << 30;
+    Write(root / "big.bin", "");
+    std::filesystem::resize_file(root / "big.bin", size);
+    const HttpResponse whole = Get("/big.bin");
+    ASSERT_TRUE(whole.file);
+    EXPECT_TRUE(whole.body.empty());
+    EXPECT_EQ(whole.file->offset, 0u);
+    EXPECT_EQ(whole.file->length, size);
+    const HttpResponse tail = Get("/big.bin", {{"range", "bytes=-10"}});
+    ASSERT_TRUE(tail.file);
+    EXPECT_EQ(tail.file->offset, size - 10);
+    EXPECT_EQ(Body(tail), std::string(10, '\0'));
+}
+
 TEST_F(FileResponseTest, ValidatorsAnswerConditionalRequestsWith304) {
+    // Modified long ago, so dates after it can still lie in the past.
+    const timespec times[2] = {{1577836800, 0}, {1577836800, 0}};  // 2020-01-01
+    ASSERT_EQ(::utimensat(AT_FDCWD, (root / "sub" / "a.txt").c_str(), times, 0), 0);
     const HttpResponse first = Get("/sub/a.txt");
     const std::string tag(first.Header("ETag"));
     const std::string modified(first.Header("Last-Modified"));
@@ -116,6 +201,10 @@ TEST_F(FileResponseTest, ValidatorsAnswerConditionalRequestsWith304) {
         {{{"if-modified-since", later}}, 304},
         {{{"if-modified-since", earlier}}, 200},
         {{{"if-modified-since", "yesterday"}}, 200},
+        // A date still to come, or a day the month lacks: ignored.
+        {{{"if-modified-since", FormatHttpDate(std::time(nullptr) + 86400)}}, 200},
+        {{{"if-modified-since", "Sat, 31 Feb 2026 00:00:00 GMT"}}, 200},
+        {{{"if-modified-since", "Tue, 03 Mar 2026 00:00:00 GMT"}}, 304},
         // If-None-Match decides when both are present.
         {{{"if-none-match", "\"other\""}, {"if-modified-since", later}}, 200},
     };
@@ -144,6 +233,10 @@ TEST_F(FileResponseTest, SingleRangesAndUnsatisfiableOnes) {
         {"bytes=7-", 416, "bytes */7", ""},
         {"bytes=100-200", 416, "bytes */7", ""},
         {"bytes=-0", 416, "bytes */7", ""},
+        {"bytes= 0-4", 206, "bytes 0-4/7", "plain"},  // spaces around a list element
+        {"bytes=0-4\t", 206, "bytes 0-4/7", "plain"},
+        {"bytes=abc-4", 200, "", "plain a"},  // malformed, not a suffix: the whole file
+        {"bytes=1x-", 200, "", "plain a"},
         {"bytes=4-2", 200, "", "plain a"},  // malformed: the whole file
         {"bytes=0-1,3-4", 200, "", "plain a"},
         {"lines=1-2", 200, "", "plain a"},
@@ -152,7 +245,7 @@ TEST_F(FileResponseTest, SingleRangesAndUnsatisfiableOnes) {
         const HttpResponse response = Get("/sub/a.txt", {{"range", range}});
         EXPECT_EQ(response.status, status) << range;
         EXPECT_EQ(response.Header("Content-Range"), contentRange) << range;
-        EXPECT_EQ(response.body, body) << range;
+        EXPECT_EQ(Body(response), body) << range;
     }
     const HttpResponse stale = Get("/sub/a.txt", {{"range", "bytes=0-1"}, {"if-range", "\"old\""}});
     EXPECT_EQ(stale.status, 200);
@@ -178,8 +271,7 @@ TEST_F(FileResponseTest, CachingAndSecurityFieldsOnEveryAnswer) {
     EXPECT_EQ(post.status, 405);
     EXPECT_EQ(post.Header("Allow"), "GET, HEAD");
     const HttpResponse head = Get("/sub/a.txt", {}, "HEAD");
-    EXPECT_TRUE(head.omitBody);
-    EXPECT_EQ(head.body, "plain a");  // its length is what Content-Length reports
+    EXPECT_EQ(Body(head), "plain a");  // its length is what Content-Length reports
 }
 
 }  // namespace

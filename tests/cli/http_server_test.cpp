@@ -20,8 +20,14 @@ using namespace std::chrono_literals;
 
 class Client {
 public:
-    explicit Client(int port, std::chrono::milliseconds receiveTimeout = 1000ms) {
+    explicit Client(int port, std::chrono::milliseconds receiveTimeout = 1000ms,
+                    int receiveBuffer = 0) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        // A small window, as over a real network: loopback's would take in
+        // megabytes before the client reads any of them.
+        if (receiveBuffer) {
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        }
         timeval timeout{};
         timeout.tv_sec = receiveTimeout.count() / 1000;
         timeout.tv_usec = (receiveTimeout.count() % 1000) * 1000;
@@ -37,6 +43,7 @@ public:
     Client& operator=(const Client&) = delete;
 
     bool Connected() const { return connected_; }
+    int Fd() const { return fd_; }
     bool Send(std::string_view bytes) {
         return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
                static_cast<ssize_t>(bytes.size());
@@ -93,13 +100,16 @@ std::string Get(std::string_view path, std::string_view extra = "") {
 class HttpServerTest : public ::testing::Test {
 protected:
     void Start(ServerLimits limits, size_t bodySize = 0) {
-        server = std::make_unique<HttpServer>(
+        StartWith(
             [bodySize](const HttpRequest& request) {
                 HttpResponse response;
                 response.body = bodySize ? request.path + std::string(bodySize, '.') : request.path;
                 return response;
             },
             limits);
+    }
+    void StartWith(HttpServer::Handler handler, ServerLimits limits) {
+        server = std::make_unique<HttpServer>(std::move(handler), limits);
         server->Listen("127.0.0.1", 0);
         thread = std::thread([this] { server->Run(); });
     }
@@ -118,9 +128,8 @@ protected:
     }
     static ServerLimits Short() {
         ServerLimits limits;
-        limits.headerTimeout = 600ms;
-        limits.idleTimeout = 600ms;
-        limits.sendTimeout = 1000ms;
+        limits.requestTimeout = 600ms;
+        limits.sendTimeout = 1s;
         return limits;
     }
     std::unique_ptr<HttpServer> server;
@@ -148,8 +157,8 @@ TEST_F(HttpServerTest, SlowAndSilentClientsDoNotHoldUpOthers) {
 
 TEST_F(HttpServerTest, FullConnectionTableMakesRoomForNewClients) {
     ServerLimits limits = Short();
-    limits.idleTimeout = 10s;
-    limits.headerTimeout = 10s;
+    limits.requestTimeout = 10s;
+    limits.sendTimeout = 10s;
     limits.maxConnections = 16;
     Start(limits);
     std::vector<std::unique_ptr<Client>> silent;
@@ -196,10 +205,13 @@ TEST_F(HttpServerTest, KeptAliveConnectionServesRequestAfterRequest) {
 
 TEST_F(HttpServerTest, MalformedRequestIsAnsweredAndClosedAtOnce) {
     ServerLimits limits = Short();
-    limits.idleTimeout = 10s;  // the close must not wait for the idle deadline
+    limits.requestTimeout = 10s;  // the close must not wait for the request deadline
+    limits.sendTimeout = 10s;
     Start(limits);
-    for (const char* bytes :
-         {"NONSENSE\r\n\r\n", "GET / HTTP/1.1\r\n\r\n", "GET / HTTP/3.0\r\n\r\n"}) {
+    // A line that is no request line at all ("NONSENSE") is closed at once
+    // with no answer: the library has none to give (see the next test).
+    for (const char* bytes : {"GET / HTTP/1.1\r\n\r\n", "GET / HTTP/3.0\r\n\r\n",
+                              "GET / HTTP/1.1\r\nHost: h\r\nContent-Length: 1x\r\n\r\n"}) {
         Client client(server->Port());
         ASSERT_TRUE(client.Send(bytes));
         const auto response = client.Read();
@@ -210,6 +222,17 @@ TEST_F(HttpServerTest, MalformedRequestIsAnsweredAndClosedAtOnce) {
     }
 }
 
+TEST_F(HttpServerTest, NoRequestLineIsClosedAtOnce) {
+    ServerLimits limits = Short();
+    limits.requestTimeout = 10s;
+    limits.sendTimeout = 10s;
+    Start(limits);
+    Client client(server->Port());
+    ASSERT_TRUE(client.Send("NONSENSE\r\n\r\n"));
+    EXPECT_TRUE(client.ClosedByServer());
+    EXPECT_TRUE(ProbeServed());
+}
+
 TEST_F(HttpServerTest, ClientThatEndsItsInputStillGetsEveryAnswer) {
     Start(Short());
     Client client(server->Port());
@@ -218,6 +241,88 @@ TEST_F(HttpServerTest, ClientThatEndsItsInputStillGetsEveryAnswer) {
     EXPECT_EQ(client.Read().value_or(Client::Response{}).body, "/a");
     EXPECT_EQ(client.Read().value_or(Client::Response{}).body, "/b");
     EXPECT_TRUE(client.ClosedByServer());
+}
+
+TEST_F(HttpServerTest, PathsArriveDecodedAndBrokenEscapesNameNothing) {
+    Start(Short());
+    const struct {
+        const char* target;
+        const char* path;
+    } cases[] = {
+        {"/a%20b.txt?x=1", "/a b.txt"}, {"/%7Esub/", "/~sub/"}, {"/%zz", ""}, {"/%4", ""},
+        {"/index.html%00.png", ""},  // a NUL would cut the name short
+    };
+    for (const auto& [target, path] : cases) {
+        Client client(server->Port());
+        ASSERT_TRUE(client.Send(Get(target, "Connection: close\r\n")));
+        const auto response = client.Read();
+        ASSERT_TRUE(response) << target;
+        EXPECT_EQ(response->body, path) << target;
+    }
+}
+
+// Answers come from a sparse file, 64 MiB on paper, sent from the kernel:
+// far more than the sockets' buffers on both sides hold.
+class SlowReaderTest : public HttpServerTest {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/aptiquiz-big-XXXXXX";
+        const int fd = ::mkstemp(name);
+        ASSERT_GE(fd, 0);
+        ::unlink(name);
+        ASSERT_EQ(::ftruncate(fd, kSize), 0);
+        file = UniqueFd(fd);
+    }
+    void StartBig(ServerLimits limits) {
+        StartWith(
+            [this](const HttpRequest& request) {
+                if (request.path != "/big") return HttpResponse{200, {}, request.path, {}};
+                HttpResponse response;
+                response.file = FileBody{UniqueFd(::dup(file.Get())), 0, kSize};
+                return response;
+            },
+            limits);
+    }
+    static constexpr uint64_t kSize = 64 << 20;
+    UniqueFd file;
+};
+
+TEST_F(SlowReaderTest, ClientsThatReadTooSlowlyOrNotAtAllAreClosed) {
+    ServerLimits limits = Short();
+    limits.requestTimeout = 10s;
+    limits.minimumBytesPerSecond = 32 << 20;  // the 64 MiB within 1 s + 2 s
+    StartBig(limits);
+    Client stalled(server->Port(), 200ms, 64 << 10), trickle(server->Port(), 200ms, 64 << 10);
+    ASSERT_TRUE(stalled.Send(Get("/big")));
+    ASSERT_TRUE(trickle.Send(Get("/big")));
+    // The trickle takes 16 KiB every 50 ms, some 320 KiB/s: far short.
+    uint64_t received = 0;
+    bool closed = false;
+    for (int i = 0; i < 160 && !closed; ++i) {
+        char chunk[16384];
+        const ssize_t got = ::recv(trickle.Fd(), chunk, sizeof chunk, 0);
+        closed = got == 0 || (got < 0 && errno == ECONNRESET);
+        if (got > 0) received += static_cast<uint64_t>(got);
+        std::this_thread::sleep_for(50ms);
+        EXPECT_TRUE(i % 20 != 0 || ProbeServed()) << "probe at " << i;
+    }
+    EXPECT_TRUE(closed) << "still connected after 8 s, " << received << " bytes in";
+    EXPECT_LT(received, kSize);
+    // The stalled one never took a byte past its buffers: long gone too.
+    char chunk[65536];
+    ssize_t got;
+    while ((got = ::recv(stalled.Fd(), chunk, sizeof chunk, MSG_DONTWAIT)) > 0) {
+    }
+    EXPECT_TRUE(got == 0 || errno == ECONNRESET);
+}
+
+TEST_F(SlowReaderTest, AFastReaderGetsTheWholeFile) {
+    StartBig(Short());
+    Client client(server->Port(), 2000ms);
+    ASSERT_TRUE(client.Send(Get("/big", "Connection: close\r\n")));
+    const auto response = client.Read();
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->body.size(), kSize);
 }
 
 TEST_F(HttpServerTest, SecondServerOnTheSamePortIsRefused) {

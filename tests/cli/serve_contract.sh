@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# `aptiquiz serve` over real sockets: clients that send slowly or nothing do
-# not stop it answering others, every file sent stays under the root, stored
-# gzip copies go out once, conditional, range and malformed requests get the
-# right answers, and a second server on a taken port exits 2.
+# `aptiquiz serve` over real sockets: clients that send slowly, nothing, or
+# read slowly or not at all do not stop it answering others nor fill its
+# memory, every file sent stays under the root, stored Brotli and gzip copies
+# go out once, conditional, range, folder and malformed requests get the
+# right answers, a full descriptor table leaves new clients waiting instead of
+# dropping them, and a second server on a taken port exits 2.
 # Usage: serve_contract.sh APTIQUIZ
 set -uo pipefail
 aptiquiz=$1
@@ -26,6 +28,14 @@ mkdir -p "$root/sub"
 printf '<!doctype html><p>the page</p>\n' >"$root/index.html"
 gzip -9 -k -n "$root/index.html"
 printf 'plain a\n' >"$root/sub/a.txt"
+printf '<p>sub page</p>\n' >"$root/sub/index.html"
+printf 'let script;\n' >"$root/sub/c.js"
+gzip -9 -k -n "$root/sub/c.js"
+printf 'BROTLI-COPY' >"$root/sub/c.js.br"
+printf 'JPEG' >"$root/sub/shot.jpg"
+# Sparse: large on paper, nothing on disk.
+truncate -s 16M "$root/big.bin"
+truncate -s 1G "$root/huge.bin"
 # A picture, so no server would compress it on the fly and hide a leak.
 printf 'picture\n' >"$root/sub/b.png"
 printf 'SECRET-OUTSIDE\n' >"$scratch/secret"
@@ -95,9 +105,40 @@ expect_in "$(get / 'Range: bytes=0-3\r\n')" "^Content-Range: bytes 0-3/$length" 
 # Pipelined requests all answered; a malformed request answered and closed at once.
 pipelined=$(exchange "GET /sub/a.txt HTTP/1.1\r\nHost: t\r\n\r\nGET /sub/a.txt HTTP/1.1\r\nHost: t\r\n\r\nGET /sub/a.txt HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n")
 [[ $(grep -ac '^HTTP/1.1 200' <<<"$pipelined") == 3 ]] || fail "pipelined requests not all answered"
-broken=$(exchange 'BROKEN\r\n\r\n')
-expect_in "$broken" '^HTTP/1.1 400' "a malformed request was not answered 400"
+broken=$(exchange 'GET / HTTP/1.1\r\n\r\n')
+expect_in "$broken" '^HTTP/1.1 400' "a request without Host was not answered 400"
 expect_in "$broken" '<<closed>>' "a 400 did not close the connection within a second"
+# No request line at all: the library closes without an answer.
+broken=$(exchange 'BROKEN\r\n\r\n')
+expect_not_in "$broken" '^HTTP/1.1 200' "a line that is no request was answered 200"
+expect_in "$broken" '<<closed>>' "a line that is no request did not close the connection within a second"
+
+# Brotli where the client takes it, gzip for one that does not.
+expect_in "$(get /sub/c.js 'Accept-Encoding: gzip, deflate, br\r\n')" '^Content-Encoding: br' "c.js not sent as Brotli"
+expect_in "$(get /sub/c.js 'Accept-Encoding: gzip\r\n')" '^Content-Encoding: gzip' "c.js not sent gzipped to a client without br"
+
+# Folders, trailing slashes, picture types.
+folder=$(get /sub)
+expect_in "$folder" '^HTTP/1.1 301' "/sub was not redirected"
+expect_in "$folder" '^Location: /sub/' "/sub was not sent to /sub/"
+expect_in "$(get /sub/)" 'sub page' "/sub/ did not serve its page"
+expect_in "$(get /index.html/)" '^HTTP/1.1 404' "/index.html/ was served"
+expect_in "$(get /sub/shot.jpg)" '^Content-Type: image/jpeg' ".jpg not sent as image/jpeg"
+
+# A spaced range is a range; a malformed one is no suffix range.
+expect_in "$(get /sub/a.txt 'Range: bytes= 0-3\r\n')" '^Content-Range: bytes 0-3/8' "bytes= 0-3 not answered 0-3"
+malformed=$(get /sub/a.txt 'Range: bytes=abc-3\r\n')
+expect_in "$malformed" '^HTTP/1.1 200' "bytes=abc-3 not answered with the whole file"
+expect_in "$malformed" 'plain a' "bytes=abc-3 not answered with the whole file"
+
+# A date to come is no proof the client's copy is current.
+expect_in "$(get / "If-Modified-Since: $(date -u -d '+1 day' '+%a, %d %b %Y %H:%M:%S GMT')\r\n")" '^HTTP/1.1 200' "If-Modified-Since in the future gave 304"
+
+# HEAD of a missing file: no body, so the next answer on the connection is framed right.
+heads=$(exchange "HEAD /missing HTTP/1.1\r\nHost: t\r\n\r\nGET /sub/a.txt HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n")
+expect_not_in "$heads" 'Not found' "HEAD of a missing file had a body"
+expect_in "$heads" '^HTTP/1.1 404' "HEAD of a missing file was not 404"
+expect_in "$heads" 'plain a' "the answer after a HEAD was lost"
 
 # A second server on the same port is refused with a clear message.
 second=$(timeout 5 "$aptiquiz" serve --port "$port" --root "$root" 2>&1)
@@ -124,6 +165,61 @@ for round in 1 2 3; do
     sleep 0.3
 done
 for fd in "${silent[@]}"; do exec {fd}>&-; done
+
+server_pid=${pids[0]}
+rss_mb() { echo $(($(awk '/^VmRSS/ {print $2}' "/proc/$server_pid/status") / 1024)); }
+
+# Clients that ask for a large file and never read: the file is sent from the
+# kernel, so they cost no copy of it each.
+readers=()
+for _ in $(seq 100); do
+    exec {fd}<>"/dev/tcp/127.0.0.1/$port" && printf 'GET /big.bin HTTP/1.1\r\nHost: t\r\n\r\n' >&"$fd" && readers+=("$fd")
+done
+sleep 1
+expect_in "$(get /)" '^HTTP/1.1 200' "probe not answered beside 100 clients that do not read"
+rss=$(rss_mb)
+((rss < 100)) || fail "100 clients that do not read hold $rss MB of the server"
+for fd in "${readers[@]}"; do exec {fd}>&-; done
+
+# Four slow downloads of a 1 GiB file do not stall a probe.
+for _ in 1 2 3 4; do
+    curl -s --limit-rate 2M -o /dev/null "http://127.0.0.1:$port/huge.bin" &
+    pids+=($!)
+done
+sleep 1
+for round in 1 2 3; do
+    expect_in "$(get /)" '^HTTP/1.1 200' "probe $round not answered within a second beside 1 GiB downloads"
+done
+rss=$(rss_mb)
+((rss < 100)) || fail "four 1 GiB downloads hold $rss MB of the server"
+
+# Near the descriptor limit: a new client is served at once, the
+# longest-waiting idle connection making room; never accepted and reset.
+limited_port=$(free_port)
+(ulimit -n 64 && exec "$aptiquiz" serve --port "$limited_port" --root "$root") >"$scratch/limited.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    grep -q 'served at' "$scratch/limited.log" && break
+    sleep 0.05
+done
+crowd=()
+for _ in $(seq 90); do
+    exec {fd}<>"/dev/tcp/127.0.0.1/$limited_port" && crowd+=("$fd")
+done
+waiting=$(timeout 1 curl -s -o /dev/null -w '%{http_code}' "http://127.0.0.1:$limited_port/sub/a.txt")
+for fd in "${crowd[@]}"; do exec {fd}>&-; done
+[[ $waiting == 200 ]] || fail "a client arriving at the descriptor limit got '$waiting', not 200"
+expect_in "$(cat "$scratch/limited.log")" 'served at' "the server under a descriptor limit did not start"
+
+# An IPv6 address is printed as a URL takes it.
+v6_port=$(free_port)
+"$aptiquiz" serve --host ::1 --port "$v6_port" --root "$root" >"$scratch/v6.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+# Skipped where the machine has no IPv6 loopback.
+if ! grep -q 'cannot listen' "$scratch/v6.log"; then
+    expect_in "$(cat "$scratch/v6.log")" "http://\[::1\]:$v6_port/" "IPv6 host not bracketed: $(cat "$scratch/v6.log")"
+fi
 
 if ((failures)); then
     echo "$failures failure(s)"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace aptiquiz::cli {
@@ -10,10 +11,10 @@ namespace {
 class StaticFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        base = std::filesystem::temp_directory_path() /
-               ("aptiquiz-static-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(base);
+        // A fresh folder of its own, so runs side by side never share one.
+        std::string folder = (std::filesystem::temp_directory_path() / "aptiquiz-static-XXXXXX");
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        base = std::filesystem::canonical(folder);
         root = base / "root";
         std::filesystem::create_directories(root / "icons");
         Write(root / "index.html");
@@ -27,10 +28,21 @@ protected:
 };
 
 TEST_F(StaticFilesTest, ServesFilesUnderTheRoot) {
-    const auto canonical = std::filesystem::canonical(root);
-    EXPECT_EQ(ResolveUnderRoot(root, "/"), canonical / "index.html");
-    EXPECT_EQ(ResolveUnderRoot(root, "/icons/icon.png"), canonical / "icons" / "icon.png");
-    EXPECT_EQ(ResolveUnderRoot(root, "//icons//icon.png"), canonical / "icons" / "icon.png");
+    EXPECT_EQ(ResolveUnderRoot(root, "/"), root / "index.html");
+    EXPECT_EQ(ResolveUnderRoot(root, "/icons/icon.png"), root / "icons" / "icon.png");
+    EXPECT_EQ(ResolveUnderRoot(root, "//icons//icon.png"), root / "icons" / "icon.png");
+}
+
+TEST_F(StaticFilesTest, AFolderNeedsItsSlashAndAFileMustNotHaveOne) {
+    Write(root / "icons" / "index.html");
+    EXPECT_EQ(ResolveUnderRoot(root, "/icons/"), root / "icons" / "index.html");
+    EXPECT_FALSE(ResolveUnderRoot(root, "/icons"));
+    EXPECT_EQ(FolderRedirect(root, "/icons"), "/icons/");
+    EXPECT_FALSE(ResolveUnderRoot(root, "/index.html/"));
+    EXPECT_FALSE(ResolveUnderRoot(root, "/icons/icon.png/"));
+    for (const char* path : {"/icons/", "/index.html", "/", "/../root/icons", "/missing"}) {
+        EXPECT_FALSE(FolderRedirect(root, path)) << path;
+    }
 }
 
 TEST_F(StaticFilesTest, RefusesEverythingThatLeavesTheRoot) {
@@ -43,7 +55,7 @@ TEST_F(StaticFilesTest, RefusesEverythingThatLeavesTheRoot) {
 }
 
 TEST_F(StaticFilesTest, GzipCopyFollowsTheSameRule) {
-    const auto canonical = std::filesystem::canonical(root);
+    const auto& canonical = root;
     Write(root / "index.html.gz");
     std::filesystem::create_symlink(base / "secret.txt", root / "icons" / "icon.png.gz");
     EXPECT_EQ(GzipCopyUnderRoot(root, canonical / "index.html"), canonical / "index.html.gz");
@@ -55,6 +67,8 @@ TEST_F(StaticFilesTest, ContentTypes) {
     EXPECT_EQ(ContentTypeFor("a.wasm"), "application/wasm");
     EXPECT_EQ(ContentTypeFor("a.js"), "text/javascript; charset=utf-8");
     EXPECT_EQ(ContentTypeFor("a.webmanifest"), "application/manifest+json");
+    EXPECT_EQ(ContentTypeFor("screenshot.jpg"), "image/jpeg");
+    EXPECT_EQ(ContentTypeFor("a.jpeg"), "image/jpeg");
     EXPECT_EQ(ContentTypeFor("a.bin"), "application/octet-stream");
 }
 

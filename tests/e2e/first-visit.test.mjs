@@ -1,8 +1,8 @@
 // The first visit stays small: the files a fresh page fetches until its
-// first screen shows, counted as served (gzip siblings where the bundle has
-// them), are at most 100 KB; the service worker script counts too when the
-// page registers it before that. Bytes, not time: nothing here depends on
-// speed.
+// first screen shows, counted as the browser received them (the encoded
+// bodies: Brotli or gzip, as the server and the browser agreed), are at most
+// 100 KB; the service worker script counts too when the page registers it
+// before that. Bytes, not time: nothing here depends on speed.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -17,9 +17,12 @@ let browser;
 before(async () => ({ server, browser } = await startGame()));
 after(() => stopGame({ server, browser }));
 
+// The worker script is fetched by the browser outside the page's timeline:
+// counted as its smallest sibling, as the server sends it to a browser that
+// takes Brotli.
 function servedBytes(file) {
-  const gz = file + '.gz';
-  return statSync(existsSync(gz) ? gz : file).size;
+  const sibling = [file + '.br', file + '.gz', file].find((name) => existsSync(name));
+  return statSync(sibling).size;
 }
 
 test('a first visit fetches at most 100 KB, and every versioned file is named by its contents', async (t) => {
@@ -40,20 +43,24 @@ test('a first visit fetches at most 100 KB, and every versioned file is named by
   await page.waitForSelector('html[data-ready="true"]');
   await screen(page).waitFor();
   // The page, and what it asked for until its first screen showed.
-  const names = await page.evaluate(() => [location.pathname, ...performance.getEntriesByType('resource')
-    .filter((entry) => entry.startTime <= window.__firstScreenAt && new URL(entry.name).origin === location.origin)
-    .map((entry) => new URL(entry.name).pathname)]);
+  const received = await page.evaluate(() => [
+    [location.pathname, performance.getEntriesByType('navigation')[0].encodedBodySize],
+    ...performance.getEntriesByType('resource')
+      .filter((entry) => entry.startTime <= window.__firstScreenAt && new URL(entry.name).origin === location.origin)
+      .map((entry) => [new URL(entry.name).pathname, entry.encodedBodySize])]);
+  const names = received.map(([name]) => name);
   // The offline cache is still made on a first visit, only after the first
   // screen (what it caches is for later visits, fetched in the background).
   await page.waitForFunction(() => window.__workerRegisteredAt !== undefined);
   const workerFirst = await page.evaluate(() => window.__workerRegisteredAt <= window.__firstScreenAt);
   await context.close();
 
-  const fetched = names.map((name) => name === '/' ? '/index.html' : name);
-  const files = [...new Set(workerFirst ? [...fetched, '/sw.js'] : fetched)]
-    .map((name) => path.join(webRoot, decodeURIComponent(name)));
-  const total = files.reduce((sum, file) => sum + servedBytes(file), 0);
-  const report = files.map((file) => `${path.relative(webRoot, file)} ${servedBytes(file)}`).join(', ');
+  const bytes = new Map(received.map(([name, size]) =>
+    [path.join(webRoot, decodeURIComponent(name === '/' ? '/index.html' : name)), size]));
+  if (workerFirst) bytes.set(path.join(webRoot, 'sw.js'), servedBytes(path.join(webRoot, 'sw.js')));
+  const files = [...bytes.keys()];
+  const total = [...bytes.values()].reduce((sum, size) => sum + size, 0);
+  const report = files.map((file) => `${path.relative(webRoot, file)} ${bytes.get(file)}`).join(', ');
   t.diagnostic(`first visit ${total} bytes: ${report}`);
   assert.ok(files.some((file) => file.endsWith('.wasm')), report);
   assert.ok(files.some((file) => file.endsWith('.css')), report);

@@ -13,7 +13,7 @@
 namespace aptiquiz {
 namespace {
 
-using Weighted = Session::WeightedGenerator;
+using Weighted = WeightedGenerator;
 
 TEST(DrawOpenCategory, EachDrawIndexIsOneOpenCategoryInOrder) {
     const std::vector<const Category*> open = {FindCategory("Pattern"), FindCategory("Age"),

@@ -3,6 +3,7 @@
 #include "generators/catalogue.h"
 #include "menus/category_locks.h"
 #include "menus/menu_fixture.h"
+#include "stage/stage_plan.h"
 
 namespace aptiquiz::menutest {
 namespace {
@@ -232,7 +233,7 @@ TEST_F(CategoriesTest, MixedStartsAMixedStageAndACategoryACategoryStage) {
     Open("Inventory");
     Do("ChooseQuestionType", "Mixed");
     EXPECT_EQ(Screen(), "Pattern");
-    EXPECT_EQ(app.session().stageKind, Session::StageKind::kMixed);
+    EXPECT_EQ(NextStageDrawing(app.session()), StageDrawing::kMixed);
     EXPECT_EQ(app.session().stageScore, 0);
     EXPECT_EQ(Stored("min"), 68);  // a mixed stage has no range of its own
     EXPECT_EQ(Stored("max"), 76);
@@ -241,7 +242,7 @@ TEST_F(CategoriesTest, MixedStartsAMixedStageAndACategoryACategoryStage) {
     ReopenCategories();
     Do("ChooseQuestionType", "Pipes and Cistern");
     EXPECT_EQ(Screen(), "Pattern");
-    EXPECT_EQ(app.session().stageKind, Session::StageKind::kCategory);
+    EXPECT_EQ(NextStageDrawing(app.session()), StageDrawing::kStoredRange);
 }
 
 }  // namespace

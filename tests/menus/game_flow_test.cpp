@@ -17,12 +17,14 @@ protected:
     // them answered correctly and the others wrongly, and moves on from the
     // last result panel.
     void PlayStage(int correct) {
-        for (int question = 0; question < QuizScreen::kQuestionsPerStage; ++question) {
+        for (int question = 0; question < kQuestionsPerStage; ++question) {
             ASSERT_EQ(Screen(), "Pattern");
             app.Wait(2.0);  // the reveal settles the answer
             ASSERT_NE(app.Find<QuizScreen>(), nullptr);
-            app.session().answerText =
-                question < correct ? IntText(app.Find<QuizScreen>()->state.answer) : "wrong";
+            const int32_t answer = app.Find<QuizScreen>()->stage().Open().state.answer;
+            app.app().PressKey("AC");
+            const std::string typed = IntText(question < correct ? answer : answer + 1);
+            for (char digit : typed) app.app().PressKey(std::string(1, digit));
             Do("CheckSubmit");
             Do("OnStartPlay");
         }

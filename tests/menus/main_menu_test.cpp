@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/menu_fixture.h"
+#include "stage/stage_plan.h"
 
 namespace aptiquiz::menutest {
 namespace {
@@ -69,14 +70,14 @@ TEST_F(MainMenuTest, PlayLeavesTheStageScoreToTheQuiz) {
 // After a mixed stage or the review's practice, Play is a stage of the
 // stored category again.
 TEST_F(MainMenuTest, PlayIsACategoryStageWhateverStageCameBefore) {
-    for (const Session::StageKind before :
-         {Session::StageKind::kMixed, Session::StageKind::kFocus}) {
-        app.session().stageKind = before;
-        app.session().focusGenerators = {{40, 3}};
+    for (const StageDrawing before : {StageDrawing::kMixed, StageDrawing::kFocus}) {
+        StagePlan plan = FocusStagePlan({{40, 3}});
+        plan.drawing = before;
+        PlanNextStage(app.session(), plan);
         Open("Main");
         Do("SceneChange");
         EXPECT_EQ(Screen(), "Pattern");
-        EXPECT_EQ(app.session().stageKind, Session::StageKind::kCategory);
+        EXPECT_EQ(NextStageDrawing(app.session()), StageDrawing::kStoredRange);
     }
 }
 

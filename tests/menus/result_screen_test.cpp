@@ -89,7 +89,7 @@ TEST_F(ResultScreenTest, ScoreOf80CelebratesAndMovesToTheCategoriesAfter4Seconds
 }
 
 TEST_F(ResultScreenTest, DamagedScoreReadsAsZero) {
-    for (const char* damaged : {"lots", "-10", "500", "2147483647"}) {
+    for (const char* damaged : {"lots", "-10", "10001", "2147483647"}) {
         headless::HeadlessApp fresh;
         fresh.platform.store.SetString("Score", damaged);
         fresh.Open("GameOver");

@@ -11,6 +11,7 @@
 #include "menus/menu_fixture.h"
 #include "menus/review.h"
 #include "platform/number_text.h"
+#include "stage/stage_plan.h"
 
 namespace aptiquiz {
 namespace {
@@ -35,7 +36,7 @@ QuestionRecord Right(int32_t generator) {
 
 Weights WeightsOf(const std::vector<QuestionRecord>& records) {
     Weights weights;
-    for (const Session::WeightedGenerator& entry : FocusGenerators(records)) {
+    for (const WeightedGenerator& entry : FocusGenerators(records)) {
         weights.emplace_back(entry.generator, entry.weight);
     }
     return weights;
@@ -134,9 +135,10 @@ TEST_F(ReviewScreenTest, AWrongQuestionShowsAsAskedWithTheQuizsSolution) {
         ASSERT_FALSE(solveText.empty() && solveText1.empty());
         auto* quiz = app.Find<QuizScreen>();
         ASSERT_NE(quiz, nullptr);
-        const std::string right = IntText(quiz->state.answer);
+        const std::string right = IntText(quiz->stage().Open().state.answer);
         const std::string wrong = right + "1";
-        app.session().answerText = wrong;  // what the keypad would hold
+        app.app().PressKey("AC");
+        for (char digit : wrong) app.app().PressKey(std::string(1, digit));
         Do("CheckSubmit");
         Open("Review");
         const auto& rows = Field("reviewList").Rows();
@@ -161,11 +163,12 @@ TEST_F(ReviewScreenTest, PractiseTheseStartsAFocusStage) {
     EXPECT_EQ(Screen(), "Pattern");
     EXPECT_EQ(Clicks(), 1u);
     const Session& session = app.session();
-    EXPECT_EQ(session.stageKind, Session::StageKind::kFocus);
-    ASSERT_EQ(session.focusGenerators.size(), 2u);
-    EXPECT_EQ(session.focusGenerators[0].generator, 30);
-    EXPECT_EQ(session.focusGenerators[0].weight, 200 + 198);
-    EXPECT_EQ(session.focusGenerators[1].generator, 22);
+    EXPECT_EQ(NextStageDrawing(session), StageDrawing::kFocus);
+    const std::vector<WeightedGenerator>& focus = session.nextStage->focus;
+    ASSERT_EQ(focus.size(), 2u);
+    EXPECT_EQ(focus[0].generator, 30);
+    EXPECT_EQ(focus[0].weight, 200 + 198);
+    EXPECT_EQ(focus[1].generator, 22);
 }
 
 TEST_F(ReviewScreenTest, MistakesNoGeneratorCanAskLeaveNothingToPractise) {
@@ -176,7 +179,7 @@ TEST_F(ReviewScreenTest, MistakesNoGeneratorCanAskLeaveNothingToPractise) {
     EXPECT_FALSE(Field("practiseButton").IsInteractable());
     Do("PractiseThese");
     EXPECT_EQ(Screen(), "Review");
-    EXPECT_EQ(app.session().stageKind, Session::StageKind::kCategory);
+    EXPECT_EQ(NextStageDrawing(app.session()), StageDrawing::kStoredRange);
 }
 
 }  // namespace

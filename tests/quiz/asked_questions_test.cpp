@@ -1,7 +1,7 @@
 // No question twice in a stage: what makes two questions the same, the
 // bounded preparing again, and the quiz screen's use of it.
 
-#include "quiz/asked_questions.h"
+#include "stage/asked_questions.h"
 
 #include "quiz_fixture.h"
 
@@ -77,14 +77,14 @@ TEST_F(QuizNoRepeatTest, ARepeatedWordProblemIsPreparedAgain) {
     app.platform.random.Queue(draws);
     Open();
     const std::string first = Text("textquestion");
-    ASSERT_EQ(quiz().state.answer, 55);
+    ASSERT_EQ(quiz().stage().Open().state.answer, 55);
     AnswerWrongly();
     app.platform.random.Queue(draws);
     Do("OnStartPlay");
     EXPECT_NE(Text("textquestion"), first);
-    EXPECT_NE(quiz().state.answer, 0);
+    EXPECT_NE(quiz().stage().Open().state.answer, 0);
     EXPECT_EQ(Stored("points"), 0);
-    EXPECT_EQ(quiz().questionNumber, 2);
+    EXPECT_EQ(quiz().stage().OpenNumber(), 2);
 }
 
 // The seeds alone (no generator for the stored range) are not kept apart.
@@ -94,7 +94,7 @@ TEST_F(QuizNoRepeatTest, TheSeedsAloneMayRepeat) {
     OpenAndReveal();
     AnswerCorrectly();
     Do("OnStartPlay");
-    EXPECT_EQ(quiz().state.answer, 10);
+    EXPECT_EQ(quiz().stage().Open().state.answer, 10);
     EXPECT_EQ(app.platform.random.remaining(), 0u);
 }
 

@@ -27,7 +27,7 @@ TEST_F(ChoicesTest, FewerThanFiftyCoinsOnlyToast) {
     EXPECT_FALSE(Shown("MultiplePannel"));
     EXPECT_TRUE(Shown("AnswerPannel"));
     EXPECT_EQ(Stored("points"), 49);
-    EXPECT_EQ(quiz().choicesBought, false);
+    EXPECT_EQ(quiz().stage().HintBought(), false);
 }
 
 TEST_F(ChoicesTest, AnswerStandsWhereTheDrawPutsIt) {
@@ -118,7 +118,7 @@ TEST_F(ChoicesTest, NextQuestionMustBeBoughtAgain) {
     Do("ClickMultipleChoiseButton", Text("A"));
     Do("OnStartPlay");
     app.Wait(kOneTermReveal);
-    EXPECT_EQ(quiz().choicesBought, false);
+    EXPECT_EQ(quiz().stage().HintBought(), false);
     EXPECT_EQ(Labels(), "10 9 7 14");  // the old labels stay until the next purchase
     Do("showMultipleChoise");
     EXPECT_EQ(Stored("points"), 100 - 50 + 15 - 50);

@@ -39,7 +39,7 @@ TEST_F(HistoryTest, RightAndWrongAnswersReplayToTheQuestionsAsked) {
         Do("OnStartPlay");
         app.Wait(kFullReveal);
         AnswerWrongly();
-        const std::string wrongGiven = app.session().answerText;
+        const std::string wrongGiven = quiz().stage().AnswerText();
         ASSERT_EQ(app.platform.history.Count(), before + 2);
         const std::vector<QuestionRecord> newest = app.platform.history.Newest(2);
         EXPECT_EQ(newest[0].verdict, HistoryVerdict::kWrong);
@@ -63,7 +63,7 @@ TEST_F(HistoryTest, RightAndWrongAnswersReplayToTheQuestionsAsked) {
 
 TEST_F(HistoryTest, TimeOutHintAndStageNumbers) {
     OpenCategory(Categories()[0]);
-    app.Wait(quiz().timeLimit + 2.0);
+    app.Wait(quiz().stage().TimeLimit() + 2.0);
     ASSERT_EQ(app.platform.history.Count(), 1u);
     EXPECT_EQ(Records()[0].verdict, HistoryVerdict::kTimeout);
     EXPECT_EQ(Records()[0].stage, 1);
@@ -74,7 +74,7 @@ TEST_F(HistoryTest, TimeOutHintAndStageNumbers) {
     Store("points", 500);
     OpenCategory(Categories()[0]);
     Do("showMultipleChoise");
-    const std::string answer = IntText(quiz().state.answer);
+    const std::string answer = IntText(quiz().stage().Open().state.answer);
     Do("ClickMultipleChoiseButton", answer);
     Do("SolvedAnswer");
     Do("SolvedAnswerBack");
@@ -100,6 +100,37 @@ TEST_F(HistoryTest, SolutionSeenBeforeTheVerdictIsRecorded) {
     ASSERT_EQ(app.platform.history.Count(), 1u);
     EXPECT_EQ(Records()[0].verdict, HistoryVerdict::kWrong);
     EXPECT_TRUE(Records()[0].solutionUsed);
+}
+
+// Only a question never answered is a time-out. A wrong answer whose offer
+// outlives the countdown (lapsing, declined, or left behind a video that did
+// not finish) is recorded as wrong, with what was typed and the seconds up
+// to the answer.
+TEST_F(HistoryTest, AWrongAnswerLeftToAnOfferIsNoTimeOut) {
+    enum class Ending { kLapse, kDecline, kSkippedVideo };
+    for (const Ending ending : {Ending::kLapse, Ending::kDecline, Ending::kSkippedVideo}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        const size_t before = app.platform.history.Count();
+        SetAdReady(true);
+        QueueTwoTermQuestion(3, 10);
+        OpenAndReveal();
+        app.Wait(57.0);  // 0:03 left
+        Type("7");
+        Do("CheckSubmit");
+        ASSERT_TRUE(Shown("adsShowView"));
+        if (ending == Ending::kSkippedVideo) {
+            Do("OnShowAds");
+            app.Wait(0.2);
+            ASSERT_TRUE(app.platform.ads.Finish(AdResult::kSkipped));
+        }
+        app.Wait(5.0);  // the countdown runs out behind the offer
+        if (ending == Ending::kDecline && Shown("adsShowView")) Do("CancleAdsShow");
+        app.Wait(10.0);
+        ASSERT_EQ(app.platform.history.Count(), before + 1);
+        EXPECT_EQ(Records()[0].verdict, HistoryVerdict::kWrong);
+        EXPECT_EQ(Records()[0].given, "7");
+        EXPECT_NEAR(Records()[0].seconds, kOneTermReveal + 57.0, 0.05);
+    }
 }
 
 }  // namespace

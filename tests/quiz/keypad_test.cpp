@@ -45,14 +45,13 @@ TEST_F(KeypadTest, KeyTable) {
         {{"4", "%"}, "", "", ""},  // an unknown value clears both lines
     };
     for (const KeyCase& c : cases) {
-        app.session().answerText.clear();
         Open();
         Keys(c.keys);
         std::string keys;
         for (const std::string& k : c.keys) keys += k + " ";
         EXPECT_EQ(Text("_input"), c.input) << keys;
         EXPECT_EQ(Text("_result"), c.result) << keys;
-        EXPECT_EQ(app.session().answerText, c.sb) << keys;
+        EXPECT_EQ(quiz().stage().AnswerText(), c.sb) << keys;
     }
 }
 
@@ -66,12 +65,11 @@ TEST_F(KeypadTest, OperatorsWithoutANumberChangeNothing) {
         {{"3", "+", "="}, "", "3 +", ""},
     };
     for (const KeyCase& c : cases) {
-        app.session().answerText.clear();
         Open();
         Keys(c.keys);
         EXPECT_EQ(Text("_input"), c.input) << c.keys.size();
         EXPECT_EQ(Text("_result"), c.result) << c.keys.size();
-        EXPECT_EQ(app.session().answerText, c.sb) << c.keys.size();
+        EXPECT_EQ(quiz().stage().AnswerText(), c.sb) << c.keys.size();
     }
 }
 
@@ -112,11 +110,10 @@ TEST_F(KeypadTest, ATypedOperatorOpensTheFoldedCalculator) {
 }
 
 TEST_F(KeypadTest, LinesAreClearedWhenTheKeypadStarts) {
-    app.session().answerText = "42";
     Open();
     EXPECT_EQ(Text("_input"), "");
     EXPECT_EQ(Text("_result"), "");
-    EXPECT_EQ(app.session().answerText, "");  // the answer text is the empty line
+    EXPECT_EQ(quiz().stage().AnswerText(), "");  // the answer text is the empty line
 }
 
 // A new question empties the keypad: both lines, the pending operation and
@@ -129,11 +126,11 @@ TEST_F(KeypadTest, ANewQuestionStartsOnAnEmptyKeypad) {
     Do("OnStartPlay");
     EXPECT_EQ(Text("_input"), "");
     EXPECT_EQ(Text("_result"), "");
-    EXPECT_EQ(app.session().answerText, "");
-    EXPECT_EQ(app.Find<Keypad>()->pendingOperator, "");
+    EXPECT_EQ(quiz().stage().AnswerText(), "");
+    EXPECT_EQ(app.Find<Keypad>()->PendingOperator(), "");
     Keys({"5", "="});
     EXPECT_EQ(Text("_input"), "0");
-    EXPECT_EQ(app.session().answerText, "0");
+    EXPECT_EQ(quiz().stage().AnswerText(), "0");
 }
 
 // A shown result reads back as the same operand.

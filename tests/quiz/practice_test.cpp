@@ -16,7 +16,7 @@ TEST_F(PracticeTest, RightAnswersPayFiveCoinsByKeypadAndByHint) {
     Store("points", 100);
     QueueTwoTermQuestion(3, 10);
     OpenAndReveal();
-    EXPECT_TRUE(quiz().practice);
+    EXPECT_TRUE(quiz().stage().practice());
     AnswerCorrectly();  // at once: the timed game would pay 15
     EXPECT_EQ(Text("CoinEarnedSingle"), "05");
     EXPECT_EQ(Stored("points"), 105);
@@ -28,7 +28,7 @@ TEST_F(PracticeTest, RightAnswersPayFiveCoinsByKeypadAndByHint) {
     Do("ClickMultipleChoiseButton", "11");
     EXPECT_EQ(Text("TrueOrFalse"), "Correct");
     EXPECT_EQ(Text("CoinEarnedSingle"), "05");
-    EXPECT_EQ(Stored("points"), 105 - QuizScreen::kHintPrice + 5);
+    EXPECT_EQ(Stored("points"), 105 - Stage::kHintPrice + 5);
     EXPECT_EQ(app.session().stageScore, 20);
     EXPECT_EQ(app.session().stageCoins, 10);
 }
@@ -72,7 +72,7 @@ TEST_F(PracticeTest, TheModeIsFixedWhenTheStageStarts) {
     OpenAndReveal();
     Store("Practice", 1);  // turned on mid-stage: this stage stays timed
     app.Wait(1.0);
-    EXPECT_FALSE(quiz().practice);
+    EXPECT_FALSE(quiz().stage().practice());
     EXPECT_EQ(Text("TimerShowText"), "0:59");
 }
 

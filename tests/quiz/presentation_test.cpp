@@ -42,7 +42,7 @@ TEST_F(PresentationTest, PatternRevealsOneTermEveryTenthOfASecond) {
     EXPECT_EQ(Text("textquestion"), "3,10,13,23,36,59");
     EXPECT_EQ(Text("textThen"), "Whats the next?");
     EXPECT_EQ(Text("textIf"), "");
-    EXPECT_EQ(quiz().state.answer, 95);
+    EXPECT_EQ(quiz().stage().Open().state.answer, 95);
     EXPECT_EQ(LogCount("answer is 95"), 1u);
     EXPECT_EQ(LogCount("ChoiseType is 1"), 1u);
     EXPECT_EQ(Text("TimerShowText"), "1:00");
@@ -56,9 +56,9 @@ TEST_F(PresentationTest, WordProblemIsShownWholeWithTwoMinutes) {
     EXPECT_FALSE(Text("textquestion").empty());
     EXPECT_EQ(Text("textThen"), "");
     EXPECT_EQ(Text("TimerShowText"), "2:00");
-    EXPECT_EQ(quiz().timeLimit, 120);
-    EXPECT_FALSE(quiz().state.father_son);
-    ASSERT_NE(quiz().state.answer, 0);
+    EXPECT_EQ(quiz().stage().TimeLimit(), 120);
+    EXPECT_FALSE(quiz().stage().Open().state.father_son);
+    ASSERT_NE(quiz().stage().Open().state.answer, 0);
     // 1:59 left counts as 119 seconds: the top award.
     app.Wait(1.5);
     EXPECT_EQ(Text("TimerShowText"), "1:59");
@@ -90,7 +90,7 @@ TEST_F(PresentationTest, NewQuestionStopsTheOldReveal) {
     EXPECT_EQ(Text("textquestion"), "7,");
     app.Wait(1.0);
     EXPECT_EQ(Text("textquestion"), "7");
-    EXPECT_EQ(quiz().state.answer, 12);
+    EXPECT_EQ(quiz().stage().Open().state.answer, 12);
     EXPECT_EQ(LogCount("answer is 95"), 0u);
     EXPECT_EQ(LogCount("answer is 12"), 1u);
 }
@@ -100,12 +100,12 @@ TEST_F(PresentationTest, LetterPatternEndsWithItsFlagsCleared) {
     Store("max", 19);
     Open();
     app.Wait(0.2);
-    EXPECT_TRUE(quiz().state.patternABC);
+    EXPECT_TRUE(quiz().stage().Open().state.patternABC);
     app.Wait(5.0);
     EXPECT_EQ(Text("textThen"), "Whats the next?");
     EXPECT_GE(Text("textquestion").front(), 'A');
-    EXPECT_FALSE(quiz().state.patternABC);
-    EXPECT_EQ(quiz().state.answer, quiz().state.number.back());
+    EXPECT_FALSE(quiz().stage().Open().state.patternABC);
+    EXPECT_EQ(quiz().stage().Open().state.answer, quiz().stage().Open().state.number.back());
 }
 
 // A letter reveal stopped half-way leaves no letter mode to the next question.
@@ -120,7 +120,7 @@ TEST_F(PresentationTest, StoppedLetterRevealLeavesNoFlagBehind) {
     Do("OnStartPlay");
     app.Wait(0.1);
     EXPECT_EQ(Text("textquestion"), "7");
-    EXPECT_EQ(quiz().state.answer, 12);
+    EXPECT_EQ(quiz().stage().Open().state.answer, 12);
 }
 
 // Settled during its reveal, a question starts no countdown: it is never
@@ -148,14 +148,14 @@ TEST_F(PresentationTest, PatternAnswerIsSettledBeforeTheReveal) {
     Store("points", 0);
     QueueFibonacci();
     Open();
-    EXPECT_EQ(quiz().state.answer, 95);
+    EXPECT_EQ(quiz().stage().Open().state.answer, 95);
     Type("0");
     Do("CheckSubmit");
     EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
     QueueFibonacci(4);
     Do("OnStartPlay");
     app.Wait(0.25);
-    EXPECT_EQ(quiz().state.answer, 100);
+    EXPECT_EQ(quiz().stage().Open().state.answer, 100);
     Type("100");
     Do("CheckSubmit");
     EXPECT_EQ(Text("TrueOrFalse"), "Correct");

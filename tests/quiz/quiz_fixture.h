@@ -49,7 +49,7 @@ protected:
     // Clears the input line and types the open question's (positive) answer.
     void TypeAnswer() {
         Key("AC");
-        Type(IntText(quiz().state.answer));
+        Type(IntText(quiz().stage().Open().state.answer));
     }
     void AnswerCorrectly() {
         TypeAnswer();
@@ -57,7 +57,7 @@ protected:
     }
     void AnswerWrongly() {
         Key("AC");
-        Type(IntText(quiz().state.answer) + "1");
+        Type(IntText(quiz().stage().Open().state.answer) + "1");
         Do("CheckSubmit");
     }
 

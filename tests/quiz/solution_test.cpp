@@ -47,7 +47,7 @@ TEST_F(SolutionTest, OfferLapsesAfterAboutTenPointOneSeconds) {
     app.Wait(0.1);
     ExpectSettledWrong();
     EXPECT_GE(AudioCount("loop tick off"), 1u);
-    EXPECT_FALSE(quiz().videoOfferUsed);
+    EXPECT_FALSE(quiz().VideoOfferUsed());
 }
 
 TEST_F(SolutionTest, OfferTicksOnlyWithSoundOn) {
@@ -77,7 +77,7 @@ TEST_F(SolutionTest, WatchedVideoOpensTheSolution) {
     app.Wait(1.0);
     const float frozen = Field("adsShowImageTimer").Fill();
     Do("OnShowAds");
-    EXPECT_TRUE(quiz().videoOfferUsed);
+    EXPECT_TRUE(quiz().VideoOfferUsed());
     EXPECT_TRUE(app.platform.ads.Shown().empty());  // asked for after 0.1 s
     app.Wait(0.12);
     ASSERT_EQ(app.platform.ads.Shown(), std::vector<std::string>{"rewardedVideo"});
@@ -89,7 +89,7 @@ TEST_F(SolutionTest, WatchedVideoOpensTheSolution) {
     EXPECT_TRUE(Shown("SolvedPannel"));
     EXPECT_TRUE(Shown("solveTimer"));
     EXPECT_FALSE(Shown("GameOverPannel"));
-    EXPECT_EQ(quiz().timeLimit, 300);
+    EXPECT_EQ(quiz().stage().TimeLimit(), 300);
     app.Wait(1.0);  // the countdown runs on, now out of 300 seconds
     EXPECT_EQ(Text("TimerShowText"), "4:50");
     Do("SolvedAnswerBack");

@@ -12,9 +12,10 @@
 #include "generators/presentation.h"
 #include "generators/question_preparation.h"
 #include "platform/headless/headless.h"
-#include "quiz/draw_source.h"
 #include "quiz_fixture.h"
 #include "replayed_record.h"
+#include "stage/draw_source.h"
+#include "stage/stage_plan.h"
 
 namespace aptiquiz::quiztest {
 namespace {
@@ -28,7 +29,7 @@ protected:
         SetAdReady(false);
         const size_t before = app.platform.history.Count();
         Open();
-        for (int question = 0; question < QuizScreen::kQuestionsPerStage; ++question) {
+        for (int question = 0; question < kQuestionsPerStage; ++question) {
             app.Wait(kFullReveal);
             if (question % 2 == 0) {
                 AnswerCorrectly();
@@ -54,7 +55,7 @@ TEST_F(StageKindTest, MixedStageDrawsOnlyOpenCategories) {
     for (const char* key : {"unlock0", "unlock3", "unlock8"}) Store(key, 1);
     Store("min", 22);
     Store("max", 36);
-    app.session().stageKind = Session::StageKind::kMixed;
+    PlanNextStage(app.session(), MixedStagePlan());
     app.platform.Reseed(21);
     const std::vector<QuestionRecord> records = PlayStage();
     ASSERT_EQ(records.size(), 10u);
@@ -75,8 +76,7 @@ TEST_F(StageKindTest, MixedStageDrawsOnlyOpenCategories) {
 TEST_F(StageKindTest, FocusStageDrawsOnlyFocusGenerators) {
     Store("min", 1);
     Store("max", 22);
-    app.session().stageKind = Session::StageKind::kFocus;
-    app.session().focusGenerators = {{31, 3}, {58, 2}, {5, 1}, {84, 0}};
+    PlanNextStage(app.session(), FocusStagePlan({{31, 3}, {58, 2}, {5, 1}, {84, 0}}));
     app.platform.Reseed(4);
     const std::vector<QuestionRecord> records = PlayStage();
     ASSERT_EQ(records.size(), 10u);
@@ -94,19 +94,18 @@ TEST_F(StageKindTest, FocusStageDrawsOnlyFocusGenerators) {
 TEST_F(StageKindTest, NothingToPickFromDrawsTheStoredRange) {
     struct Row {
         const char* name;
-        Session::StageKind kind;
+        StageDrawing kind;
     };
-    for (const Row& row : {Row{"mixed, nothing open", Session::StageKind::kMixed},
-                           Row{"focus, nothing weighted", Session::StageKind::kFocus}}) {
+    for (const Row& row : {Row{"mixed, nothing open", StageDrawing::kMixed},
+                           Row{"focus, nothing weighted", StageDrawing::kFocus}}) {
         SCOPED_TRACE(row.name);
         headless::MemoryStore store;
         store.SetInt("min", 22);
         store.SetInt("max", 36);
-        Session session;
-        session.stageKind = row.kind;
-        session.focusGenerators = {{40, 0}};
+        StagePlan plan = FocusStagePlan({{40, 0}});
+        plan.drawing = row.kind;
         ScriptedRandom random;
-        const DrawSource source = NextDrawSource(session, store, random);
+        const DrawSource source = NextDrawSource(plan, 0, store, random);
         EXPECT_EQ(source.min, 22);
         EXPECT_EQ(source.max, 36);
         EXPECT_EQ(source.generator, 0);

@@ -23,7 +23,7 @@ TEST_F(StageTest, StartResetsTheStageAndShowsTheStoredCoins) {
     EXPECT_TRUE(Shown("AnswerPannel"));
     EXPECT_FALSE(Shown("GameOverPannel"));
     EXPECT_EQ(Text("textIf"), "");  // the reveal empties the opening line
-    EXPECT_EQ(quiz().questionNumber, 1);
+    EXPECT_EQ(quiz().stage().OpenNumber(), 1);
 }
 
 TEST_F(StageTest, CorrectAnswerShowsTheResultPanel) {
@@ -90,22 +90,22 @@ TEST_F(StageTest, CoinAwardFollowsTheTimeLeft) {
     }
 }
 
-TEST_F(StageTest, AnswerIsComparedAsText) {
+TEST_F(StageTest, AnswerIsReadAsANumber) {
     QueueTwoTermQuestion(3, 10);
     OpenAndReveal();
-    Type("010");
+    Type("0101");
     Do("CheckSubmit");
     EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
     EXPECT_EQ(Text("ScoreSingle"), "00");
     EXPECT_EQ(Text("CoinEarnedSingle"), "00");
-    EXPECT_EQ(quiz().pendingVerdict, Verdict::kWrong);
+    EXPECT_EQ(quiz().stage().Open().verdict, AnswerVerdict::kWrong);
     EXPECT_FALSE(Shown("solveTimer"));
     EXPECT_EQ(app.session().stageScore, 0);
 }
 
 // Each question is checked against its own typing: submitting the next one
-// without typing checks the empty text, and its time-out submits nothing
-// left over from the question before.
+// without typing is no answer (it says so and the question stays open), and
+// its time-out submits nothing left over from the question before.
 TEST_F(StageTest, NoTextCarriesOverToTheNextQuestion) {
     QueueTwoTermQuestion(3, 10);
     QueueTwoTermQuestion(5, 10);
@@ -116,7 +116,15 @@ TEST_F(StageTest, NoTextCarriesOverToTheNextQuestion) {
     app.Wait(kOneTermReveal);
     EXPECT_EQ(Text("_input"), "");
     Do("CheckSubmit");
+    EXPECT_EQ(Text("TrueOrFalse"), "");
+    EXPECT_FALSE(quiz().stage().Settled());
+    ASSERT_FALSE(app.platform.toasts.Toasts().empty());
+    EXPECT_EQ(app.platform.toasts.Toasts().back().text, "Type an answer first");
+    ASSERT_FALSE(app.platform.announcer.Announcements().empty());
+    EXPECT_EQ(app.platform.announcer.Announcements().back(), "Type an answer first");
+    app.Wait(61.0);
     EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
+    EXPECT_EQ(quiz().stage().Open().verdict, AnswerVerdict::kTimeout);
     EXPECT_EQ(app.session().stageScore, 10);
     Do("OnStartPlay");
     app.Wait(kOneTermReveal + 61.0);
@@ -231,10 +239,10 @@ TEST(ZeroAnswerTest, ReplacedQuestionsPayFiveCoinsAndDoNotCount) {
     EXPECT_EQ(store.GetInt("points"), 17);
     EXPECT_EQ(app.layout().Get("CoinText").Text(), "17");
     ASSERT_NE(app.Find<QuizScreen>(), nullptr);
-    EXPECT_EQ(app.Find<QuizScreen>()->questionNumber, 1);
-    EXPECT_EQ(app.Find<QuizScreen>()->state.count, 4);
+    EXPECT_EQ(app.Find<QuizScreen>()->stage().OpenNumber(), 1);
+    EXPECT_EQ(app.Find<QuizScreen>()->stage().Open().state.count, 4);
     app.Wait(0.1);
-    EXPECT_NE(app.Find<QuizScreen>()->state.answer, 0);
+    EXPECT_NE(app.Find<QuizScreen>()->stage().Open().state.answer, 0);
     EXPECT_EQ(app.layout().Get("TimerShowText").Text(), "1:00");
 }
 
@@ -246,7 +254,7 @@ TEST(ZeroAnswerTest, LongRunsOfReplacementsComplete) {
     app.Open("Pattern");
     EXPECT_EQ(store.GetInt("points"), 100000);
     ASSERT_NE(app.Find<QuizScreen>(), nullptr);
-    EXPECT_EQ(app.Find<QuizScreen>()->questionNumber, 1);
+    EXPECT_EQ(app.Find<QuizScreen>()->stage().OpenNumber(), 1);
 }
 
 }  // namespace

@@ -44,9 +44,21 @@ TEST(StoredKeys, AddChangesTheStoredValueWithinTheKeysBounds) {
         EXPECT_EQ(IntText(keys::kPoints.Add(store, c.delta)), c.expected) << c.stored;
         EXPECT_EQ(store.GetString("points"), c.expected) << c.stored;
     }
-    MemoryStore store;
-    keys::kScore.Add(store, 120);
-    EXPECT_EQ(keys::kScore.Read(store), keys::kMaxStageScore);
+}
+
+// A longer stage scores past 100: its stored score reads back as written,
+// and so does every score a ten-question stage wrote before.
+TEST(StoredKeys, StageScoreKeepsAnyScoreAPlanCanGive) {
+    struct Row {
+        int32_t stored;
+        int32_t read;
+    };
+    for (const Row& row : {Row{0, 0}, Row{80, 80}, Row{100, 100}, Row{350, 350}, Row{10000, 10000},
+                           Row{10001, 0}, Row{INT32_MAX, 0}, Row{-10, 0}}) {
+        MemoryStore store;
+        store.SetInt("Score", row.stored);
+        EXPECT_EQ(keys::kScore.Read(store), row.read) << row.stored;
+    }
 }
 
 TEST(StoredKeys, LastBonusTimeIsStoredAsUtcFileTimeAndReadAsLocal) {

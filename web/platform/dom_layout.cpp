@@ -268,6 +268,9 @@ DomElement& DomLayout::Get(std::string_view name) {
     if (auto it = fields_.find(name); it != fields_.end()) return *it->second.front();
     auto stand = standIns_.find(name);
     if (stand == standIns_.end()) {
+        // Every field a controller binds is in its screen's table, which the
+        // page is checked against: a field missing here is a fault, said once.
+        val::global("console").call<void>("error", "the layout has no field " + std::string(name));
         val detached = val::global("document").call<val>("createElement", std::string("span"));
         stand = standIns_.emplace(std::string(name), std::make_unique<DomElement>(detached)).first;
     }

@@ -1,4 +1,4 @@
-#include "quiz/coin_award.h"
+#include "stage/coin_award.h"
 
 #include "platform/checked_math.h"
 

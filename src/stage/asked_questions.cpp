@@ -1,4 +1,4 @@
-#include "quiz/asked_questions.h"
+#include "stage/asked_questions.h"
 
 #include "generators/presentation.h"
 #include "platform/number_text.h"
