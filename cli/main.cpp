@@ -16,6 +16,24 @@
 
 namespace {
 
+// An empty value is most often an unset shell variable (`--seed "$SEED"`):
+// read as "not given", it would change what a command does without a word
+// (a random seed instead of a fixed one, the default folder instead of the
+// named one). No option of any command takes one.
+void RejectEmptyValues(CLI::App& app) {
+    const CLI::Validator nonEmpty(
+        [](const std::string& value) {
+            return value.empty() ? std::string("the value is empty (an unset variable?)")
+                                 : std::string();
+        },
+        "", "NONEMPTY");
+    for (CLI::App* command : app.get_subcommands({})) {
+        for (CLI::Option* option : command->get_options()) {
+            if (option->get_type_size() != 0) option->check(nonEmpty);
+        }
+    }
+}
+
 int Main(int argc, char** argv) {
     CLI::App app{"aptiquiz: an arithmetic and aptitude quiz"};
     app.require_subcommand(1);
@@ -26,6 +44,7 @@ int Main(int argc, char** argv) {
     aptiquiz::cli::AddServeCommand(app, exitCode);
     aptiquiz::cli::AddSimCommand(app, exitCode);
     aptiquiz::cli::AddStatsCommand(app, exitCode);
+    RejectEmptyValues(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

@@ -1,5 +1,7 @@
 #include "questions_command.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -8,6 +10,8 @@
 #include "command_error.h"
 #include "generators/catalogue.h"
 #include "history_command.h"
+#include "output_file.h"
+#include "platform/number_text.h"
 #include "progress_bar.h"
 #include "question_source.h"
 #include "question_stream.h"
@@ -44,11 +48,32 @@ std::vector<int32_t> ParseDraws(const std::string& text) {
     return values;
 }
 
+// A record id, checked on its text: the conversion to a number would clamp
+// 99999999999999999999 to the largest id instead of refusing it.
+CLI::Validator RecordId() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            const std::optional<int64_t> id = ParseInt64(text);
+            if (id && *id >= 1) return std::string();
+            return "\"" + text + "\" is not a record id (1 to " + std::to_string(INT64_MAX) + ")";
+        },
+        "ID", "RECORDID");
+}
+
+// Writes to standard output; a write that fails ends the command with its
+// reason and what it left behind (OutputError).
 void Stream(QuestionWriter& writer, int count, const std::function<NextQuestion()>& startPass) {
     const int64_t prepared = static_cast<int64_t>(count) * writer.Passes();
     std::optional<ProgressBar> bar;
     if (WantsProgressBar(prepared)) bar.emplace(std::cerr, prepared);
-    StreamQuestions(writer, count, startPass, std::cout, bar ? &*bar : nullptr);
+    DescriptorBuffer buffer(STDOUT_FILENO);
+    std::ostream out(&buffer);
+    try {
+        StreamQuestions(writer, count, startPass, out, bar ? &*bar : nullptr);
+    } catch (const CommandError&) {
+        if (buffer.error() == 0) throw;
+        throw OutputError("writing the questions failed: " + WriteFailure(buffer));
+    }
 }
 
 // One question whose every draw comes from the list; a bad list is reported
@@ -141,7 +166,7 @@ void AddQuestionsCommand(CLI::App& app, int& exitCode) {
         "--draws", options->draws,
         "Comma-separated values for every random draw, in order (needs --generator)");
     command->add_option("--replay", options->replay, "A history record's id: that question again")
-        ->check(CLI::Range(int64_t{1}, INT64_MAX));
+        ->check(RecordId());
     command->add_option("--data-dir", options->dataDir,
                         "The history's folder for --replay (default $XDG_DATA_HOME/aptiquiz)");
     command->add_option("--count", options->count, "Number of questions, 1 to 10000000")
@@ -152,7 +177,18 @@ void AddQuestionsCommand(CLI::App& app, int& exitCode) {
         ->add_option("--format", options->format,
                      "text, json, jsonl (one JSON object a line) or markdown")
         ->check(CLI::IsMember({"text", "json", "jsonl", "markdown"}));
-    command->callback([options, &exitCode] { exitCode = RunCommand([&] { Run(*options); }); });
+    command->callback([options, &exitCode] {
+        bool outputFailed = false;
+        exitCode = RunCommand([&] {
+            try {
+                Run(*options);
+            } catch (const OutputError& error) {
+                ReportError(error.what());
+                outputFailed = true;
+            }
+        });
+        if (outputFailed) exitCode = kOutputError;
+    });
 }
 
 }  // namespace aptiquiz::cli

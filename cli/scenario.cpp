@@ -119,11 +119,21 @@ void ForEachScenarioStep(const std::string& file, std::string_view text,
                          const std::function<bool(ScenarioStep&&)>& each) {
     int lineNumber = 0;
     size_t at = 0;
+    double virtualSeconds = 0;
     while (at < text.size()) {
         const size_t end = std::min(text.find('\n', at), text.size());
         std::optional<ScenarioStep> step =
             ParseScenarioLine(file, ++lineNumber, text.substr(at, end - at));
-        if (step && !each(std::move(*step))) return;
+        if (step) {
+            virtualSeconds += VirtualSeconds(*step);
+            if (virtualSeconds > kLongestScenarioTime) {
+                Fail(file, lineNumber,
+                     "the waits come to more than 30 days (" +
+                         std::to_string(static_cast<int>(kLongestScenarioTime)) +
+                         " seconds) of virtual time");
+            }
+            if (!each(std::move(*step))) return;
+        }
         at = end + 1;
     }
 }

@@ -25,13 +25,23 @@ struct Scenario {
     std::vector<ScenarioStep> steps;
 };
 
+// The most virtual time the waits of one file may ask for: 30 days.
+//
+// A wait plays every frame of its time, so its cost in CPU follows its
+// length (some 5 s for a 10-day wait). Skipping idle time in large steps
+// would help only while nothing runs each frame, and every screen checks the
+// back key each frame; a bound on the file's total is known before anything
+// runs and holds whatever the screens schedule.
+inline constexpr double kLongestScenarioTime = 30 * 24 * 3600.0;
+
 // One line of a file: nothing for a blank or comment line. Throws
 // CommandError("FILE:LINE: ...") for a line that is not a command.
 std::optional<ScenarioStep> ParseScenarioLine(const std::string& file, int lineNumber,
                                               std::string_view raw);
 
 // Calls `each` with every step of `text` in order, parsing one line at a
-// time, until it returns false. Throws as ParseScenarioLine does.
+// time, until it returns false. Throws as ParseScenarioLine does, and for
+// the line whose wait takes the file past kLongestScenarioTime.
 void ForEachScenarioStep(const std::string& file, std::string_view text,
                          const std::function<bool(ScenarioStep&&)>& each);
 

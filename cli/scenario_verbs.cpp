@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/screen_builders.h"
+#include "civil_time.h"
 #include "platform/number_text.h"
 #include "scenario_runner.h"
 #include "terminal_text.h"
@@ -20,8 +22,74 @@ std::optional<std::string> NotANumber(const std::string& text) {
 }
 
 std::optional<std::string> CheckSeed(const ScenarioStep& step) {
-    if (ParseInt64(step.args[0])) return std::nullopt;
-    return "seed must be an integer";
+    const std::optional<int64_t> seed = ParseInt64(step.args[0]);
+    if (seed && *seed >= 0 && *seed <= UINT32_MAX) return std::nullopt;
+    return "a seed is an integer from 0 to 4294967295, not " + Quoted(step.args[0]);
+}
+
+// Draws are 32-bit integers, in words of comma-separated values.
+std::optional<std::string> CheckDraws(const ScenarioStep& step) {
+    for (const std::string& word : step.args) {
+        size_t start = 0;
+        while (start < word.size()) {
+            const size_t comma = std::min(word.find(',', start), word.size());
+            const std::string value = word.substr(start, comma - start);
+            if (!value.empty() && !ParseInt(value)) {
+                return "a draw is a 32-bit integer, not " + Quoted(value);
+            }
+            start = comma + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckClock(const ScenarioStep& step) {
+    if (ParseCivilTime(step.args[0])) return std::nullopt;
+    return "expected a time like 2026-12-23T10:00:00, got " + Quoted(step.args[0]);
+}
+
+std::optional<std::string> NoScreen(const std::string& name) {
+    if (FindScreenBuilder(name) != nullptr) return std::nullopt;
+    return "no screen " + Quoted(name);
+}
+
+std::optional<std::string> CheckOpen(const ScenarioStep& step) {
+    return NoScreen(step.args[0]);
+}
+
+std::optional<std::string> NotACount(const std::string& what, const std::string& text) {
+    const std::optional<int64_t> count = ParseInt64(text);
+    if (count && *count >= 0 && *count <= INT32_MAX) return std::nullopt;
+    return what + ": " + Quoted(text) + " is no count";
+}
+
+std::optional<std::string> CheckScreenName(const ScenarioStep& step) {
+    return NoScreen(step.args[1]);
+}
+
+std::optional<std::string> CheckStrokeCount(const ScenarioStep& step) {
+    return NotACount("expect strokes", step.args[1]);
+}
+
+// A history holds up to 2^63 records in principle: the count is 64-bit.
+std::optional<std::string> CheckRecordCount(const ScenarioStep& step) {
+    const std::optional<int64_t> count = ParseInt64(step.args[1]);
+    if (count && *count >= 0) return std::nullopt;
+    return "expect history: " + Quoted(step.args[1]) + " is no count";
+}
+
+std::optional<std::string> CheckRowCount(const ScenarioStep& step) {
+    if (step.args.size() != 3) return std::string("expect rows takes a name and a count");
+    return NotACount("expect rows", step.args[2]);
+}
+
+std::optional<std::string> CheckColorName(const ScenarioStep& step) {
+    std::string wanted;
+    for (size_t i = 2; i < step.args.size(); ++i) wanted += (i > 2 ? " " : "") + step.args[i];
+    for (const char* known : {"red", "green", "unchanged", "another colour"}) {
+        if (wanted == known) return std::nullopt;
+    }
+    return "expect color takes red, green, unchanged or another colour, not " + Quoted(wanted);
 }
 
 std::optional<std::string> CheckStore(const ScenarioStep& step) {
@@ -92,21 +160,27 @@ std::optional<std::string> CheckExpect(const ScenarioStep& step) {
             }
             break;
     }
+    if (expectation->checkWords != nullptr) return expectation->checkWords(step);
     return std::nullopt;
 }
 
 }  // namespace
 
+double VirtualSeconds(const ScenarioStep& step) {
+    if (step.verb != "wait") return 0;
+    return ScenarioRunner::WaitSeconds(step.args[0]).value_or(0);
+}
+
 const ScenarioVerb* FindVerb(std::string_view name) {
     using R = ScenarioRunner;
     static const std::array<ScenarioVerb, 17> verbs{{
         {"seed", 1, 1, 1, CheckSeed, &R::Seed},
-        {"draws", 1, kRestOfLine, 1, nullptr, &R::Draws},
+        {"draws", 1, kRestOfLine, 1, CheckDraws, &R::Draws},
         {"store", 2, 2, 1, CheckStore, &R::Store},
         {"store-text", 1, kRestOfLine, 2, nullptr, &R::StoreText},
-        {"clock", 1, 1, 1, nullptr, &R::Clock},
+        {"clock", 1, 1, 1, CheckClock, &R::Clock},
         {"ads", 2, 2, 1, CheckAds, &R::Ads},
-        {"open", 1, 1, 1, nullptr, &R::OpenScreen},
+        {"open", 1, 1, 1, CheckOpen, &R::OpenScreen},
         {"key", 1, 1, 1, nullptr, &R::Key},
         {"do", 1, kRestOfLine, 2, nullptr, &R::Do},
         {"choose", 1, 1, 1, nullptr, &R::Choose},
@@ -128,25 +202,25 @@ const ExpectVerb* FindExpectation(std::string_view name) {
     using R = ScenarioRunner;
     using S = ExpectShape;
     static const std::array<ExpectVerb, 19> expectations{{
-        {"text", S::kNameAndText, true, &R::ExpectText},
-        {"shown", S::kWord, true, &R::ExpectShownOrHidden},
-        {"hidden", S::kWord, true, &R::ExpectShownOrHidden},
-        {"stored", S::kNameAndText, false, &R::ExpectStored},
-        {"screen", S::kWord, false, &R::ExpectScreen},
-        {"quit", S::kNothing, false, &R::ExpectQuit},
-        {"running", S::kNothing, false, &R::ExpectRunning},
-        {"log", S::kText, false, &R::ExpectLog},
-        {"toast", S::kText, false, &R::ExpectToast},
-        {"played", S::kWord, false, &R::ExpectPlayed},
-        {"ad", S::kWord, false, &R::ExpectAd},
-        {"color", S::kNameAndText, true, &R::ExpectColor},
-        {"strokes", S::kWord, false, &R::ExpectStrokes},
-        {"history", S::kWord, false, &R::ExpectHistory},
-        {"cell", S::kCell, true, &R::ExpectCell},
-        {"rows", S::kNameAndText, true, &R::ExpectRows},
-        {"bars", S::kNameAndText, true, &R::ExpectBars},
-        {"interactable", S::kWord, true, &R::ExpectInteractable},
-        {"disabled", S::kWord, true, &R::ExpectInteractable},
+        {"text", S::kNameAndText, true, nullptr, &R::ExpectText},
+        {"shown", S::kWord, true, nullptr, &R::ExpectShownOrHidden},
+        {"hidden", S::kWord, true, nullptr, &R::ExpectShownOrHidden},
+        {"stored", S::kNameAndText, false, nullptr, &R::ExpectStored},
+        {"screen", S::kWord, false, CheckScreenName, &R::ExpectScreen},
+        {"quit", S::kNothing, false, nullptr, &R::ExpectQuit},
+        {"running", S::kNothing, false, nullptr, &R::ExpectRunning},
+        {"log", S::kText, false, nullptr, &R::ExpectLog},
+        {"toast", S::kText, false, nullptr, &R::ExpectToast},
+        {"played", S::kWord, false, nullptr, &R::ExpectPlayed},
+        {"ad", S::kWord, false, nullptr, &R::ExpectAd},
+        {"color", S::kNameAndText, true, CheckColorName, &R::ExpectColor},
+        {"strokes", S::kWord, false, CheckStrokeCount, &R::ExpectStrokes},
+        {"history", S::kWord, false, CheckRecordCount, &R::ExpectHistory},
+        {"cell", S::kCell, true, nullptr, &R::ExpectCell},
+        {"rows", S::kNameAndText, true, CheckRowCount, &R::ExpectRows},
+        {"bars", S::kNameAndText, true, nullptr, &R::ExpectBars},
+        {"interactable", S::kWord, true, nullptr, &R::ExpectInteractable},
+        {"disabled", S::kWord, true, nullptr, &R::ExpectInteractable},
     }};
     for (const ExpectVerb& expectation : expectations) {
         if (expectation.name == name) return &expectation;

@@ -43,8 +43,15 @@ struct ExpectVerb {
     std::string_view name;
     ExpectShape shape;
     bool needsField;  // NAME is a field of the current screen's layout
+    // Nothing, or why the words of a line of this shape are malformed
+    // (a count that is no number); nullptr when any words will do.
+    std::optional<std::string> (*checkWords)(const ScenarioStep& step);
     StepOutcome (ScenarioRunner::*check)(const ScenarioStep& step);
 };
+
+// The virtual seconds a checked step moves the clock on before it ends
+// (a wait's), for the bound on a file's total.
+double VirtualSeconds(const ScenarioStep& step);
 
 // nullptr for a name that is not in the language.
 const ScenarioVerb* FindVerb(std::string_view name);

@@ -6,11 +6,11 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
-    libcli11-dev nlohmann-json3-dev rapidjson-dev libmicrohttpd-dev libsqlite3-dev
+    libcli11-dev nlohmann-json3-dev rapidjson-dev libmicrohttpd-dev libsqlite3-dev sqlite3
     clang-14 libclang-rt-14-dev
 )
 if [[ "${APTIQUIZ_NATIVE_ONLY:-0}" != 1 ]]; then
-    packages+=(emscripten chromium)
+    packages+=(emscripten chromium nginx libnginx-mod-http-brotli-static)
     # Node.js may come from elsewhere than Debian (with its own npm, which
     # conflicts with Debian's npm package): only install it when absent.
     if ! command -v node >/dev/null || ! command -v npm >/dev/null; then

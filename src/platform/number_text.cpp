@@ -331,6 +331,45 @@ float NearestFloat(const DecimalText& number) {
     return BitsFloat(number.negative ? bits | 0x80000000 : bits);
 }
 
+constexpr double kTwoToThe63 = 9223372036854775808.0;
+
+// The exact decimal digits of a finite non-negative double's whole part.
+std::string WholeDigits(double whole) {
+    if (whole < kTwoToThe63) return std::to_string(static_cast<uint64_t>(whole));
+    int exponent = 0;
+    const double fraction = std::frexp(whole, &exponent);  // whole = fraction * 2^exponent
+    // At 2^63 and above a double is a 53-bit integer shifted left.
+    BigNatural number(static_cast<uint64_t>(std::ldexp(fraction, 53)));
+    number.ShiftLeft(exponent - 53);
+    std::string reversed;
+    while (!number.IsZero()) {
+        uint32_t chunk = number.DivideBy(1'000'000'000);
+        for (int i = 0; i < 9; ++i, chunk /= 10) reversed += static_cast<char>('0' + chunk % 10);
+    }
+    while (reversed.size() > 1 && reversed.back() == '0') reversed.pop_back();
+    return std::string(reversed.rbegin(), reversed.rend());
+}
+
+// FixedText's digits, without the point, for a magnitude whose scaled value
+// does not fit 64 bits: the whole part exactly, then the fraction rounded to
+// `decimals` digits (a carry into the whole part only when it is below 2^53,
+// where a double has a fraction at all).
+std::string LargeFixedDigits(double magnitude, int decimals, double scale) {
+    double whole = std::floor(magnitude);
+    const auto fraction = static_cast<uint64_t>(std::llround((magnitude - whole) * scale));
+    uint64_t fractionDigits = fraction;
+    if (static_cast<double>(fraction) >= scale) {
+        whole += 1;
+        fractionDigits = 0;
+    }
+    std::string digits = WholeDigits(whole);
+    if (decimals > 0) {
+        const std::string tail = std::to_string(fractionDigits);
+        digits += std::string(static_cast<size_t>(decimals) - tail.size(), '0') + tail;
+    }
+    return digits;
+}
+
 }  // namespace
 
 std::string IntText(int32_t value) {
@@ -360,20 +399,33 @@ std::string FixedText(double value, int decimals) {
     if (!std::isfinite(value)) return "0";
     double scale = 1;
     for (int i = 0; i < decimals; ++i) scale *= 10;
-    const long long scaled = std::llround(std::fabs(value) * scale);
-    std::string digits = PaddedInt(scaled, decimals + 1);
+    const double magnitude = std::fabs(value);
+    std::string digits;
+    bool zero = false;
+    if (magnitude * scale < kTwoToThe63) {
+        const long long scaled = std::llround(magnitude * scale);
+        digits = PaddedInt(scaled, decimals + 1);
+        zero = scaled == 0;
+    } else {
+        digits = LargeFixedDigits(magnitude, decimals, scale);
+    }
     if (decimals > 0) digits.insert(digits.size() - static_cast<size_t>(decimals), ".");
-    return (value < 0 && scaled != 0 ? "-" : "") + digits;
+    return (value < 0 && !zero ? "-" : "") + digits;
 }
 
+// An optional sign, then digits and nothing else: "+-5", "-", "5-" and " 5"
+// are no integers.
 template <typename T>
 static std::optional<T> ParseWhole(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    const bool plus = !text.empty() && text.front() == '+';
+    if (plus) text.remove_prefix(1);  // from_chars takes a minus only
+    const size_t firstDigit = !plus && !text.empty() && text.front() == '-' ? 1 : 0;
+    if (firstDigit >= text.size() || text[firstDigit] < '0' || text[firstDigit] > '9') {
         return std::nullopt;
     }
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
@@ -389,7 +441,10 @@ std::optional<int64_t> ParseInt64(std::string_view text) {
 }
 
 std::string PaddedInt(int64_t value, int width) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
+    // The magnitude as unsigned: negating INT64_MIN would overflow.
+    const uint64_t magnitude =
+        value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::string digits = std::to_string(magnitude);
     if (static_cast<int>(digits.size()) < width) {
         digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
     }

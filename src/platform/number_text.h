@@ -24,7 +24,8 @@ std::string FixedText(double value, int decimals);
 // exponent) as a 32-bit float; nothing for empty or malformed text.
 std::optional<float> ParseFloat(std::string_view text);
 
-// Parses a whole decimal integer text that fits 32 bits; nothing otherwise.
+// Parses a whole decimal integer text (an optional sign, then digits only)
+// that fits 32 bits; nothing otherwise.
 std::optional<int32_t> ParseInt(std::string_view text);
 
 // Parses a whole decimal integer text that fits 64 bits; nothing otherwise.

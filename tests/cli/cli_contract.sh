@@ -4,6 +4,8 @@
 set -uo pipefail
 aptiquiz=$1
 failures=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
 # expect STATUS PATTERN -- ARGS...: runs aptiquiz ARGS, checks the exit status
 # and that stdout+stderr match the extended regular expression PATTERN.
@@ -42,6 +44,16 @@ expect 2 '.' -- questions --category Pattern --format yaml
 expect 2 '.' -- questions --generator 95
 expect 2 '.' -- questions --generator seven
 expect 2 'exactly one' -- questions
+# An empty value (an unset variable) is refused, not read as "not given";
+# an id too large for 64 bits is refused, not clamped.
+expect 2 '^aptiquiz: --seed: the value is empty' -- questions --category Pattern --seed ''
+expect 2 '^aptiquiz: --draws: the value is empty' -- questions --generator 1 --draws ''
+expect 2 '^aptiquiz: --category: the value is empty' -- questions --category ''
+expect 2 '^aptiquiz: --seed: the value is empty' -- sim --seed '' --soak 1
+expect 2 '^aptiquiz: --data-dir: the value is empty' -- sim --data-dir '' --soak 1
+expect 2 '^aptiquiz: --replay: "99999999999999999999" is not a record id' -- questions --replay 99999999999999999999
+expect 2 '^aptiquiz: --replay: "0" is not a record id' -- questions --replay 0
+expect 2 'not an integer' -- questions --generator 1 --draws 4,+-3,20
 expect 2 '.' -- frobnicate
 expect 0 'Usage' -- questions --help
 expect 0 'Answer: ' -- questions --category "Pattern" --count 3 --seed 7
@@ -105,20 +117,35 @@ array=$(tr -d ' \n' <"$golden/age_seed7_count3.json")
     head -n 2 | wc -l) -eq 2 ]] || { echo "FAIL: --count 10000000 did not stream"; failures=$((failures + 1)); }
 bar=$("$aptiquiz" questions --category Pattern --count 20000 --seed 1 --format jsonl 2>&1 >/dev/null)
 [[ -z $bar ]] || { echo "FAIL: a pipe got a progress bar: ${bar:0:80}"; failures=$((failures + 1)); }
+# A write that fails exits 74 (not 2, bad arguments) with its reason and
+# what it left behind.
 if [[ -w /dev/full ]]; then
     full=$("$aptiquiz" questions --category Pattern --count 2000 --seed 1 --format json 2>&1 >/dev/full)
     status=$?
-    [[ $status -eq 2 && $full == "aptiquiz: writing the questions failed" ]] ||
+    [[ $status -eq 74 && $full == "aptiquiz: writing the questions failed: disk full; nothing was written" ]] ||
         { echo "FAIL: a full disk gave status $status: $full"; failures=$((failures + 1)); }
 fi
+# With SIGPIPE ignored (as some callers leave it), a closed pipe is an error.
+status=$( (trap '' PIPE
+    "$aptiquiz" questions --category Pattern --count 100000 --seed 1 --format jsonl 2>"$scratch/pipe.err" |
+        head -c 1 >/dev/null
+    echo "${PIPESTATUS[0]}"))
+[[ $status -eq 74 && $(<"$scratch/pipe.err") == *"failed: broken pipe"*"; the output is partial ("*" bytes written)" ]] ||
+    { echo "FAIL: a closed pipe gave status $status: $(<"$scratch/pipe.err")"; failures=$((failures + 1)); }
+# A file cut short (here by a size limit, as a full disk would) is reported as partial.
+status=$( (ulimit -f 64
+    trap '' XFSZ
+    "$aptiquiz" questions --category Pattern --count 20000 --seed 1 --format jsonl >"$scratch/cut.jsonl" 2>"$scratch/cut.err"
+    echo $?))
+[[ $status -eq 74 && $(<"$scratch/cut.err") == *"; the output is partial ($((64 * 1024)) bytes written)" &&
+    $(stat -c %s "$scratch/cut.jsonl") -eq $((64 * 1024)) ]] ||
+    { echo "FAIL: a cut file gave status $status: $(<"$scratch/cut.err")"; failures=$((failures + 1)); }
 
 first=$("$aptiquiz" questions --category Pattern --count 10 --seed 11 --format json)
 second=$("$aptiquiz" questions --category Pattern --count 10 --seed 11 --format json)
 [[ "$first" == "$second" ]] || { echo "FAIL: the same seed gave different questions"; failures=$((failures + 1)); }
 
 # Scenario sessions: exit codes, and a store carried between runs by --data-dir.
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 printf 'store points 7\n' >"$scratch/set.scn"
 printf 'expect stored points 7\n' >"$scratch/check.scn"
 printf 'wait soon\n' >"$scratch/bad.scn"
@@ -127,6 +154,24 @@ expect 0 '' -- sim --data-dir "$scratch/data" "$scratch/set.scn"
 expect 0 '' -- sim --data-dir "$scratch/data" "$scratch/check.scn"
 expect 2 'bad.scn:1: ' -- sim "$scratch/bad.scn"
 expect 2 'cannot read' -- sim "$scratch/missing.scn"
+# A malformed argument in any file stops the run before the first file plays:
+# nothing is saved.
+while IFS='|' read -r line reason; do
+    printf '%b\n' "$line" >"$scratch/late.scn"
+    rm -rf "$scratch/late-data"
+    expect 2 "late.scn:[0-9]+: $reason" -- sim --data-dir "$scratch/late-data" "$scratch/set.scn" "$scratch/late.scn"
+    if [[ -e $scratch/late-data ]]; then
+        echo "FAIL: sim wrote $scratch/late-data before refusing: $line"
+        failures=$((failures + 1))
+    fi
+done <<'EOF'
+draws 1,2,x|a draw is a 32-bit integer, not "x"
+draws 99999999999|a draw is a 32-bit integer
+clock 9999-99-99T99:99:99|expected a time like
+expect history 99999999999999999999|expect history: "99999999999999999999" is no count
+open Nowhere|no screen "Nowhere"
+wait 864000\nwait 864000\nwait 864000\nwait 1|the waits come to more than 30 days
+EOF
 
 # sim: bounded input, text that is not UTF-8, trailing comments, the soak.
 printf 'open \xff\n' >"$scratch/bytes.scn"

@@ -57,7 +57,46 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"open \xff", "not valid UTF-8"},
         MalformedCase{"expect stored points \xff", "not valid UTF-8"},
         MalformedCase{"store-text points \xc0\xaf", "not valid UTF-8"},
-        MalformedCase{"do CheckSubmit \xed\xa0\x80", "not valid UTF-8"}));
+        MalformedCase{"do CheckSubmit \xed\xa0\x80", "not valid UTF-8"},
+        // Every argument is checked before anything runs, not when reached.
+        MalformedCase{"draws 1,2,x", "a draw is a 32-bit integer, not \"x\""},
+        MalformedCase{"draws 4 99999999999", "not \"99999999999\""},
+        MalformedCase{"draws +-5", "not \"+-5\""},
+        MalformedCase{"clock 9999-99-99T99:99:99", "expected a time like"},
+        MalformedCase{"clock 2026-02-29T10:00:00", "expected a time like"},
+        MalformedCase{"expect history 99999999999999999999", "is no count"},
+        MalformedCase{"expect history -1", "is no count"},
+        MalformedCase{"expect strokes many", "is no count"},
+        MalformedCase{"expect rows progressTable 9 rows", "a name and a count"},
+        MalformedCase{"expect rows progressTable 2147483648", "is no count"},
+        MalformedCase{"expect color stageIcons[0] rde", "red, green, unchanged"},
+        MalformedCase{"seed -1", "0 to 4294967295"}, MalformedCase{"seed 4294967296", "0 to"},
+        MalformedCase{"open Nowhere", "no screen \"Nowhere\""},
+        MalformedCase{"expect screen Nowhere", "no screen"}));
+
+// A wait plays every frame of its time: a file may ask for 30 days in all.
+TEST(ScenarioParse, AFileWaitsThirtyDaysAtMost) {
+    const std::string tenDays = "wait 864000\n";
+    EXPECT_EQ(ParseScenario("s.scn", tenDays + tenDays + tenDays + "expect running\n").steps.size(),
+              4u);
+    try {
+        ParseScenario("s.scn", tenDays + tenDays + "key 1\n" + tenDays + "wait 0.1\n");
+        FAIL() << "a file of more than 30 days was accepted";
+    } catch (const CommandError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "s.scn:5: the waits come to more than 30 days (2592000 seconds) of virtual time");
+    }
+}
+
+TEST(ScenarioParse, WellFormedArgumentsPass) {
+    const Scenario scenario = ParseScenario("s.scn",
+                                            "seed 4294967295\ndraws -5,+3,,7 2147483647\n"
+                                            "clock 2024-02-29T23:59:59\nopen Review\n"
+                                            "expect history 9223372036854775807\n"
+                                            "expect color stageIcons[1] another colour\n"
+                                            "expect rows progressTable 0\n");
+    EXPECT_EQ(scenario.steps.size(), 7u);
+}
 
 TEST(ScenarioParse, ATrailingCommentIsStripped) {
     const Scenario scenario = ParseScenario("s.scn",
@@ -173,7 +212,6 @@ TEST_F(RunnerTest, AdFinishWaitsForTheVideoAskedFor) {
 
 TEST_F(RunnerTest, AdFinishWithoutAnAdFails) {
     EXPECT_EQ(Run("ad-finish finished\n"), "t.scn:1: expected an ad being shown, got none");
-    EXPECT_EQ(Run("open Nowhere\n"), "t.scn:1: expected a screen name, got \"Nowhere\"");
 }
 
 TEST_F(RunnerTest, PlayedNoneSeesOnlyWhatFollowsTheLastMatch) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace aptiquiz {
 namespace {
@@ -42,9 +43,20 @@ TEST(NumberText, ParsesOnlyWholeDecimalTexts) {
     EXPECT_FALSE(ParseInt("2147483648"));
     EXPECT_FALSE(ParseInt("12.0"));
     EXPECT_FALSE(ParseInt(""));
+    EXPECT_EQ(ParseInt("+5"), 5);
+    EXPECT_EQ(ParseInt64("-9223372036854775808"), INT64_MIN);
+    // A sign is one sign before the digits; nothing else belongs to an integer.
+    for (const char* bad : {"+-5", "-+5", "++5", "--5", "+", "-", "5-", " 5", "5 ", "0x10", "1e3",
+                            "9223372036854775808", "+-9223372036854775808"}) {
+        EXPECT_FALSE(ParseInt(bad)) << bad;
+        EXPECT_FALSE(ParseInt64(bad)) << bad;
+    }
     EXPECT_EQ(IntText(-5), "-5");
     EXPECT_EQ(PaddedInt(5, 2), "05");
     EXPECT_EQ(PaddedInt(123, 2), "123");
+    EXPECT_EQ(PaddedInt(-7, 3), "-007");
+    EXPECT_EQ(PaddedInt(INT64_MIN, 1), "-9223372036854775808");
+    EXPECT_EQ(PaddedInt(INT64_MAX, 1), "9223372036854775807");
 }
 
 uint32_t BitsOf(float value) {
@@ -137,6 +149,27 @@ TEST(NumberText, FixedTextKeepsTheDigitsAfterThePoint) {
     EXPECT_EQ(FixedText(-0.00004, 4), "0.0000");
     EXPECT_EQ(FixedText(7.0, 0), "7");
     EXPECT_EQ(FixedText(std::numeric_limits<double>::quiet_NaN(), 2), "0");
+}
+
+// Past 2^63 once scaled, the digits are still the value's own (the C
+// library's "%.*f" is the reference: none of these is a tie).
+TEST(NumberText, FixedTextOfValuesTooLargeForSixtyFourBits) {
+    const std::pair<double, int> cases[] = {
+        {1e300, 1},
+        {-1e300, 0},
+        {9223372036854775808.0, 1},
+        {-9223372036854775808.0, 0},
+        {1e19, 1},
+        {1e12 + 0.25, 9},  // 1e21 once scaled, a fraction still to show
+        {999999999999.9999999999, 9},
+        {std::numeric_limits<double>::max(), 0},
+        {-std::numeric_limits<double>::max(), 3},
+    };
+    std::vector<char> expected(400);
+    for (const auto& [value, decimals] : cases) {
+        std::snprintf(expected.data(), expected.size(), "%.*f", decimals, value);
+        EXPECT_EQ(FixedText(value, decimals), expected.data()) << value;
+    }
 }
 
 }  // namespace
