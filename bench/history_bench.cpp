@@ -13,6 +13,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,6 +98,53 @@ BENCHMARK(AppendToSqlite)
     ->Arg(static_cast<int64_t>(cli::SqliteHistory::kCapacity))
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(2000);
+
+// Appends as a session makes them, stages of ten, timed one by one: the
+// mean hides a write that stalls (a WAL checkpoint copying the log back
+// into the database), the slowest and the 99th percentile show it. Each
+// append is one event; the event's end (where the log of a finished stage
+// is checkpointed) is timed apart, as `stage_end_*`.
+void AppendLatency(benchmark::State& state) {
+    const ScratchFolder folder("aptiquiz-history-latency-bench");
+    auto history = cli::SqliteHistory::Open(
+        folder.path, [&state](const std::string& line) { state.SkipWithError(line.c_str()); });
+    if (!history) {
+        state.SkipWithError("the history could not be prepared");
+        return;
+    }
+    using Micros = std::chrono::duration<double, std::micro>;
+    QuestionRecord record = SampleRecord();
+    std::vector<double> micros;
+    std::vector<double> eventEnds;
+    for (auto _ : state) {
+        ++record.time;
+        record.stage = static_cast<int32_t>(micros.size() / 10 + 1);
+        auto start = std::chrono::steady_clock::now();
+        history->Append(record);
+        micros.push_back(Micros(std::chrono::steady_clock::now() - start).count());
+        start = std::chrono::steady_clock::now();
+        history->EndEvent();
+        eventEnds.push_back(Micros(std::chrono::steady_clock::now() - start).count());
+    }
+    const auto slowest = [](std::vector<double>& values, double& p99, double& most) {
+        std::sort(values.begin(), values.end());
+        p99 = values[values.size() * 99 / 100];
+        most = values.back();
+        return static_cast<double>(values.end() -
+                                   std::lower_bound(values.begin(), values.end(), 1000.0));
+    };
+    double p99 = 0, most = 0;
+    state.counters["over_1ms"] = slowest(micros, p99, most);
+    state.counters["p50_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = p99;
+    state.counters["max_us"] = most;
+    slowest(eventEnds, p99, most);
+    state.counters["stage_end_max_us"] = most;
+    double total = 0;
+    for (double value : eventEnds) total += value;
+    state.counters["stage_end_mean_us"] = total / static_cast<double>(eventEnds.size()) * 10;
+}
+BENCHMARK(AppendLatency)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // Reading a full history back, newest first, as the Progress screen does
 // when it opens.

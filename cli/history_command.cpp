@@ -24,11 +24,14 @@ struct HistoryOptions {
     std::string format = "text";
 };
 
-constexpr int64_t kUnixEpochTicks = 116444736000000000;  // 1970-01-01 as a file time
+constexpr int64_t kUnixEpochSeconds = 11644473600;  // 1970-01-01 in seconds since 1601
 
-// A UTC file time as "2026-01-01T00:00:00Z".
+// A UTC file time as "2026-01-01T00:00:00Z" (the history reads times from
+// 1601 to 9999 only; the arithmetic holds for any tick count).
 std::string UtcText(int64_t ticks) {
-    const int64_t seconds = (ticks - kUnixEpochTicks) / kTicksPerSecond;
+    int64_t seconds = ticks / kTicksPerSecond;
+    if (ticks % kTicksPerSecond < 0) --seconds;
+    seconds -= kUnixEpochSeconds;
     int64_t days = seconds / 86400;
     int64_t rest = seconds % 86400;
     if (rest < 0) {
@@ -80,59 +83,85 @@ std::string CsvField(const std::string& text) {
     return quoted + "\"";
 }
 
-void WriteCsv(const std::vector<QuestionRecord>& records, std::ostream& out) {
-    out << "id,time,category,generator,draws,question,answer,given,verdict,seconds,hint,"
-           "solution,stage,points\r\n";
-    for (const QuestionRecord& r : records) {
-        const std::vector<std::string> fields = {std::to_string(r.id),
-                                                 UtcText(r.time),
-                                                 r.category,
-                                                 IntText(r.generator),
-                                                 DrawsText(r.draws),
-                                                 r.question,
-                                                 r.answer,
-                                                 r.given,
-                                                 std::string(HistoryVerdictName(r.verdict)),
-                                                 nlohmann::json(r.seconds).dump(),
-                                                 r.hintUsed ? "1" : "0",
-                                                 r.solutionUsed ? "1" : "0",
-                                                 IntText(r.stage),
-                                                 IntText(r.points)};
-        for (size_t i = 0; i < fields.size(); ++i) out << (i ? "," : "") << CsvField(fields[i]);
-        out << "\r\n";
-    }
+std::string CsvRow(const QuestionRecord& r) {
+    const std::vector<std::string> fields = {std::to_string(r.id),
+                                             UtcText(r.time),
+                                             r.category,
+                                             IntText(r.generator),
+                                             DrawsText(r.draws),
+                                             r.question,
+                                             r.answer,
+                                             r.given,
+                                             std::string(HistoryVerdictName(r.verdict)),
+                                             nlohmann::json(r.seconds).dump(),
+                                             r.hintUsed ? "1" : "0",
+                                             r.solutionUsed ? "1" : "0",
+                                             IntText(r.stage),
+                                             IntText(r.points)};
+    std::string row;
+    for (size_t i = 0; i < fields.size(); ++i) row += (i ? "," : "") + CsvField(fields[i]);
+    return row + "\r\n";
 }
 
 // One line a record; the texts made safe for a terminal.
-void WriteText(const std::vector<QuestionRecord>& records, std::ostream& out) {
-    for (const QuestionRecord& r : records) {
-        std::string question = r.question;
-        for (char& c : question) c = c == '\n' ? ' ' : c;
-        out << r.id << "  " << UtcText(r.time) << "  " << HistoryVerdictName(r.verdict) << "  "
-            << Printable(r.category) << " #" << r.generator << "  stage " << r.stage << "  "
-            << Printable(question) << "  given " << Printable(r.given) << ", answer "
-            << Printable(r.answer) << "\n";
-    }
-    if (records.empty()) out << "No questions recorded yet.\n";
+std::string TextRow(const QuestionRecord& r) {
+    std::string question = r.question;
+    for (char& c : question) c = c == '\n' ? ' ' : c;
+    return std::to_string(r.id) + "  " + UtcText(r.time) + "  " +
+           std::string(HistoryVerdictName(r.verdict)) + "  " + Printable(r.category) + " #" +
+           IntText(r.generator) + "  stage " + IntText(r.stage) + "  " + Printable(question) +
+           "  given " + Printable(r.given) + ", answer " + Printable(r.answer) + "\n";
 }
 
-std::vector<QuestionRecord> ReadHistory(const HistoryOptions& options) {
-    const std::unique_ptr<SqliteHistory> history = OpenHistoryForReading(options.dataDir);
-    if (!history) return {};
-    return history->Newest(SqliteHistory::kCapacity);
-}
+// The records as one JSON array, written a record at a time: the same
+// bytes as the whole array dumped with an indent of 2, without holding it.
+class JsonArrayWriter {
+public:
+    explicit JsonArrayWriter(std::ostream& out) : out_(out) {}
+    void Add(const QuestionRecord& record) {
+        std::string text =
+            RecordJson(record).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::string indented = first_ ? "[\n  " : ",\n  ";
+        for (char c : text) {
+            indented += c;
+            if (c == '\n') indented += "  ";
+        }
+        out_ << indented;
+        first_ = false;
+    }
+    void Finish() { out_ << (first_ ? "[]\n" : "\n]\n"); }
+
+private:
+    std::ostream& out_;
+    bool first_ = true;
+};
 
 void Run(const HistoryOptions& options) {
-    const std::vector<QuestionRecord> records = ReadHistory(options);
-    if (options.format == "json") {
-        nlohmann::json list = nlohmann::json::array();
-        for (const QuestionRecord& record : records) list.push_back(RecordJson(record));
-        std::cout << list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-    } else if (options.format == "csv") {
-        WriteCsv(records, std::cout);
-    } else {
-        WriteText(records, std::cout);
+    const std::unique_ptr<SqliteHistory> history = OpenHistoryForReading(options.dataDir);
+    std::ostream& out = std::cout;
+    JsonArrayWriter json(out);
+    size_t written = 0;
+    const auto write = [&](const QuestionRecord& record) {
+        ++written;
+        if (options.format == "json") {
+            json.Add(record);
+        } else if (options.format == "csv") {
+            out << CsvRow(record);
+        } else {
+            out << TextRow(record);
+        }
+    };
+    if (options.format == "csv") {
+        out << "id,time,category,generator,draws,question,answer,given,verdict,seconds,hint,"
+               "solution,stage,points\r\n";
     }
+    const bool read = !history || history->ForEachNewest(SqliteHistory::kCapacity,
+                                                         SqliteHistory::Fields::kAll, write);
+    if (options.format == "json") json.Finish();
+    if (options.format == "text" && written == 0 && read) out << "No questions recorded yet.\n";
+    out.flush();
+    if (!read) throw CommandError(history->ReadFailure());
+    NoteUnreadable(history.get());
 }
 
 }  // namespace
@@ -143,9 +172,16 @@ std::unique_ptr<SqliteHistory> OpenHistoryForReading(const std::string& dataDir)
     std::error_code error;
     if (!std::filesystem::exists(folder / "settings.db", error)) return nullptr;
     std::string why;
-    auto history = SqliteHistory::Open(folder, [&why](const std::string& line) { why = line; });
+    auto history =
+        SqliteHistory::OpenForReading(folder, [&why](const std::string& line) { why = line; });
     if (!history) throw CommandError(Printable(why));
     return history;
+}
+
+void NoteUnreadable(const SqliteHistory* history) {
+    if (history == nullptr || history->Unreadable() == 0) return;
+    ReportError(std::to_string(history->Unreadable()) +
+                " recorded questions hold a value out of range and are left out");
 }
 
 void AddHistoryCommand(CLI::App& app, int& exitCode) {

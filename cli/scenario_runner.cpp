@@ -107,6 +107,7 @@ std::optional<std::string> ScenarioRunner::Play(const std::string& file, std::st
     std::optional<std::string> failure;
     ForEachScenarioStep(file, text, [&](ScenarioStep&& step) {
         failure = PlayStep(file, step);
+        if (afterStep_) afterStep_();
         // What the marks have passed can never match again.
         TrimMatched(app_.platform, marks_);
         return !failure;

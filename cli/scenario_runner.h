@@ -2,6 +2,7 @@
 // Plays a scenario on the headless app, one step at a time, on the virtual
 // clock. Input steps (back, touch) take effect in one frame of their own, so
 // two of them in a row are two frames apart.
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -28,6 +29,9 @@ public:
     // The same for a file's text, checked beforehand (CheckScenario): each
     // line is parsed when it is reached and dropped once played.
     std::optional<std::string> Play(const std::string& file, std::string_view text);
+    // Called after each step played: one step is one event of the game, whose
+    // writes a store saves together.
+    void SetAfterStep(std::function<void()> afterStep) { afterStep_ = std::move(afterStep); }
 
 private:
     friend const ScenarioVerb* FindVerb(std::string_view name);
@@ -80,6 +84,7 @@ private:
     headless::HeadlessApp& app_;
     std::ostream& out_;
     OutputMarks marks_;
+    std::function<void()> afterStep_;
 };
 
 }  // namespace aptiquiz::cli

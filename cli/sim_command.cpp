@@ -88,6 +88,16 @@ int RunFiles(const SimOptions& options) {
         CheckScenario(file, text);  // it may have changed since
         headless::HeadlessApp app(options.seed, store.get(), history.get());
         ScenarioRunner runner(app, std::cout);
+        if (store) {
+            // Each step's writes are saved together; a finished stage's log
+            // is checkpointed between steps.
+            store->BeginEvent();
+            runner.SetAfterStep([&store, &history] {
+                store->EndEvent();
+                store->BeginEvent();
+                if (history) history->EndEvent();
+            });
+        }
         if (const std::optional<std::string> failure = runner.Play(file, text)) {
             std::cout << Printable(*failure) << "\n";
             return kExpectationFailed;

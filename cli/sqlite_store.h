@@ -1,11 +1,15 @@
 #pragma once
-// The native settings store: one SQLite database in WAL mode, every write
-// committed at once.
+// The native settings store: one SQLite database in WAL mode. A write is
+// committed at once, except between BeginEvent and EndEvent: the writes of
+// one event are committed together, so a process killed between the coins
+// and the flag that paid them keeps neither.
 //
 // Opening tells a damaged database from one that is only out of reach:
 // - damaged (not a database, or failing the integrity check): moved aside
-//   once (settings.db.broken-<time>, with its -wal and -shm) and a fresh one
-//   started, with one report line saying where it went;
+//   once (settings.db.broken-<time>, with its -wal and -shm; never over an
+//   earlier copy) and a fresh one started, with one report line saying
+//   where it went;
+// - another program's database: left exactly as it is, never written;
 // - locked by another process (after waiting `lockWait`), read-only, or not
 //   openable for any other reason: left exactly as it is, the reason
 //   reported, and no store returned, so a command that needs it fails with
@@ -15,7 +19,8 @@
 // every frame costs no database work; a commit by another process on the
 // same file empties the cache. A write that fails (disk full, say) is kept
 // in the cache and retried with every later write, with one report line
-// when saving stops and one when it works again.
+// when saving stops and one when it works again; while a lock held by
+// another process is what fails, the retries do not wait for it.
 
 #include <sqlite3.h>
 
@@ -29,6 +34,7 @@
 #include <string>
 
 #include "platform/settings_store.h"
+#include "sqlite_open.h"
 
 namespace aptiquiz::cli {
 
@@ -59,6 +65,10 @@ public:
     void Set(std::string_view key, const std::string& value) override;
     void DeleteAll() override;
 
+    // Writes from BeginEvent on are held and committed together by EndEvent.
+    void BeginEvent() { holding_ = true; }
+    void EndEvent();
+
     const std::filesystem::path& path() const { return path_; }
     // Values written but not yet saved (the last writes failed).
     bool HasUnsavedWrites() const { return !unsaved_.empty(); }
@@ -66,20 +76,26 @@ public:
     int64_t DatabaseReads() const { return databaseReads_; }
 
 private:
-    SqliteStore(sqlite3* db, std::filesystem::path path, Report report);
+    SqliteStore(OpenAttempt opened, std::filesystem::path path, Report report,
+                std::chrono::milliseconds lockWait);
     void ForgetOtherProcessesChanges() const;
     bool SaveUnsaved();
-    void NoteSaveOutcome(bool saved, const std::string& why);
+    void NoteSaveOutcome(bool saved, int code, const std::string& why);
 
     sqlite3* db_;
+    std::shared_ptr<IntegrityMark> integrity_;
     sqlite3_stmt* dataVersion_ = nullptr;  // PRAGMA data_version, kept prepared
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
     std::filesystem::path path_;
     Report report_;
+    std::chrono::milliseconds lockWait_;
     mutable std::map<std::string, std::optional<std::string>, std::less<>> cache_;
     mutable int64_t seenDataVersion_ = -1;
     mutable int64_t databaseReads_ = 0;
     std::set<std::string, std::less<>> unsaved_;
     bool saving_ = true;
+    bool holding_ = false;
 };
 
 // $XDG_DATA_HOME/aptiquiz, or ~/.local/share/aptiquiz when it is unset.

@@ -107,8 +107,14 @@ nlohmann::json StatsJson(const std::vector<QuestionRecord>& records, const Local
 
 void Run(const StatsOptions& options) {
     const std::unique_ptr<SqliteHistory> history = OpenHistoryForReading(options.dataDir);
-    const std::vector<QuestionRecord> records =
-        history ? history->Newest(SqliteHistory::kCapacity) : std::vector<QuestionRecord>{};
+    // Only the columns the figures use: the texts are most of each row.
+    std::vector<QuestionRecord> records;
+    if (history && !history->ForEachNewest(
+                       SqliteHistory::kCapacity, SqliteHistory::Fields::kFigures,
+                       [&records](const QuestionRecord& record) { records.push_back(record); })) {
+        throw CommandError(history->ReadFailure());
+    }
+    NoteUnreadable(history.get());
     const SystemClock clock;
     if (options.format == "json") {
         std::cout << StatsJson(records, clock)

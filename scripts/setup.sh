@@ -11,7 +11,7 @@ packages=(
     tzdata
 )
 if [[ "${APTIQUIZ_NATIVE_ONLY:-0}" != 1 ]]; then
-    packages+=(emscripten chromium)
+    packages+=(emscripten chromium nginx libnginx-mod-http-brotli-static)
     # Node.js may come from elsewhere than Debian (with its own npm, which
     # conflicts with Debian's npm package): only install it when absent.
     if ! command -v node >/dev/null || ! command -v npm >/dev/null; then

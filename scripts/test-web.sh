@@ -17,3 +17,6 @@ export APTIQUIZ_BIN
 cd "$root/tests/e2e"
 [[ -d node_modules ]] || npm ci --no-audit --no-fund --loglevel=error
 npm test
+# The same bundle behind nginx with deploy/nginx.conf: its headers against
+# serve's, one stage and the offline start.
+"$root/deploy/check-nginx.sh" "$APTIQUIZ_BIN"

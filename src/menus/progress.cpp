@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "generators/catalogue.h"
+#include "platform/checked_math.h"
 #include "platform/number_text.h"
 
 namespace aptiquiz {
@@ -57,7 +58,8 @@ std::vector<StageSummary> StageSummaries(const std::vector<QuestionRecord>& newe
             std::lower_bound(numbers.begin(), numbers.end(), record.stage) - numbers.begin());
         StageSummary& stage = summaries[index];
         stage.stage = record.stage;
-        stage.score += record.points;
+        // Points come from a store: a sum that leaves 32 bits stops at the edge.
+        stage.score = SaturatingAdd(stage.score, record.points);
         if (IsRightVerdict(record.verdict)) ++stage.right;
         if (record.category.empty() || record.category == stage.category) continue;
         if (stage.category.empty()) {

@@ -13,4 +13,18 @@ std::vector<std::string> MissingFields(const Layout& layout,
     return missing;
 }
 
+std::vector<FieldRequirement> RequirementsOf(std::span<const ContractField> table) {
+    std::vector<FieldRequirement> fields;
+    for (const ContractField& field : table)
+        fields.push_back({field.name, field.kind, field.count});
+    return fields;
+}
+
+void SetStartingFields(Layout& layout, std::span<const ContractField> table) {
+    for (const ContractField& field : table) {
+        if (field.start == FieldStart::kAsLaidOut) continue;
+        layout.element(field.name).SetActive(field.start == FieldStart::kShown);
+    }
+}
+
 }  // namespace aptiquiz

@@ -5,6 +5,7 @@
 // CheckLayout before the screen is built.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,21 @@ struct FieldRequirement {
     int count = 1;  // > 1 for lists such as stageIcons
 };
 
+// How a field looks when its screen opens, for front ends whose elements
+// start shown: as laid out, shown, or hidden.
+enum class FieldStart { kAsLaidOut, kShown, kHidden };
+
+// One entry of a screen's binding table: a contract name, the kind of field,
+// how it starts, and how many entries a list must have. A screen's table is
+// the one place its names are written; the controllers bind from it, and the
+// required fields and the starting panels come from it.
+struct ContractField {
+    const char* name;
+    FieldKind kind;
+    FieldStart start = FieldStart::kAsLaidOut;
+    int count = 1;
+};
+
 class Layout {
 public:
     virtual ~Layout() = default;
@@ -57,6 +73,11 @@ public:
     // A tunable value the layout overrides, as text.
     virtual std::optional<std::string> Setting(std::string_view name) const = 0;
 };
+
+// The fields a table requires of a layout.
+std::vector<FieldRequirement> RequirementsOf(std::span<const ContractField> table);
+// Shows and hides the table's fields as they start.
+void SetStartingFields(Layout& layout, std::span<const ContractField> table);
 
 // Names of the required fields the layout lacks (empty when it satisfies them).
 std::vector<std::string> MissingFields(const Layout& layout,

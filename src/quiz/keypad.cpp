@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/number_text.h"
+#include "quiz/quiz_fields.h"
 
 namespace aptiquiz {
 
@@ -19,10 +20,10 @@ bool IsCalculationKey(const std::string& value) {
 }  // namespace
 
 Keypad::Keypad(ScreenContext& context)
-    : inputLine_(context.layout.label("_input")),
-      pendingLine_(context.layout.label("_result")),
-      calculatorPanel_(context.layout.element("calculatorPannel")),
-      pendingPanel_(context.layout.element("resulttextPannel")),
+    : inputLine_(context.layout.label(quiz_fields::kInputLine.name)),
+      pendingLine_(context.layout.label(quiz_fields::kPendingLine.name)),
+      calculatorPanel_(context.layout.element(quiz_fields::kCalculatorPanel.name)),
+      pendingPanel_(context.layout.element(quiz_fields::kPendingPanel.name)),
       log_(context.services.log) {
     context.actions.SetKeyHandler([this](const std::string& value) { Press(value); });
     context.actions.SetTypedKeyHandler([this](const std::string& value) { Type(value); });
@@ -58,6 +59,10 @@ void Keypad::Type(const std::string& value) {
     const bool operatorKey = IsCalculationKey(value);
     if (operatorKey && !calculatorShown_) ToggleCalculator();
     Press(value);
+}
+
+void Keypad::FinishPendingSum() {
+    if (!pending_.empty()) Operate("=");
 }
 
 void Keypad::ToggleCalculator() {

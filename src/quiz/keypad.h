@@ -35,6 +35,9 @@ public:
     // A key typed on a physical keyboard: an operator typed while the
     // calculator is folded away opens it first, as if its key were visible.
     void Type(const std::string& value);
+    // A pending operation ("80 +" with 1 typed) is completed exactly as "="
+    // would; nothing happens without one.
+    void FinishPendingSum();
     // Shows or hides the calculator panels together.
     void ToggleCalculator();
     // `listener` hears the input line's text at every change.

@@ -63,7 +63,7 @@ void QuizScreen::ChooseAnswer(const std::string& label) {
         CloseChoices();
         answerPanel_.SetActive(false);
         // The keypad's text decides, not the chosen label.
-        Submit();
+        CheckAnswer();
     }
     ShowStoredCoins();
 }

@@ -3,6 +3,7 @@
 #include "platform/number_text.h"
 #include "platform/screen_names.h"
 #include "platform/screenshot.h"
+#include "quiz/quiz_fields.h"
 #include "quiz/share_card.h"
 #include "store/stored_keys.h"
 
@@ -21,33 +22,35 @@ QuizScreen::QuizScreen(ScreenContext& context, Keypad& keypad)
       sound_(context.services),
       stage_(NextStagePlan(context.session), context.services, context.scheduler, context.session,
              *this),
-      answerPanel_(context.layout.element("AnswerPannel")),
-      verdictPanel_(context.layout.element("GameOverPannel")),
-      roughPanel_(context.layout.element("RoughPannel")),
-      roughSurface_(context.layout.element("ReadWrite")),
-      choicesPanel_(context.layout.element("MultiplePannel")),
-      solutionPanel_(context.layout.element("SolvedPannel")),
-      videoOfferPanel_(context.layout.element("adsShowView")),
-      solutionButton_(context.layout.element("solveTimer")),
-      offerBar_(context.layout.image("adsShowImageTimer")),
-      verdictLabel_(context.layout.label("TrueOrFalse")),
-      questionScoreLabel_(context.layout.label("ScoreSingle")),
-      questionCoinsLabel_(context.layout.label("CoinEarnedSingle")),
-      timeSpentLabel_(context.layout.label("TimespentSingle")),
-      scoreLabel_(context.layout.label("ScoreText")),
-      coinsLabel_(context.layout.label("CoinText")),
-      timerLabel_(context.layout.label("TimerShowText")),
-      timerChip_(context.layout.element("TimerChip")),
-      timeCaption_(context.layout.label("timeCaption")),
-      textIf_(context.layout.label("textIf")),
-      textThen_(context.layout.label("textThen")),
-      textquestion_(context.layout.label("textquestion")),
-      textInput_(context.layout.label("textInput")),
-      solveText_(context.layout.label("solveText")),
-      solveText1_(context.layout.label("solveText1")),
-      choiceLabels_{&context.layout.label("A"), &context.layout.label("B"),
-                    &context.layout.label("C"), &context.layout.label("D")},
-      stageIcons_(context.layout.images("stageIcons")) {
+      answerPanel_(context.layout.element(quiz_fields::kAnswerPanel.name)),
+      verdictPanel_(context.layout.element(quiz_fields::kVerdictPanel.name)),
+      roughPanel_(context.layout.element(quiz_fields::kRoughPanel.name)),
+      roughSurface_(context.layout.element(quiz_fields::kRoughSurface.name)),
+      choicesPanel_(context.layout.element(quiz_fields::kChoicesPanel.name)),
+      solutionPanel_(context.layout.element(quiz_fields::kSolutionPanel.name)),
+      videoOfferPanel_(context.layout.element(quiz_fields::kVideoOfferPanel.name)),
+      solutionButton_(context.layout.element(quiz_fields::kSolutionButton.name)),
+      offerBar_(context.layout.image(quiz_fields::kOfferBar.name)),
+      verdictLabel_(context.layout.label(quiz_fields::kVerdict.name)),
+      questionScoreLabel_(context.layout.label(quiz_fields::kQuestionScore.name)),
+      questionCoinsLabel_(context.layout.label(quiz_fields::kQuestionCoins.name)),
+      timeSpentLabel_(context.layout.label(quiz_fields::kTimeSpent.name)),
+      scoreLabel_(context.layout.label(quiz_fields::kScore.name)),
+      coinsLabel_(context.layout.label(quiz_fields::kCoins.name)),
+      timerLabel_(context.layout.label(quiz_fields::kTimer.name)),
+      timerChip_(context.layout.element(quiz_fields::kTimerChip.name)),
+      timeCaption_(context.layout.label(quiz_fields::kTimeCaption.name)),
+      textIf_(context.layout.label(quiz_fields::kOpening.name)),
+      textThen_(context.layout.label(quiz_fields::kClosing.name)),
+      textquestion_(context.layout.label(quiz_fields::kBody.name)),
+      textInput_(context.layout.label(quiz_fields::kInput.name)),
+      solveText_(context.layout.label(quiz_fields::kSolution.name)),
+      solveText1_(context.layout.label(quiz_fields::kSolutionMore.name)),
+      choiceLabels_{&context.layout.label(quiz_fields::kChoiceA.name),
+                    &context.layout.label(quiz_fields::kChoiceB.name),
+                    &context.layout.label(quiz_fields::kChoiceC.name),
+                    &context.layout.label(quiz_fields::kChoiceD.name)},
+      stageIcons_(context.layout.images(quiz_fields::kStageIcons.name)) {
     keypad_.OnInput([this](const std::string& text) { stage_.SetAnswerText(text); });
     context.ads.Attach(*this);
     RegisterActions(context.actions);
@@ -229,6 +232,20 @@ void QuizScreen::ShowStageVerdicts() {
 }
 
 void QuizScreen::Submit() {
+    // A pending sum ("80 +", then "1") is finished as "=" would: the answer
+    // checked is the result the input line then shows.
+    keypad_.FinishPendingSum();
+    if (stage_.AnswerText().empty()) {
+        // Nothing typed is no answer: the question stays open.
+        services_.toast.Show(kTypeAnswerFirst, kTypeAnswerFirstSeconds);
+        services_.announcer.Announce(kTypeAnswerFirst);
+        return;
+    }
+    stage_.MarkAnswered();
+    CheckAnswer();
+}
+
+void QuizScreen::CheckAnswer() {
     sound_.Vibrate();
     const std::string screenshot = ScreenshotPath(services_.share);
     if (services_.log.Listening()) services_.log.Write("ScreenshotPath is " + screenshot);
@@ -291,8 +308,10 @@ void QuizScreen::OnTimeUp() {
     CloseRoughPad();
     CloseChoices();
     answerPanel_.SetActive(false);
-    // The keypad's text is checked as if submitted; a match still counts.
-    Submit();
+    // The keypad's text is checked as if submitted (a pending sum finished
+    // first); a match still counts.
+    keypad_.FinishPendingSum();
+    CheckAnswer();
 }
 
 void QuizScreen::ShowScore() {

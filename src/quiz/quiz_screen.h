@@ -29,6 +29,9 @@ class QuizScreen final : public RewardedVideoClient, private StageListener {
 public:
     // The countdown label's state in its last 10 seconds.
     static constexpr const char* kTimeWarningState = "warning";
+    // Said when Submit finds nothing typed.
+    static constexpr const char* kTypeAnswerFirst = "Type an answer first";
+    static constexpr double kTypeAnswerFirstSeconds = 2.0;
 
     // `keypad` is emptied for every new question; what it shows is the
     // answer the stage checks.
@@ -82,6 +85,10 @@ private:
     void OnTimeUp() override;
     void OnReplaced() override;
 
+    // Checks the answer text, as a submission does once there is one (the
+    // countdown running out, a wrong choice and leaving the solution check
+    // it as it stands).
+    void CheckAnswer();
     void SettleSubmission();
     void ShowCorrectVerdict(AnswerVerdict verdict);
     void ShowWrongVerdict(const std::string& text);

@@ -60,7 +60,7 @@ void QuizScreen::CloseSolution() {
         solutionPanel_.SetActive(false);
         answerPanel_.SetActive(true);
         verdictPanel_.SetActive(true);
-        Submit();
+        CheckAnswer();
     }
     stage_.SetTimeLimit(0);
     Settle();

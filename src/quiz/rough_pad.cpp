@@ -1,9 +1,11 @@
 #include "quiz/rough_pad.h"
 
+#include "quiz/quiz_fields.h"
+
 namespace aptiquiz {
 
 RoughPad::RoughPad(ScreenContext& context)
-    : trailTemplate(context.layout.strokes("ReadWrite")),
+    : trailTemplate(context.layout.strokes(quiz_fields::kRoughSurface.name)),
       scheduler_(context.scheduler),
       input_(context.services.input) {
     context.actions.Add("Erase", [this] { Erase(); });

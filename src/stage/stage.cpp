@@ -7,6 +7,7 @@
 #include "generators/catalogue.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
+#include "stage/answer_match.h"
 #include "stage/draw_source.h"
 #include "store/stored_keys.h"
 
@@ -240,11 +241,19 @@ void Stage::ShowClock(int32_t seconds) {
 }
 
 bool Stage::AnswerIsRight() const {
-    return answerText_ == IntText(Open().state.answer);
+    return AnswerMatches(answerText_, Open().state.answer);
 }
 
 bool Stage::ChoiceIsRight(const std::string& choice) const {
-    return choice == IntText(Open().state.answer);
+    return AnswerMatches(choice, Open().state.answer);
+}
+
+void Stage::MarkAnswered() {
+    StageQuestion& open = Open();
+    if (open.answered || open.recorded) return;
+    open.answered = true;
+    open.given = answerText_;
+    open.answeredAt = services_.clock.NowUtc();
 }
 
 CoinAward Stage::SettleRight(AnswerVerdict verdict) {
@@ -274,11 +283,13 @@ void Stage::Record(AnswerVerdict verdict) {
     // once more); the first one counts.
     if (open.recorded) return;
     // A time-out submits the keypad's text, and that verdict replaces the
-    // "Time Out" text only after this record is made.
-    if (verdict == AnswerVerdict::kWrong && open.verdictText == kTimeOutText) {
+    // "Time Out" text only after this record is made. A question the player
+    // answered (wrongly, then left to an offer that outlived the countdown)
+    // is no time-out: it is recorded as the answer it was.
+    if (verdict == AnswerVerdict::kWrong && open.verdictText == kTimeOutText && !open.answered) {
         verdict = AnswerVerdict::kTimeout;
     }
-    open.given = answerText_;
+    if (!open.answered) open.given = answerText_;
     open.verdict = verdict;
     const bool scored = verdict == AnswerVerdict::kRight || verdict == AnswerVerdict::kHint;
     open.points = scored ? kRightAnswerPoints : 0;
@@ -313,7 +324,9 @@ void Stage::AppendRecord(StageQuestion& question, AnswerVerdict verdict) {
     record.answer = IntText(question.state.answer);
     record.given = question.given;
     record.verdict = HistoryVerdictOf(verdict);
-    const int64_t ticks = std::max<int64_t>(record.time - question.askedAt, 0);
+    // The seconds up to the player's answer, where there was one.
+    const int64_t settledAt = question.answered ? question.answeredAt : record.time;
+    const int64_t ticks = std::max<int64_t>(settledAt - question.askedAt, 0);
     question.seconds = static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
     record.seconds = question.seconds;
     record.hintUsed = question.hintUsed;
@@ -402,7 +415,7 @@ void Stage::SubmitSection(int32_t section) {
         StageQuestion& question = At(index);
         if (question.recorded) continue;
         const bool answered = !question.given.empty();
-        const bool right = answered && question.given == IntText(question.state.answer);
+        const bool right = answered && AnswerMatches(question.given, question.state.answer);
         question.verdict = right      ? AnswerVerdict::kRight
                            : answered ? AnswerVerdict::kWrong
                                       : AnswerVerdict::kSkipped;

@@ -43,8 +43,10 @@ struct StageQuestion {
     bool fromGenerator = false;
     std::vector<int32_t> draws;  // for the history: replayed through its generator
     int32_t section = 0;
-    int64_t askedAt = 0;  // UTC file time it was prepared
-    std::string given;    // the answer text its verdict checked
+    int64_t askedAt = 0;     // UTC file time it was prepared
+    std::string given;       // the answer text its verdict checked
+    bool answered = false;   // the player submitted an answer (MarkAnswered)
+    int64_t answeredAt = 0;  // UTC file time of that answer
     AnswerVerdict verdict = AnswerVerdict::kNone;
     std::string verdictText;  // what its verdict panel says
     double seconds = 0.0;     // from its start to its verdict
@@ -121,7 +123,12 @@ public:
     // The answer text the player has typed for the open question.
     void SetAnswerText(std::string text) { answerText_ = std::move(text); }
     const std::string& AnswerText() const { return answerText_; }
+    // Right when the text reads as the answer's integer ("084" is 84).
     bool AnswerIsRight() const;
+    // The player submitted the answer text: it, and the time up to it, are
+    // what the question's record keeps, whatever settles it later (an
+    // offer, or the countdown running out behind one).
+    void MarkAnswered();
     bool ChoiceIsRight(const std::string& choice) const;
 
     // The open question's verdict panel shows `text` (before its verdict is

@@ -1,5 +1,6 @@
 #include "faulty_vfs.h"
 
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,6 +36,28 @@ int FaultyWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 
     return original->xWrite(file, data, amount, offset);
 }
 
+int FaultyShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+    if (Faults().shmFull) {
+        errno = ENOSPC;
+        return SQLITE_IOERR_SHMSIZE;
+    }
+    const sqlite3_io_methods* original = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(Lock());
+        original = Originals().at(file->pMethods);
+    }
+    return original->xShmMap(file, region, size, extend, memory);
+}
+
+int FaultySleep(sqlite3_vfs*, int micros) {
+    ++Faults().sleeps;
+    return Base()->xSleep(Base(), micros);
+}
+
+int FaultyLastError(sqlite3_vfs*, int, char*) {
+    return Faults().shmFull ? ENOSPC : errno;
+}
+
 const sqlite3_io_methods* FaultyMethods(const sqlite3_io_methods* original) {
     static std::map<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>> copies;
     std::lock_guard<std::mutex> guard(Lock());
@@ -42,6 +65,7 @@ const sqlite3_io_methods* FaultyMethods(const sqlite3_io_methods* original) {
     if (!copy) {
         copy = std::make_unique<sqlite3_io_methods>(*original);
         copy->xWrite = FaultyWrite;
+        if (copy->iVersion >= 2 && copy->xShmMap != nullptr) copy->xShmMap = FaultyShmMap;
         Originals()[copy.get()] = original;
     }
     return copy.get();
@@ -66,6 +90,8 @@ sqlite3_vfs* Registered() {
         auto* faulty = new sqlite3_vfs(*Base());
         faulty->zName = "aptiquiz-faulty";
         faulty->xOpen = FaultyOpen;
+        faulty->xSleep = FaultySleep;
+        faulty->xGetLastError = FaultyLastError;
         faulty->pNext = nullptr;
         sqlite3_vfs_register(faulty, 0);
         return faulty;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "faulty_vfs.h"
+#include "sqlite_history.h"
 #include "sqlite_store.h"
 
 namespace aptiquiz::cli {
@@ -92,9 +93,15 @@ struct LockHolder {
     int release = -1;  // write a byte (or close) to let go
 };
 
-// Opens the database in exclusive locking mode and keeps the lock until
-// told to let go, or for `holdFor` once it holds it.
-LockHolder HoldLock(const std::filesystem::path& db, std::chrono::milliseconds holdFor) {
+enum class Hold {
+    kEverything,  // exclusive locking mode: no other connection reads or writes
+    kWrites,      // BEGIN EXCLUSIVE in WAL mode, as the sqlite3 shell does: readers go on
+};
+
+// Opens the database and keeps its lock until told to let go, or for
+// `holdFor` once it holds it.
+LockHolder HoldLock(const std::filesystem::path& db, std::chrono::milliseconds holdFor,
+                    Hold hold = Hold::kEverything) {
     int ready[2];
     int release[2];
     EXPECT_EQ(::pipe(ready), 0);
@@ -105,10 +112,11 @@ LockHolder HoldLock(const std::filesystem::path& db, std::chrono::milliseconds h
         ::close(release[1]);
         sqlite3* connection = nullptr;
         sqlite3_open(db.c_str(), &connection);
-        const int held = sqlite3_exec(connection,
-                                      "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                      "SELECT count(*) FROM settings; COMMIT",
-                                      nullptr, nullptr, nullptr);
+        const char* sql = hold == Hold::kEverything
+                              ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                "SELECT count(*) FROM settings; COMMIT"
+                              : "BEGIN EXCLUSIVE; INSERT INTO settings VALUES ('holder', '1')";
+        const int held = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
         const char byte = held == SQLITE_OK ? 'y' : 'n';
         (void)!::write(ready[1], &byte, 1);
         if (holdFor.count() > 0) {
@@ -157,6 +165,62 @@ TEST_F(StoreFault, ALockLetGoWithinTheWaitIsWaitedFor) {
     LetGo(holder);
     store.reset();
     ExpectHealthyStoreIntact();
+}
+
+// The sqlite3 shell's BEGIN EXCLUSIVE lets readers read: only the write
+// lock tells that nothing could be saved.
+TEST_F(StoreFault, AWriteLockHeldByAnotherProcessIsFoundBeforeAnythingIsPlayed) {
+    MakeHealthyStore();
+    const LockHolder holder = HoldLock(folder / "settings.db", 0ms, Hold::kWrites);
+    SqliteStoreOptions options;
+    options.lockWait = 300ms;
+    EXPECT_FALSE(Open(options));
+    EXPECT_FALSE(SqliteHistory::Open(
+        folder, [this](const std::string& line) { reports.push_back(line); }, options));
+    // Reading does not wait for the writer.
+    options.vfs = FaultyVfsName();
+    auto reader = SqliteHistory::OpenForReading(
+        folder, [this](const std::string& line) { reports.push_back(line); }, options);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->Count(), 0u);
+    EXPECT_EQ(Faults().sleeps, 0);
+    LetGo(holder);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_TRUE(Reported("is locked by another process")) << reports[0];
+    EXPECT_TRUE(Reported("database is locked")) << reports[1];
+    ExpectHealthyStoreIntact();
+}
+
+// A lock taken after the store opened: the first write waits for it once
+// and says so; the retries of the writes after it do not wait again.
+TEST_F(StoreFault, ALockTakenLaterCostsOneWaitNotOnePerWrite) {
+    MakeHealthyStore();
+    SqliteStoreOptions options;
+    options.lockWait = 200ms;
+    options.vfs = FaultyVfsName();
+    auto store = Open(options);
+    auto history = SqliteHistory::Open(
+        folder, [this](const std::string& line) { reports.push_back(line); }, options);
+    ASSERT_TRUE(store && history);
+    const LockHolder holder = HoldLock(folder / "settings.db", 0ms, Hold::kWrites);
+    store->SetInt("points", 60);
+    history->Append(QuestionRecord{});
+    const int firstWaits = Faults().sleeps;
+    EXPECT_GT(firstWaits, 0) << "the first write waits for the lock";
+    for (int32_t i = 0; i < 20; ++i) {
+        store->SetInt("count", i);
+        history->Append(QuestionRecord{});
+    }
+    EXPECT_EQ(Faults().sleeps, firstWaits) << "no wait for each later write";
+    ASSERT_EQ(reports.size(), 2u) << "one line from each";
+    EXPECT_TRUE(Reported("cannot save (database is locked)")) << reports[0];
+    LetGo(holder);
+    store->SetInt("count", 21);
+    history->Append(QuestionRecord{});
+    EXPECT_FALSE(store->HasUnsavedWrites());
+    EXPECT_EQ(history->Waiting(), 0u);
+    EXPECT_EQ(history->Count(), 22u);
+    EXPECT_TRUE(Reported("the 22 questions that were waiting are saved"));
 }
 
 // ---- read-only places ----
@@ -315,6 +379,153 @@ TEST_F(StoreFault, AnotherProcesssCommitIsSeenDespiteTheCache) {
     ::waitpid(child, &status, 0);
     ASSERT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(store->GetInt("points"), 99);
+}
+
+// ---- one event's writes ----
+
+// The coins and the flag that paid them are written by one event: a
+// process killed between the two keeps neither, so the bonus cannot be paid
+// twice.
+TEST_F(StoreFault, KillNineBetweenTwoWritesOfOneEventKeepsNeither) {
+    MakeHealthyStore();
+    int ack[2];
+    ASSERT_EQ(::pipe(ack), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ack[0]);
+        auto store = SqliteStore::Open(folder, [](const std::string&) {});
+        if (!store) ::_exit(1);
+        store->BeginEvent();
+        store->SetInt("points", 154);  // the video bonus...
+        const char byte = 'y';
+        (void)!::write(ack[1], &byte, 1);
+        ::pause();  // ...killed before "ClickReward" = 1
+        store->SetInt("ClickReward", 1);
+        store->EndEvent();
+        ::_exit(0);
+    }
+    ::close(ack[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ack[0], &byte, 1), 1);
+    ::close(ack[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("points"), 54);
+    EXPECT_FALSE(store->HasKey("ClickReward"));
+}
+
+TEST_F(StoreFault, AnEventsWritesAreCommittedTogetherAtItsEnd) {
+    MakeHealthyStore();
+    auto store = Open();
+    ASSERT_TRUE(store);
+    store->BeginEvent();
+    store->SetInt("points", 154);
+    store->SetInt("ClickReward", 1);
+    EXPECT_EQ(store->GetInt("points"), 154) << "the event reads what it wrote";
+    const auto otherReads = [this](const char* key) {
+        auto other = SqliteStore::Open(folder, [](const std::string&) {});
+        return other ? other->GetInt(key, -1) : -2;
+    };
+    EXPECT_EQ(otherReads("points"), 54);
+    EXPECT_EQ(otherReads("ClickReward"), -1);
+    store->EndEvent();
+    EXPECT_EQ(otherReads("points"), 154);
+    EXPECT_EQ(otherReads("ClickReward"), 1);
+    store->SetInt("points", 155);  // outside an event: at once
+    EXPECT_EQ(otherReads("points"), 155);
+}
+
+// ---- another program's database ----
+
+// A database this store did not make is left exactly as it is: not
+// written, not moved aside, its file named with what was found.
+TEST_F(StoreFault, AnotherProgramsDatabaseIsNeverWrittenNorMoved) {
+    struct Case {
+        const char* what;
+        const char* schema;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"a settings table of other columns",
+         "CREATE TABLE settings (name TEXT, data BLOB); INSERT INTO settings VALUES ('a', 'b')",
+         "table settings has columns name, data, without key"},
+        {"only tables of its own", "CREATE TABLE notes (id INTEGER, body TEXT)",
+         "tables notes, none of them this store's"},
+        {"a history table of other columns",
+         "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+         "CREATE TABLE history (id INTEGER PRIMARY KEY, what TEXT)",
+         "table history has columns id, what, without time"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "settings.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.schema, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        const auto bytes = [this] {
+            std::ifstream in(folder / "settings.db", std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        const std::string before = bytes();
+        reports.clear();
+        EXPECT_FALSE(Open());
+        EXPECT_FALSE(SqliteHistory::Open(
+            folder, [this](const std::string& line) { reports.push_back(line); }));
+        EXPECT_FALSE(SqliteHistory::OpenForReading(
+            folder, [this](const std::string& line) { reports.push_back(line); }));
+        ASSERT_EQ(reports.size(), 3u);
+        for (const std::string& line : reports) {
+            EXPECT_NE(line.find((folder / "settings.db").string() +
+                                " is not this program's database: " + c.found),
+                      std::string::npos)
+                << line;
+        }
+        EXPECT_EQ(bytes(), before);
+        EXPECT_EQ(BrokenFiles(), 0);
+        EXPECT_FALSE(std::filesystem::exists(folder / "settings.db-wal"));
+    }
+}
+
+TEST_F(StoreFault, ThisStoresOwnDatabaseWithATableAddedBesideIsStillUsed) {
+    MakeHealthyStore();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "settings.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes (body TEXT)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ExpectHealthyStoreIntact();
+}
+
+// ---- the integrity check ----
+
+// The check runs when a process first opens the file; a second connection
+// opened while the first is open trusts it, unless a write has failed since.
+TEST_F(StoreFault, AFailedWriteMakesTheNextOpenCheckTheFileAgain) {
+    MakeHealthyStore();
+    SqliteStoreOptions options;
+    options.vfs = FaultyVfsName();
+    auto store = Open(options);
+    ASSERT_TRUE(store);
+    Faults().diskFull = true;
+    store->SetInt("points", 60);
+    Faults().diskFull = false;
+    {
+        std::fstream file(folder / "settings.db", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096);
+        const std::string zeros(4096, '\0');
+        file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    }
+    reports.clear();
+    EXPECT_FALSE(SqliteHistory::Open(
+        folder, [this](const std::string& line) { reports.push_back(line); }, options));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(Reported("integrity check")) << reports[0];
 }
 
 // ---- many processes starting at once ----

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <chrono>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <vector>
 
 namespace aptiquiz::cli {
@@ -10,18 +15,25 @@ namespace {
 
 class SqliteStoreTest : public ::testing::Test {
 protected:
+    // A scratch folder of the test's own (two checkouts testing at once
+    // never share one); the store goes in a folder inside it, not made yet.
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("aptiquiz-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
+        std::string scratch = (std::filesystem::temp_directory_path() / "aptiquiz-store-XXXXXX");
+        ASSERT_NE(::mkdtemp(scratch.data()), nullptr);
+        root = scratch;
+        folder = root / "data";
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { std::filesystem::remove_all(root); }
     std::unique_ptr<SqliteStore> Open() {
         return SqliteStore::Open(folder,
                                  [this](const std::string& line) { reports.push_back(line); });
     }
+    void WriteJunk(const std::string& text) {
+        std::filesystem::create_directories(folder);
+        std::ofstream junk(folder / "settings.db", std::ios::binary);
+        junk << text << std::string(4096, 'x');
+    }
+    std::filesystem::path root;
     std::filesystem::path folder;
     std::vector<std::string> reports;
 };
@@ -50,11 +62,7 @@ TEST_F(SqliteStoreTest, DeleteAllForgetsEverything) {
 }
 
 TEST_F(SqliteStoreTest, ACorruptFileIsMovedAsideAndAFreshStoreStarts) {
-    std::filesystem::create_directories(folder);
-    {
-        std::ofstream junk(folder / "settings.db", std::ios::binary);
-        junk << std::string(4096, 'x');
-    }
+    WriteJunk("");
     auto store = Open();
     ASSERT_TRUE(store);
     store->SetInt("points", 7);
@@ -66,6 +74,38 @@ TEST_F(SqliteStoreTest, ACorruptFileIsMovedAsideAndAFreshStoreStarts) {
         if (entry.path().filename().string().rfind("settings.db.broken-", 0) == 0) ++broken;
     }
     EXPECT_EQ(broken, 1);
+}
+
+std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Files moved aside in the same second, or onto a name an earlier copy
+// holds, each keep a name of their own.
+TEST_F(SqliteStoreTest, AMovedAsideFileNeverReplacesAnEarlierCopy) {
+    std::filesystem::create_directories(folder);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    // Earlier copies under every name of the next few seconds.
+    for (auto second = now; second < now + 5; ++second) {
+        std::ofstream(folder / ("settings.db.broken-" + std::to_string(second))) << "earlier";
+    }
+    for (const char* junk : {"first", "second"}) {
+        WriteJunk(junk);
+        auto store = Open();
+        ASSERT_TRUE(store);
+    }
+    std::multiset<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("settings.db.broken-", 0) == 0) {
+            aside.insert(Contents(entry.path()).substr(0, 6));
+        }
+    }
+    EXPECT_EQ(aside, (std::multiset<std::string>{"earlie", "earlie", "earlie", "earlie", "earlie",
+                                                 "firstx", "second"}));
+    EXPECT_EQ(reports.size(), 2u);
 }
 
 TEST_F(SqliteStoreTest, ATextThatIsNotANumberReadsAsTheDefault) {

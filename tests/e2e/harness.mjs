@@ -36,7 +36,13 @@ async function freePort() {
   return port;
 }
 
+// With APTIQUIZ_BASE_URL set, the tests play the game where it is already
+// served (nginx with deploy/nginx.conf, say) instead of starting `serve`.
 export async function startServer() {
+  if (process.env.APTIQUIZ_BASE_URL) {
+    const url = new URL(process.env.APTIQUIZ_BASE_URL);
+    return { url: url.href, port: Number(url.port), stop: () => {} };
+  }
   const port = await freePort();
   const child = spawn(aptiquiz, ['serve', '--port', String(port), '--root', webRoot], {
     stdio: ['ignore', 'pipe', 'inherit'],

@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  action, field, openGame, playStage, problems, screen, startGame, stopGame, stored, waitForScreen,
+  action, field, key, openGame, playStage, problems, screen, startGame, stopGame, stored, waitForScreen,
 } from './harness.mjs';
 
 let server;
@@ -75,7 +75,8 @@ test('a stage under 80 ends on the game-over panel with an interstitial', async 
   await waitForScreen(page, 'Pattern');
   for (let i = 0; i < 10; i++) {
     await field(page, 'AnswerPannel').waitFor({ state: 'visible' });
-    await action(page, 'CheckSubmit');  // nothing typed: wrong
+    await key(page, '0');  // no answer is 0: wrong
+    await action(page, 'CheckSubmit');
     const offer = field(page, 'adsShowView');
     if (await offer.isVisible()) await action(page, 'CancleAdsShow');
     await field(page, 'GameOverPannel').waitFor({ state: 'visible' });

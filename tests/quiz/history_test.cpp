@@ -102,5 +102,36 @@ TEST_F(HistoryTest, SolutionSeenBeforeTheVerdictIsRecorded) {
     EXPECT_TRUE(Records()[0].solutionUsed);
 }
 
+// Only a question never answered is a time-out. A wrong answer whose offer
+// outlives the countdown (lapsing, declined, or left behind a video that did
+// not finish) is recorded as wrong, with what was typed and the seconds up
+// to the answer.
+TEST_F(HistoryTest, AWrongAnswerLeftToAnOfferIsNoTimeOut) {
+    enum class Ending { kLapse, kDecline, kSkippedVideo };
+    for (const Ending ending : {Ending::kLapse, Ending::kDecline, Ending::kSkippedVideo}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        const size_t before = app.platform.history.Count();
+        SetAdReady(true);
+        QueueTwoTermQuestion(3, 10);
+        OpenAndReveal();
+        app.Wait(57.0);  // 0:03 left
+        Type("7");
+        Do("CheckSubmit");
+        ASSERT_TRUE(Shown("adsShowView"));
+        if (ending == Ending::kSkippedVideo) {
+            Do("OnShowAds");
+            app.Wait(0.2);
+            ASSERT_TRUE(app.platform.ads.Finish(AdResult::kSkipped));
+        }
+        app.Wait(5.0);  // the countdown runs out behind the offer
+        if (ending == Ending::kDecline && Shown("adsShowView")) Do("CancleAdsShow");
+        app.Wait(10.0);
+        ASSERT_EQ(app.platform.history.Count(), before + 1);
+        EXPECT_EQ(Records()[0].verdict, HistoryVerdict::kWrong);
+        EXPECT_EQ(Records()[0].given, "7");
+        EXPECT_NEAR(Records()[0].seconds, kOneTermReveal + 57.0, 0.05);
+    }
+}
+
 }  // namespace
 }  // namespace aptiquiz::quiztest

@@ -90,10 +90,10 @@ TEST_F(StageTest, CoinAwardFollowsTheTimeLeft) {
     }
 }
 
-TEST_F(StageTest, AnswerIsComparedAsText) {
+TEST_F(StageTest, AnswerIsReadAsANumber) {
     QueueTwoTermQuestion(3, 10);
     OpenAndReveal();
-    Type("010");
+    Type("0101");
     Do("CheckSubmit");
     EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
     EXPECT_EQ(Text("ScoreSingle"), "00");
@@ -104,8 +104,8 @@ TEST_F(StageTest, AnswerIsComparedAsText) {
 }
 
 // Each question is checked against its own typing: submitting the next one
-// without typing checks the empty text, and its time-out submits nothing
-// left over from the question before.
+// without typing is no answer (it says so and the question stays open), and
+// its time-out submits nothing left over from the question before.
 TEST_F(StageTest, NoTextCarriesOverToTheNextQuestion) {
     QueueTwoTermQuestion(3, 10);
     QueueTwoTermQuestion(5, 10);
@@ -116,7 +116,15 @@ TEST_F(StageTest, NoTextCarriesOverToTheNextQuestion) {
     app.Wait(kOneTermReveal);
     EXPECT_EQ(Text("_input"), "");
     Do("CheckSubmit");
+    EXPECT_EQ(Text("TrueOrFalse"), "");
+    EXPECT_FALSE(quiz().stage().Settled());
+    ASSERT_FALSE(app.platform.toasts.Toasts().empty());
+    EXPECT_EQ(app.platform.toasts.Toasts().back().text, "Type an answer first");
+    ASSERT_FALSE(app.platform.announcer.Announcements().empty());
+    EXPECT_EQ(app.platform.announcer.Announcements().back(), "Type an answer first");
+    app.Wait(61.0);
     EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
+    EXPECT_EQ(quiz().stage().Open().verdict, AnswerVerdict::kTimeout);
     EXPECT_EQ(app.session().stageScore, 10);
     Do("OnStartPlay");
     app.Wait(kOneTermReveal + 61.0);
