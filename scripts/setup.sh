@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev rapidjson-dev libmicrohttpd-dev libsqlite3-dev sqlite3
     clang-14 libclang-rt-14-dev
+    tzdata
 )
 if [[ "${APTIQUIZ_NATIVE_ONLY:-0}" != 1 ]]; then
     packages+=(emscripten chromium nginx libnginx-mod-http-brotli-static)

@@ -210,9 +210,8 @@ TEST_F(HttpServerTest, MalformedRequestIsAnsweredAndClosedAtOnce) {
     Start(limits);
     // A line that is no request line at all ("NONSENSE") is closed at once
     // with no answer: the library has none to give (see the next test).
-    for (const char* bytes :
-         {"GET / HTTP/1.1\r\n\r\n", "GET / HTTP/3.0\r\n\r\n",
-          "GET / HTTP/1.1\r\nHost: h\r\nContent-Length: 1x\r\n\r\n"}) {
+    for (const char* bytes : {"GET / HTTP/1.1\r\n\r\n", "GET / HTTP/3.0\r\n\r\n",
+                              "GET / HTTP/1.1\r\nHost: h\r\nContent-Length: 1x\r\n\r\n"}) {
         Client client(server->Port());
         ASSERT_TRUE(client.Send(bytes));
         const auto response = client.Read();
