@@ -241,7 +241,9 @@ async function tapReady(browser, throttle, records = 0) {
   await run.cdp.send('Runtime.evaluate', {
     expression: `new Promise((resolve) => {
       const started = performance.now();
-      const poll = () => (document.documentElement.dataset.history === 'in' || performance.now() - started > 15000
+      // A build that reads the history before its start gives no sign: 4 s.
+      const limit = window.aptiquizGame()?.historyLoaded ? 15000 : 4000;
+      const poll = () => (document.documentElement.dataset.history === 'in' || performance.now() - started > limit
         ? resolve() : setTimeout(poll, 50));
       poll();
     })`,
