@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config clang-format
+    g++ cmake ninja-build pkg-config clang-format curl
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev rapidjson-dev libmicrohttpd-dev libsqlite3-dev sqlite3
     clang-14 libclang-rt-14-dev
