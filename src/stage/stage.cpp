@@ -388,10 +388,10 @@ void Stage::AddToScore(int32_t amount) {
     session_.stageScore = score_;
 }
 
-// The balance stops at the 32-bit limits rather than wrapping.
+// Added to the balance as stored now (another tab may have changed it); it
+// stops at the 32-bit limit rather than wrapping.
 void Stage::AddCoins(int32_t amount) {
-    coins_ = SaturatingAdd(coins_, amount);
-    keys::kPoints.Write(services_.store, coins_);
+    coins_ = keys::kPoints.Add(services_.store, amount);
 }
 
 void Stage::AddStageCoins(int32_t amount) {
