@@ -31,12 +31,13 @@ bool BuildMainScreen(Screen& screen) {
 
 std::vector<FieldRequirement> MainScreenFields() {
     return {
-        {"starText", FieldKind::kLabel},          {"CoinText", FieldKind::kLabel},
-        {"EarnButton", FieldKind::kElement},      {"startButton", FieldKind::kButton},
-        {"giftLable", FieldKind::kLabel},         {"giftLableGroup", FieldKind::kOpacityGroup},
-        {"giftBlackScreen", FieldKind::kElement}, {"Menu", FieldKind::kElement},
-        {"giftParticle", FieldKind::kParticles},  {"soundToggle", FieldKind::kToggle},
-        {"vibrationToggle", FieldKind::kToggle},  {"practiceToggle", FieldKind::kToggle},
+        {"starText", FieldKind::kLabel},           {"CoinText", FieldKind::kLabel},
+        {"EarnButton", FieldKind::kElement},       {"startButton", FieldKind::kButton},
+        {"giftLable", FieldKind::kLabel},          {"giftLableGroup", FieldKind::kOpacityGroup},
+        {"giftBlackScreen", FieldKind::kElement},  {"Menu", FieldKind::kElement},
+        {"giftParticle", FieldKind::kParticles},   {"soundToggle", FieldKind::kToggle},
+        {"vibrationToggle", FieldKind::kToggle},   {"practiceToggle", FieldKind::kToggle},
+        {"dailyPracticeTile", FieldKind::kButton},
     };
 }
 

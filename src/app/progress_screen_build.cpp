@@ -25,6 +25,7 @@ std::vector<FieldRequirement> ProgressScreenFields() {
         {"streakText", FieldKind::kLabel},
         {"progressEmpty", FieldKind::kElement},
         // The mastery map (menus/mastery_panel.h).
+        {"masterySection", FieldKind::kElement},
         {"masterySummary", FieldKind::kLabel},
         {"masteryMap", FieldKind::kTable},
         {"masteryTable", FieldKind::kTable},

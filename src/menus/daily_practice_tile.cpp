@@ -5,6 +5,7 @@
 
 #include "learning/daily_practice.h"
 #include "learning/learner_model.h"
+#include "menus/learner_screens.h"
 #include "platform/screen_names.h"
 #include "stage/draw_source.h"
 #include "stage/stage_plan.h"
@@ -12,11 +13,19 @@
 namespace aptiquiz {
 
 DailyPracticeTile::DailyPracticeTile(ScreenContext& context)
-    : services_(context.services), session_(context.session), sound_(context.services) {
+    : tile_(context.layout.element("dailyPracticeTile")),
+      services_(context.services),
+      session_(context.session),
+      sound_(context.services) {
     context.actions.Add("StartDailyPractice", [this] { StartDailyPractice(); });
 }
 
+void DailyPracticeTile::Start() {
+    tile_.SetActive(kLearnerScreensBuilt);
+}
+
 void DailyPracticeTile::StartDailyPractice() {
+    if constexpr (!kLearnerScreensBuilt) return;
     const HistoryStore& history = services_.history;
     const std::vector<QuestionRecord> records = history.Newest(history.Count());
     const LearnerModel model = BuildLearnerModel(records);

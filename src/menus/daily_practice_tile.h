@@ -15,10 +15,13 @@ namespace aptiquiz {
 class DailyPracticeTile {
 public:
     explicit DailyPracticeTile(ScreenContext& context);
+    // The tile starts hidden: it shows where this controller runs.
+    void Start();
 
     void StartDailyPractice();
 
 private:
+    Element& tile_;
     Services& services_;
     Session& session_;
     SoundEffects sound_;

@@ -2,6 +2,7 @@
 
 #include "generators/catalogue.h"
 #include "learning/mastery.h"
+#include "menus/learner_screens.h"
 #include "platform/number_text.h"
 #include "platform/screen_names.h"
 #include "stage/stage_plan.h"
@@ -29,6 +30,7 @@ MasteryPanel::MasteryPanel(ScreenContext& context)
     : services_(context.services),
       session_(context.session),
       sound_(context.services),
+      section_(context.layout.element("masterySection")),
       summary_(context.layout.label("masterySummary")),
       map_(context.layout.table("masteryMap")),
       table_(context.layout.table("masteryTable")),
@@ -43,9 +45,10 @@ MasteryPanel::MasteryPanel(ScreenContext& context)
 }
 
 void MasteryPanel::Start() {
+    if constexpr (!kLearnerScreensBuilt) return;
     const HistoryStore& history = services_.history;
     model_ = BuildLearnerModel(history.Newest(history.Count()));
-    const std::vector<MasteryGroup> map = MasteryMap(model_);
+    const std::vector<MasteryGroup> map = MasteryMap(*model_);
     std::vector<std::vector<std::string>> cells;
     std::vector<std::vector<std::string>> rows;
     for (const MasteryGroup& group : map) {
@@ -63,21 +66,23 @@ void MasteryPanel::Start() {
     const MasteryCount count = CountMastered(map);
     summary_.SetText("Mastered: " + IntText(count.mastered) + " of " + IntText(count.total));
     detail_.SetActive(false);
+    section_.SetActive(true);
 }
 
 void MasteryPanel::ShowMastery(const std::string& generator) {
+    if constexpr (!kLearnerScreensBuilt) return;
     const std::optional<int32_t> number = ParseInt(generator);
     const CatalogueEntry* entry = number ? FindGenerator(*number) : nullptr;
     // Only a generator of the catalogue opens; anything else changes nothing.
-    if (entry == nullptr || !model_.Knows(entry->number)) return;
+    if (entry == nullptr || !model_ || !model_->Knows(entry->number)) return;
     sound_.ButtonClick();
     shown_ = entry->number;
-    const GeneratorSkill& figures = model_.At(shown_);
+    const GeneratorSkill& figures = model_->At(shown_);
     detailTitle_.SetText(GeneratorDisplayName(shown_));
     detailText_.SetText("Attempts: " + IntText(figures.attempts) +
                         "\nAccuracy: " + AccuracyText(figures.right, figures.attempts) +
                         "\nLast seen: " + LastSeenText(figures.lastSeen, services_.clock) +
-                        "\nPredicted success: " + ChanceText(model_.PredictedSuccess(shown_)));
+                        "\nPredicted success: " + ChanceText(model_->PredictedSuccess(shown_)));
     practiseButton_.SetInteractable(entry->generate != nullptr);
     detail_.SetActive(true);
 }
@@ -90,6 +95,7 @@ void MasteryPanel::CloseMastery() {
 }
 
 void MasteryPanel::PractiseThis() {
+    if constexpr (!kLearnerScreensBuilt) return;
     const CatalogueEntry* entry = FindGenerator(shown_);
     if (entry == nullptr || entry->generate == nullptr) return;
     sound_.ButtonClick();

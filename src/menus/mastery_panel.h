@@ -13,6 +13,7 @@
 //   PractiseThis     a focus stage on the generator shown
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ private:
     Services& services_;
     Session& session_;
     SoundEffects sound_;
+    Element& section_;  // starts hidden: shown where this controller runs
     Label& summary_;
     Table& map_;
     Table& table_;
@@ -42,8 +44,8 @@ private:
     Label& detailTitle_;
     Label& detailText_;
     Button& practiseButton_;
-    LearnerModel model_;
-    int32_t shown_ = 0;  // the generator whose details are open; 0: none
+    std::optional<LearnerModel> model_;  // made when the screen opens
+    int32_t shown_ = 0;                  // the generator whose details are open; 0: none
 };
 
 // The map's rows: category, generator number, name, band, predicted success
