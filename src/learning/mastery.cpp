@@ -28,6 +28,12 @@ constexpr DisplayName kDisplayNames[] = {
     {"Unitary Methods", "Unitary method"},
     {"Work and Time", "Work and time"},
     {"Ratio", "Ratio"},
+    {"Interest", "Interest"},
+    {"Profit and Loss", "Profit and loss"},
+    {"Averages", "Averages"},
+    {"Mixtures", "Mixtures"},
+    {"Simplification", "Simplification"},
+    {"Data Interpretation", "Data interpretation"},
 };
 
 }  // namespace

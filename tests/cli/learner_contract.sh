@@ -26,7 +26,7 @@ plan=$("$aptiquiz" practice --plan --data-dir "$scratch/data")
 [[ $(grep -c 'Next step in Number patterns$' <<<"$plan") -eq 10 ]] || fail "first-day plan: $plan"
 [[ ! -e "$scratch/data/settings.db" ]] || fail "reading the plan created a database"
 mastery=$("$aptiquiz" stats --mastery --data-dir "$scratch/data")
-grep -Eq '^Mastered: 0 of 94$' <<<"$mastery" || fail "empty mastery: $mastery"
+grep -Eq '^Mastered: 0 of 142$' <<<"$mastery" || fail "empty mastery: $mastery"
 
 play "$(date -u -d '3 days ago' +%Y-%m-%dT10:00:00)"
 play "$(date -u -d '2 days ago' +%Y-%m-%dT10:00:00)"
@@ -35,14 +35,14 @@ mastery=$("$aptiquiz" stats --mastery --data-dir "$scratch/data")
 head -1 <<<"$mastery" |
     grep -Eq '^# +Generator +Attempts +Accuracy +Rating +Difficulty +Predicted +Mastery +Last seen$' ||
     fail "mastery headings: $mastery"
-[[ $(grep -cE '^[0-9]+ ' <<<"$mastery") -eq 94 ]] || fail "mastery lists 94 generators: $mastery"
+[[ $(grep -cE '^[0-9]+ ' <<<"$mastery") -eq 142 ]] || fail "mastery lists 142 generators: $mastery"
 grep -Eq '^1 +Number patterns 1 +4 +50% +-?[0-9]+\.[0-9]{2} +-?[0-9]+\.[0-9]{2} +[0-9]+% +(learning|nearly|mastered) +2 days ago$' \
     <<<"$mastery" || fail "generator 1: $mastery"
 grep -Eq '^22 +Ages 1 +0 +— +.* +not seen +—$' <<<"$mastery" || fail "generator 22: $mastery"
 
 compact=$("$aptiquiz" stats --mastery --data-dir "$scratch/data" --format json | tr -d ' \n')
 for key in '"accuracy":0.5,"attempts":4,' '"catalogueName":"Pattern_Fibonacci","category":"Pattern"' \
-    '"lastSeenDaysAgo":2,"name":"Numberpatterns1"' '"generatorCount":94' '"recorded":4' \
+    '"lastSeenDaysAgo":2,"name":"Numberpatterns1"' '"generatorCount":142' '"recorded":4' \
     '"accuracy":null,"attempts":0,"band":"notseen"'; do
     grep -qF -- "$key" <<<"$compact" || fail "mastery json lacks $key: $compact"
 done
