@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  action, field, openGame, phoneContext, problems, seedStore, startGame, stopGame, stored, waitForScreen,
+  action, expectStored, field, openGame, phoneContext, problems, seedStore, startGame, stopGame, stored, waitForScreen,
 } from './harness.mjs';
 
 const CANNOT_SAVE = 'Progress cannot be saved: storage is full or unavailable';
@@ -97,7 +97,7 @@ test('a save cut short between the coins and the bonus flag never pays the bonus
   await page.waitForTimeout(300);
   assert.equal(await field(page, 'EarnButton').isVisible(), false, 'the bonus is not offered again');
   assert.equal(await stored(page, 'ClickReward'), '1');
-  assert.equal(await stored(page, 'points'), String(paid));
+  await expectStored(page, 'points', String(paid));
   assert.deepEqual(problems(page), []);
   await page.context().close();
 });
