@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/headless/headless_app.h"
+#include "blueprint_json.h"
 #include "command_error.h"
 #include "scenario.h"
 #include "scenario_runner.h"
@@ -87,6 +88,7 @@ int RunFiles(const SimOptions& options) {
         const std::string text = ReadScenarioText(file);
         CheckScenario(file, text);  // it may have changed since
         headless::HeadlessApp app(options.seed, store.get(), history.get());
+        app.session().blueprints = BuiltInCompactBlueprints();
         ScenarioRunner runner(app, std::cout);
         if (store) {
             // Each step's writes are saved together; a finished stage's log

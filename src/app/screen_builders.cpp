@@ -15,6 +15,9 @@ constexpr ScreenEntry kScreens[] = {
     {kGameOverScreen, BuildGameOverScreen, GameOverScreenFields},
     {kProgressScreen, BuildProgressScreen, ProgressScreenFields},
     {kReviewScreen, BuildReviewScreen, ReviewScreenFields},
+    {kMockListScreen, BuildMockListScreen, MockListScreenFields},
+    {kExamScreen, BuildExamScreen, ExamScreenFields},
+    {kMockReportScreen, BuildMockReportScreen, MockReportScreenFields},
 };
 }  // namespace
 
