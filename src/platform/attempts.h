@@ -42,6 +42,21 @@ private:
     std::vector<AttemptRecord> attempts_;
 };
 
+class SettingsStore;
+
+// Attempts kept as lines of text under one key of the settings store, for a
+// front end with no store of its own for them.
+class StoredAttempts final : public AttemptStore {
+public:
+    static constexpr const char* kKey = "MockAttempts";
+    explicit StoredAttempts(SettingsStore& store) : store_(store) {}
+    int64_t Append(const AttemptRecord& attempt) override;
+    std::vector<AttemptRecord> All() const override;
+
+private:
+    SettingsStore& store_;
+};
+
 // One attempt as one line of text, for front ends that keep text (the
 // browser's IndexedDB and the native table keep these fields as they are):
 // "blueprint seed startedAt total maxMarks stage m1,m2,...".

@@ -41,6 +41,13 @@ const withAds = later(() => import('./shell/ads.js').then((ads) =>
 const MAX_FRAME_SECONDS = 0.25;
 let app = null;  // once the page is parsed
 let game = null;
+// The mock papers' screens come with a fuller module of the game, loaded
+// when a paper is first asked for; it then takes over from the first one.
+let fullGame = false;
+const loadFullGame = () => import('./aptiquiz-full.js');
+const loadBlueprints = () => import('./shell/mocks.js').then((mocks) => mocks.loadBlueprints());
+// The game the page's events reach: whichever module runs.
+const currentGame = new Proxy({}, { get: (_, name) => (...args) => game[name](...args) });
 
 // A screen's markup: a template, or (in the built page) inert text that
 // becomes a template when first asked for, so that the page's parse builds
@@ -74,7 +81,7 @@ function createScreen(name) {
 // visit: they load in idle time after the first screen, or when one of
 // these screens is asked for first, and such a screen goes into the page
 // only once they are in (never unstyled). A failed load lets it in anyway.
-const laterStyled = (name) => name === 'Progress' || name === 'Review';
+const laterStyled = (name) => ['Progress', 'Review', 'Mock', 'Exam', 'MockReport'].includes(name);
 let laterStyles = null;  // 'loading', then 'in'
 function loadLaterStyles() {
   if (laterStyles) return;
@@ -221,7 +228,8 @@ async function main() {
     game.loadHistory(chunk);
     await nextTask();
   }
-  installInput(app, game, {
+  installFullScreens();
+  installInput(app, currentGame, {
     switching: () => arriving !== null,
     restFocus: () => { focusToRest = true; },
     handled: layOutSoon,
@@ -229,7 +237,11 @@ async function main() {
   settleFocus = installFocus(app);
   document.documentElement.dataset.ready = 'true';
   const first = firstScreen();
-  game.start(first, seed(), params.has('log'));
+  if (wantsMockPaper()) {
+    await startFullGame('Exam');
+  } else {
+    game.start(first, seed(), params.has('log'));
+  }
   putArrivingScreen();  // no tap to keep short: the first screen goes in at once
   requestAnimationFrame(frame);
   // Sound is made ready, and the offline cache filled, while the player
@@ -269,6 +281,50 @@ async function main() {
     idle(() => navigator.serviceWorker.register('./sw.js')
       .catch((error) => console.log('Offline cache unavailable: ' + error)), { timeout: 3000 });
   }
+}
+
+// A paper in the address (?mock=ID&seed=S), or one left in progress by a
+// reload, opens on the exam screen of the fuller module.
+const PAPER_IN_PROGRESS = 'MockInProgress';
+function wantsMockPaper() {
+  return params.has('mock') || (!params.has('screen') && !!storeGet(PAPER_IN_PROGRESS));
+}
+
+// Starts the fuller module on `screen`, with the history and the blueprints;
+// the first module, if any, is left for good (its screen goes with it).
+async function startFullGame(screen) {
+  const [{ default: createFull }, blueprints] = await Promise.all([loadFullGame(), loadBlueprints(), loadHistory()]);
+  const full = await createFull();
+  for (const chunk of takeHistory()) {
+    full.loadHistory(chunk);
+    await nextTask();
+  }
+  full.setBlueprints(blueprints);
+  if (params.has('mock')) {
+    const asked = Number.parseInt(params.get('seed') ?? '', 10);
+    full.setMock(params.get('mock'), Number.isFinite(asked) && asked >= 0 ? asked : -1);
+  }
+  fullGame = true;
+  game = full;
+  game.start(screen, seed(), params.has('log'));
+  layOutSoon();
+}
+
+// A control with data-full-screen="NAME" opens a screen of the fuller
+// module: until that module runs, the tap loads it instead of reaching the game.
+let fullLoading = false;
+function installFullScreens() {
+  app.addEventListener('click', (event) => {
+    const control = event.target.closest('[data-full-screen]');
+    if (!control || fullGame) return;
+    event.stopImmediatePropagation();
+    event.preventDefault();
+    if (fullLoading) return;
+    fullLoading = true;
+    startFullGame(control.dataset.fullScreen)
+      .catch((error) => { toast('Mock tests could not be loaded. Try again.', 2); console.log(error); })
+      .finally(() => { fullLoading = false; });
+  }, { capture: true });
 }
 
 function addTabIcon() {
