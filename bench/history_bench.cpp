@@ -221,8 +221,9 @@ BENCHMARK(ProgressFigures)->Unit(benchmark::kMillisecond);
 
 void ReviewContent(benchmark::State& state) {
     const std::vector<QuestionRecord> records = FullHistory();
+    const headless::ManualClock clock;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReviewRows(records));
+        benchmark::DoNotOptimize(ReviewRows(records, clock));
         benchmark::DoNotOptimize(FocusGenerators(records));
     }
 }

@@ -100,7 +100,10 @@ void QuizScreen::Start() {
     timerChip_.SetAccessibleName(clockCaption);
     videoOfferUsed_ = false;
     ShowStoredCoins();
-    scheduler_.EveryFrame([this] { CheckBackKey(); });
+    scheduler_.EveryFrame([this] {
+        CheckBackKey();
+        ShowStoredCoins();  // another tab's coins too
+    });
     NextQuestion();
 }
 

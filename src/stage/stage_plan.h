@@ -68,6 +68,9 @@ struct StagePlan {
     StageDrawing drawing = StageDrawing::kStoredRange;
     std::vector<WeightedGenerator> focus;  // kFocus
     std::vector<int32_t> fixed;            // kFixed: generator numbers, one per question
+    // Why each question of a picked list was chosen, shown with it (empty:
+    // nothing shown).
+    std::vector<std::string> reasons;
     StageClock clock = StageClock::kPerQuestion;
     // Consecutive sections covering the questions; empty: one section.
     std::vector<StageSection> sections;
