@@ -14,8 +14,8 @@
 
 #include "app/app.h"
 #include "app/screen_builders.h"
-#include "platform/dom_layout.h"
 #include "platform/attempts.h"
+#include "platform/dom_layout.h"
 #include "platform/js_value.h"
 #include "platform/layout_contract.h"
 #include "platform/number_text.h"
@@ -43,9 +43,8 @@ struct WebGame {
     std::unique_ptr<MersenneRandom> random;
     DomLayout* layout = nullptr;  // the live screen's
     std::unique_ptr<App> app;
-#ifdef APTIQUIZ_MOCK_PAPERS
+    // Finished mock papers, shown on Progress by either module.
     StoredAttempts attempts{store};
-#endif
 };
 
 WebGame* game = nullptr;
@@ -85,7 +84,6 @@ void SetMock(const std::string& id, double seed) {
 }
 
 void HandOverMockPapers(Session& session) {
-    session.attempts = &game->attempts;
     session.blueprints = std::move(pendingBlueprints);
     session.nextMock = std::move(pendingMock);
     session.nextMockSeed = pendingMockSeed;
@@ -153,6 +151,7 @@ void Start(const std::string& screen, double seed, bool log, bool historyComing)
             }
         }};
     game->app = std::make_unique<App>(std::move(platform));
+    game->app->session().attempts = &game->attempts;
 #ifdef APTIQUIZ_MOCK_PAPERS
     HandOverMockPapers(game->app->session());
 #endif

@@ -16,9 +16,10 @@ bool BuildProgressScreen(Screen& screen) {
 
 std::vector<FieldRequirement> ProgressScreenFields() {
     return {
-        {"progressTable", FieldKind::kTable}, {"stageChart", FieldKind::kChart},
-        {"stageTable", FieldKind::kTable},    {"chartTitle", FieldKind::kLabel},
-        {"streakText", FieldKind::kLabel},    {"progressEmpty", FieldKind::kElement},
+        {"progressTable", FieldKind::kTable},     {"stageChart", FieldKind::kChart},
+        {"stageTable", FieldKind::kTable},        {"chartTitle", FieldKind::kLabel},
+        {"streakText", FieldKind::kLabel},        {"progressEmpty", FieldKind::kElement},
+        {"mockAttemptsTable", FieldKind::kTable}, {"mockAttemptsBox", FieldKind::kElement},
     };
 }
 

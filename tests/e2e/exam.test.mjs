@@ -117,5 +117,9 @@ test('the mock tests screen opens from the main menu, with a tile for each bluep
   await waitForScreen(page, 'Exam');
   await field(page, 'examQuestion').filter({ hasText: /\S/ }).waitFor();
   assert.equal(await text(page, 'examTitle'), 'Quant sprint');
+  // Coming back to the game without the paper's address resumes it too.
+  await page.goto(server.url + '?ads=off&seed=1');
+  await waitForScreen(page, 'Exam');
+  await field(page, 'examTitle').filter({ hasText: 'Quant sprint' }).waitFor();
   await page.context().close();
 });
