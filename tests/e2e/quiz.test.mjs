@@ -46,7 +46,8 @@ test('four choices cost 50 stars, reopen free, and the right one counts as corre
   await field(page, 'MultiplePannel').waitFor({ state: 'visible' });
   assert.equal(await field(page, 'AnswerPannel').isVisible(), false);
   assert.equal(await field(page, 'CoinText').textContent(), '10');
-  assert.equal(await stored(page, 'points'), '10');
+  // The save lands after the tap (the store catches up with its database).
+  await page.waitForFunction(() => localStorage.getItem('aptiquiz:points') === '10', null, { timeout: 5000 });
   const labels = await Promise.all(['A', 'B', 'C', 'D'].map((name) => field(page, name).textContent()));
   assert.ok(labels.includes(String(answer)), `${labels} hold ${answer}`);
 

@@ -334,7 +334,15 @@ async function main() {
 // reload, opens on the exam screen of the fuller module.
 const PAPER_IN_PROGRESS = 'MockInProgress';
 function wantsMockPaper() {
-  return params.has('mock') || (!params.has('screen') && !!storeGet(PAPER_IN_PROGRESS));
+  if (params.has('mock')) return true;
+  if (params.has('screen')) return false;
+  // Read as it lies, so the store's own start (and its catching up with the
+  // database) keeps its time.
+  try {
+    return !!localStorage.getItem('aptiquiz:' + PAPER_IN_PROGRESS);
+  } catch {
+    return false;
+  }
 }
 
 // Starts the fuller module on `screen` with the blueprints, then reads it the
