@@ -1,6 +1,7 @@
 // Shared set-up for the browser tests: serves the built bundle with
 // `aptiquiz serve` on a free port and opens it in the system's Chromium.
 
+import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
 import { once } from 'node:events';
 import { existsSync, readFileSync } from 'node:fs';
@@ -148,6 +149,18 @@ export async function seedStore(context, values) {
 
 export async function stored(page, name) {
   return page.evaluate((key) => localStorage.getItem('aptiquiz:' + key), name);
+}
+
+// Waits for a stored value the page is about to save (a tap's writes are
+// saved after the event, on a busy machine a moment later), then checks it.
+export async function expectStored(page, name, value, message = name, timeout = 5000) {
+  try {
+    await page.waitForFunction(([key, want]) => localStorage.getItem('aptiquiz:' + key) === want,
+      [name, value], { timeout });
+  } catch {
+    // Let the check below say what the page holds.
+  }
+  assert.equal(await stored(page, name), value, message);
 }
 
 // The answer the game logged for the next question presented after log line
