@@ -273,7 +273,7 @@ export const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']
 // opacity (so contrast is measured on what stays on screen), then runs axe
 // over the whole page with the WCAG 2.2 AA rules and the target-size rule.
 // Returns one line per failing node: "rule: selector: summary".
-export async function axeViolations(page) {
+export async function axeViolations(page, extraRules = {}) {
   await page.evaluate(() => Promise.race([
     Promise.all(document.getAnimations()
       .filter((animation) => animation.effect?.getTiming().iterations !== Infinity)
@@ -281,10 +281,10 @@ export async function axeViolations(page) {
     new Promise((resolve) => setTimeout(resolve, 2000)),
   ]));
   if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
-  return page.evaluate(async (tags) => {
+  return page.evaluate(async ([tags, extra]) => {
     const result = await window.axe.run(document, {
       runOnly: { type: 'tag', values: tags },
-      rules: { 'target-size': { enabled: true } },
+      rules: { 'target-size': { enabled: true }, ...extra },
     });
     const lines = result.violations.flatMap((violation) => violation.nodes.map((node) =>
       `${violation.id}: ${node.target.join(' ')}: ${node.failureSummary.replace(/\s+/g, ' ')}`));
@@ -308,7 +308,7 @@ export async function axeViolations(page) {
       window.axe.teardown();
     }
     return lines;
-  }, AXE_TAGS);
+  }, [AXE_TAGS, extraRules]);
 }
 
 // Stops and restarts the game's clock (its frames), so a passing state such
