@@ -184,11 +184,15 @@ constexpr CatalogueEntry kCatalogue[] = {
 };
 
 constexpr Category kCategories[] = {
-    {"Pattern", 1, 22, 0},          {"Age", 22, 36, 1},
-    {"Percentage", 36, 47, 2},      {"Train", 47, 58, 3},
-    {"Boat and Stream", 58, 68, 4}, {"Pipes and Cistern", 68, 76, 5},
-    {"Unitary Methods", 76, 83, 6}, {"Work and Time", 83, 91, 7},
-    {"Ratio", 91, 95, 8},
+    {"Pattern", 1, 22, 0, "Number patterns"},
+    {"Age", 22, 36, 1, "Ages"},
+    {"Percentage", 36, 47, 2, "Percentages"},
+    {"Train", 47, 58, 3, "Trains"},
+    {"Boat and Stream", 58, 68, 4, "Boats and streams"},
+    {"Pipes and Cistern", 68, 76, 5, "Pipes and cisterns"},
+    {"Unitary Methods", 76, 83, 6, "Unitary method"},
+    {"Work and Time", 83, 91, 7, "Work and time"},
+    {"Ratio", 91, 95, 8, "Ratio"},
 };
 
 }  // namespace
@@ -204,6 +208,11 @@ const CatalogueEntry* FindGenerator(int32_t number) {
 
 std::span<const Category> Categories() {
     return kCategories;
+}
+
+std::string_view DisplayNameOf(std::string_view name) {
+    const Category* category = FindCategory(name);
+    return category != nullptr ? category->displayName : name;
 }
 
 const Category* FindCategory(std::string_view name) {

@@ -22,6 +22,9 @@ struct Category {
     int32_t min;            // stored "min": first generator number drawn
     int32_t max;            // stored "max": one past the last
     int unlockIndex;        // "unlock" + unlockIndex
+    // What the player reads ("Boats and streams"); records and the command
+    // line's data keep `name`.
+    std::string_view displayName = {};
 };
 
 inline constexpr int32_t kFirstGenerator = 1;
@@ -34,5 +37,8 @@ const CatalogueEntry* FindGenerator(int32_t number);
 std::span<const Category> Categories();
 // The category with that button string, or nullptr.
 const Category* FindCategory(std::string_view name);
+// The display name of the category with that button string; any other
+// name ("Mixed", or none) as it is.
+std::string_view DisplayNameOf(std::string_view name);
 
 }  // namespace aptiquiz

@@ -268,7 +268,8 @@ export async function axeViolations(page) {
   return page.evaluate(async (tags) => {
     const result = await window.axe.run(document, {
       runOnly: { type: 'tag', values: tags },
-      rules: { 'target-size': { enabled: true } },
+      // label-content-name-mismatch: a control's accessible name holds its visible text.
+      rules: { 'target-size': { enabled: true }, 'label-content-name-mismatch': { enabled: true } },
     });
     const lines = result.violations.flatMap((violation) => violation.nodes.map((node) =>
       `${violation.id}: ${node.target.join(' ')}: ${node.failureSummary.replace(/\s+/g, ' ')}`));

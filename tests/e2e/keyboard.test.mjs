@@ -40,9 +40,10 @@ test('a question is played from Tab to the verdict and on to the next one with t
   assert.ok(answer >= 0, 'seed 1 asks for a whole number first');
   assert.equal(await focused(page), 'article:' + (await page.locator('#app article').textContent()).trim().slice(0, 30));
 
+  // Space presses a focused key; Enter would submit.
   for (const digit of String(answer)) {
     await tabTo(page, `[data-key="${digit}"]`);
-    await page.keyboard.press('Enter');
+    await page.keyboard.press('Space');
   }
   assert.equal(await field(page, '_input').textContent(), String(answer));
   await tabTo(page, '[data-action="CheckSubmit"]');
