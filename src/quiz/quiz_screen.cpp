@@ -145,6 +145,7 @@ void QuizScreen::PrepareQuestion() {
     // text into this one.
     keypad_.Clear();
     stage_.PrepareNext();
+    ShowHintPrice();
     timerLabel_.SetState("");
     questionCard_.SetAccessibleName("Question");
     // A row of terms is set centred from its first term on.
