@@ -1,6 +1,7 @@
 // The cost of recording one settled question: appended natively to the
 // SQLite history (one committed transaction each, the cap trimmed as the
-// game does) and to the in-memory history.
+// game does; one by one to show the stalls) and to the in-memory history;
+// and of reading a full history back.
 //
 //   build/release/bench/history_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
@@ -159,6 +160,25 @@ void ReadFullSqlite(benchmark::State& state) {
 }
 BENCHMARK(ReadFullSqlite)->Unit(benchmark::kMillisecond);
 
+// What `stats` reads of a full history: only the columns the figures use,
+// through a read-only connection (no integrity check up front).
+void ReadFiguresSqlite(benchmark::State& state) {
+    const ScratchFolder folder("aptiquiz-history-figures-bench");
+    if (!cli::SqliteHistory::Open(folder.path, [](const std::string&) {}) ||
+        !Prefill(folder.path, static_cast<int64_t>(cli::SqliteHistory::kCapacity))) {
+        state.SkipWithError("the history could not be prepared");
+        return;
+    }
+    for (auto _ : state) {
+        auto history = cli::SqliteHistory::OpenForReading(folder.path, [](const std::string&) {});
+        std::vector<QuestionRecord> records;
+        history->ForEachNewest(cli::SqliteHistory::kCapacity, cli::SqliteHistory::Fields::kFigures,
+                               [&records](const QuestionRecord& r) { records.push_back(r); });
+        benchmark::DoNotOptimize(records);
+    }
+}
+BENCHMARK(ReadFiguresSqlite)->Unit(benchmark::kMillisecond);
+
 void AppendToMemory(benchmark::State& state) {
     MemoryHistory history(cli::SqliteHistory::kCapacity);
     QuestionRecord record = SampleRecord();
@@ -201,8 +221,9 @@ BENCHMARK(ProgressFigures)->Unit(benchmark::kMillisecond);
 
 void ReviewContent(benchmark::State& state) {
     const std::vector<QuestionRecord> records = FullHistory();
+    const headless::ManualClock clock;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReviewRows(records));
+        benchmark::DoNotOptimize(ReviewRows(records, clock));
         benchmark::DoNotOptimize(FocusGenerators(records));
     }
 }

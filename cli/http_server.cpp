@@ -67,8 +67,7 @@ public:
     }
 
     void Start() {
-        // The library sends files with sendfile(), which raises SIGPIPE on
-        // a connection the client has closed.
+        // sendfile() raises SIGPIPE on a connection the client has closed.
         std::signal(SIGPIPE, SIG_IGN);
         const size_t slack = ServerLimits::SlackFor(limits_.maxConnections);
         daemon_ = MHD_start_daemon(
@@ -78,7 +77,9 @@ public:
             MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits_.connectionMemory,
             MHD_OPTION_NOTIFY_CONNECTION, &OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED,
             &OnCompleted, this, MHD_OPTION_UNESCAPE_CALLBACK, &DecodePath, nullptr,
-            MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_END);
+            MHD_OPTION_STRICT_FOR_CLIENT, 1,
+            // SIGPIPE is ignored (above), so the library may use sendfile().
+            MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
         if (!daemon_) throw std::runtime_error("the HTTP library could not start");
     }
 

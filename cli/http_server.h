@@ -32,7 +32,7 @@ struct ServerLimits {
     size_t maxConnections = 1000;
     int listenBacklog = 1024;
     // The buffer a connection reads its request head into, among others.
-    size_t connectionMemory = 32 * 1024;
+    size_t connectionMemory = 16 * 1024;
 
     // Connections past maxConnections that may be open at once: room for
     // those evicted but not closed yet, and for a burst of arrivals.

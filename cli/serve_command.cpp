@@ -41,9 +41,12 @@ size_t ConnectionLimit() {
 // Where to open the game: the bound address, or for a wildcard host the
 // machine's addresses on its networks, which a phone there can reach.
 void PrintAddresses(const std::string& host, int port) {
-    std::cout << "aptiquiz is served at http://" << HostForUrl(host) << ":" << port
+    const bool everywhere = host == "0.0.0.0" || host == "::";
+    // A wildcard is no address to open: this machine's own stands for it.
+    const std::string local = !everywhere ? host : host == "::" ? "::1" : "127.0.0.1";
+    std::cout << "aptiquiz is served at http://" << HostForUrl(local) << ":" << port
               << "/ (Ctrl+C to stop)" << std::endl;
-    if (host != "0.0.0.0" && host != "::") return;
+    if (!everywhere) return;
     const std::vector<std::string> addresses = LanAddresses(host == "::");
     if (addresses.empty()) {
         std::cout << "No network address found: only this machine can open the game." << std::endl;

@@ -203,6 +203,7 @@ std::optional<std::string> SqliteStore::Get(std::string_view key) const {
 }
 
 void SqliteStore::Set(std::string_view key, const std::string& value) {
+    if (const auto added = adds_.find(key); added != adds_.end()) adds_.erase(added);
     cache_.insert_or_assign(std::string(key), value);
     unsaved_.emplace(key);
     if (!holding_) SaveUnsaved();
@@ -217,6 +218,7 @@ void SqliteStore::EndEvent() {
 bool SqliteStore::SaveUnsaved() {
     bool saved = upsert_ != nullptr &&
                  sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    saved = saved && ApplyAdds();
     for (auto it = unsaved_.begin(); saved && it != unsaved_.end(); ++it) {
         const std::string& value = *cache_.at(*it);
         sqlite3_bind_text(upsert_, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
@@ -231,9 +233,52 @@ bool SqliteStore::SaveUnsaved() {
     if (!saved && sqlite3_get_autocommit(db_) == 0) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
-    if (saved) unsaved_.clear();
+    if (saved) {
+        unsaved_.clear();
+        adds_.clear();
+    }
     NoteSaveOutcome(saved, code, why);
     return saved;
+}
+
+int32_t SqliteStore::AddInt(std::string_view key, int32_t delta, const IntBounds& bounds) {
+    const int32_t sum = BoundedSum(Get(key), delta, bounds);  // as this process knows it now
+    adds_[std::string(key)].emplace_back(delta, bounds);
+    cache_.insert_or_assign(std::string(key), IntText(sum));
+    unsaved_.emplace(key);
+    if (!holding_) SaveUnsaved();
+    const std::optional<std::string>& stored = cache_.find(key)->second;
+    return stored ? ParseInt(*stored).value_or(sum) : sum;
+}
+
+// Inside the write transaction: each counter changed since the last commit
+// is read as stored now, and its changes are applied to that. False when a
+// read fails (the save then fails as a whole).
+bool SqliteStore::ApplyAdds() {
+    for (const auto& [key, adds] : adds_) {
+        std::optional<std::string> value;
+        if (!ReadStored(key, value)) return false;
+        for (const auto& [delta, bounds] : adds) value = IntText(BoundedSum(value, delta, bounds));
+        cache_.insert_or_assign(key, value);
+    }
+    return true;
+}
+
+// The stored value, past the cache (which holds this process's writes).
+bool SqliteStore::ReadStored(std::string_view key, std::optional<std::string>& value) {
+    if (select_ == nullptr) return false;
+    sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int step = sqlite3_step(select_);
+    value.reset();
+    if (step == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+        value = text != nullptr
+                    ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(select_, 0)))
+                    : std::string();
+    }
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return step == SQLITE_ROW || step == SQLITE_DONE;
 }
 
 void SqliteStore::NoteSaveOutcome(bool saved, int code, const std::string& why) {
@@ -258,6 +303,7 @@ void SqliteStore::DeleteAll() {
     if (deleted) {
         cache_.clear();
         unsaved_.clear();
+        adds_.clear();
     }
     NoteSaveOutcome(deleted, code, why);
 }

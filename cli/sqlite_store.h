@@ -32,6 +32,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/settings_store.h"
 #include "sqlite_open.h"
@@ -64,6 +66,9 @@ public:
     std::optional<std::string> Get(std::string_view key) const override;
     void Set(std::string_view key, const std::string& value) override;
     void DeleteAll() override;
+    // Saved as a change to the value stored when the change is committed,
+    // read inside the write transaction: another process's change is kept.
+    int32_t AddInt(std::string_view key, int32_t delta, const IntBounds& bounds) override;
 
     // Writes from BeginEvent on are held and committed together by EndEvent.
     void BeginEvent() { holding_ = true; }
@@ -80,6 +85,8 @@ private:
                 std::chrono::milliseconds lockWait);
     void ForgetOtherProcessesChanges() const;
     bool SaveUnsaved();
+    bool ApplyAdds();
+    bool ReadStored(std::string_view key, std::optional<std::string>& value);
     void NoteSaveOutcome(bool saved, int code, const std::string& why);
 
     sqlite3* db_;
@@ -94,6 +101,8 @@ private:
     mutable int64_t seenDataVersion_ = -1;
     mutable int64_t databaseReads_ = 0;
     std::set<std::string, std::less<>> unsaved_;
+    // Counter changes not committed yet, in order, applied by ApplyAdds.
+    std::map<std::string, std::vector<std::pair<int32_t, IntBounds>>, std::less<>> adds_;
     bool saving_ = true;
     bool holding_ = false;
 };

@@ -1,5 +1,7 @@
 #include "static_files.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <system_error>
 #include <vector>
@@ -104,6 +106,29 @@ std::optional<std::string> FolderRedirect(const std::filesystem::path& root,
 
 std::optional<std::filesystem::path> CheckUnderRoot(const std::filesystem::path& root,
                                                     const std::filesystem::path& candidate) {
+    // The common case in a few calls: each part below the (canonical) root
+    // looked at without following it. No link on the way: the path is
+    // already what it resolves to.
+    const std::filesystem::path relative = candidate.lexically_relative(root);
+    std::filesystem::path walked = root;
+    bool linked = relative.empty();
+    struct stat status {};
+    for (const std::filesystem::path& part : relative) {
+        if (part == "." || part == ".." || part.empty()) {
+            linked = true;
+            break;
+        }
+        walked /= part;
+        if (::lstat(walked.c_str(), &status) != 0) return std::nullopt;
+        if (S_ISLNK(status.st_mode)) {
+            linked = true;
+            break;
+        }
+    }
+    if (!linked) {
+        if (!S_ISREG(status.st_mode)) return std::nullopt;
+        return candidate;
+    }
     std::error_code ec;
     // Resolves symbolic links, so a link pointing out of the root is refused too.
     const std::filesystem::path canonicalFile = std::filesystem::canonical(candidate, ec);

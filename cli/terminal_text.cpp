@@ -42,6 +42,16 @@ Utf8Sequence ReadSequence(std::string_view text, size_t at) {
     return {length, code};
 }
 
+// Code points that reorder or break the text around them without showing
+// themselves: echoed raw, a file name or a stored value could make a line
+// read as something else ("txt.exe" shown for "exe.txt"). The bidi
+// embeddings and overrides (U+202A..U+202E), isolates (U+2066..U+2069) and
+// marks (U+200E, U+200F, U+061C), and the line and paragraph separators.
+bool IsHiddenFormatting(uint32_t code) {
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
+           code == 0x200E || code == 0x200F || code == 0x061C || code == 0x2028 || code == 0x2029;
+}
+
 std::string Escape(const char* format, unsigned value) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, format, value);
@@ -65,7 +75,7 @@ std::string Escaped(std::string_view text, bool keepLineBreaks) {
             out += "\\n";
         } else if (code == '\t') {
             out += "\\t";
-        } else if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+        } else if (code < 0x20 || (code >= 0x7F && code <= 0x9F) || IsHiddenFormatting(code)) {
             out += Escape("\\u%04x", code);
         } else {
             out.append(text, at, sequence.length);

@@ -11,9 +11,10 @@ namespace aptiquiz::cli {
 // code points past U+10FFFF).
 bool IsValidUtf8(std::string_view text);
 
-// `text` on one line, with control characters (C0, DEL, C1) written as
-// escapes (\n, \t, \u001b, \u009b) and bytes that are not UTF-8 as \xff;
-// everything else as it is.
+// `text` on one line, with control characters (C0, DEL, C1) and the
+// invisible ones that reorder or break a line (bidi controls and marks,
+// U+2028, U+2029) written as escapes (\n, \t, \u001b, \u009b, \u202e) and
+// bytes that are not UTF-8 as \xff; everything else as it is.
 std::string Printable(std::string_view text);
 // The same, but line breaks are kept.
 std::string PrintableLines(std::string_view text);

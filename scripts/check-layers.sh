@@ -4,7 +4,7 @@
 # layers below it); this says it in one readable place and checks it without
 # a build.
 #
-#   platform <- store, generators <- stage, rewards <- quiz, menus <- app
+#   platform <- store, generators <- stage, rewards <- learning, quiz, menus <- app
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -16,8 +16,9 @@ declare -A allowed=(
     [rewards]="platform store"
     [stage]="platform store generators"
     [quiz]="platform store generators rewards stage"
-    [menus]="platform store generators rewards stage"
-    [app]="platform store generators rewards stage quiz menus"
+    [learning]="platform store generators stage"
+    [menus]="platform store generators rewards stage learning"
+    [app]="platform store generators rewards stage learning quiz menus"
 )
 
 status=0

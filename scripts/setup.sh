@@ -4,10 +4,11 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config clang-format
+    g++ cmake ninja-build pkg-config clang-format curl
     libgtest-dev libgmock-dev libbenchmark-dev
-    libcli11-dev nlohmann-json3-dev rapidjson-dev libmicrohttpd-dev libsqlite3-dev
+    libcli11-dev nlohmann-json3-dev rapidjson-dev libmicrohttpd-dev libsqlite3-dev sqlite3
     clang-14 libclang-rt-14-dev
+    tzdata
 )
 if [[ "${APTIQUIZ_NATIVE_ONLY:-0}" != 1 ]]; then
     packages+=(emscripten chromium nginx libnginx-mod-http-brotli-static)

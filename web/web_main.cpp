@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/app.h"
 #include "app/screen_builders.h"
@@ -42,33 +43,48 @@ struct WebGame {
 };
 
 WebGame* game = nullptr;
-// What the shell read of the stored history before the start, and how many
-// of its records could not be read.
-WebHistory* storedHistory = nullptr;
+// How many stored history records could not be read.
 size_t unreadableRecords = 0;
+// The screen that read the history before it was all in: built again once
+// it is, while it is still the one on show.
+std::string waitingForHistory;
 
-// Takes stored records, oldest first, before the game starts.
-void LoadHistory(const std::string& packed) {
-    if (game != nullptr) return;
-    if (storedHistory == nullptr) storedHistory = new WebHistory();
-    unreadableRecords += storedHistory->Load(packed);
+// A screen that read more history than was in waits for the rest, with a
+// short message from the shell.
+void NoteShortHistoryRead() {
+    if (!game->history.TakeShortRead() || game->layout == nullptr) return;
+    waitingForHistory = game->app->currentName();
+    Shell().call<void>("historyWait", game->layout->root());
 }
 
-// Starts the game on `screen` with draws from `seed`; `log` asks for the
-// routine log lines on the console.
-void Start(const std::string& screen, double seed, bool log) {
-    if (game != nullptr) return;
-    game = new WebGame();
-    game->log.SetListening(log);
-    if (storedHistory != nullptr) {
-        game->history = std::move(*storedHistory);
-        delete storedHistory;
-        storedHistory = nullptr;
-    }
+// Stored records, a chunk at a time, newest chunk first, after the start.
+void LoadHistory(const std::string& packed) {
+    if (game == nullptr) return;
+    unreadableRecords += game->history.Load(packed);
+}
+
+void HistoryLoaded() {
+    if (game == nullptr || !game->history.Loading()) return;
+    game->history.FinishLoading();
     if (unreadableRecords > 0) {
         game->log.Write("History records that could not be read: " +
                         PaddedInt(static_cast<int64_t>(unreadableRecords), 1));
     }
+    const std::string waiting = std::exchange(waitingForHistory, std::string());
+    if (!waiting.empty() && waiting == game->app->currentName()) {
+        game->app->Open(waiting);
+        NoteShortHistoryRead();
+    }
+}
+
+// Starts the game on `screen` with draws from `seed`; `log` asks for the
+// routine log lines on the console. With `historyComing` the stored history
+// follows (LoadHistory, then HistoryLoaded).
+void Start(const std::string& screen, double seed, bool log, bool historyComing) {
+    if (game != nullptr) return;
+    game = new WebGame();
+    game->log.SetListening(log);
+    if (historyComing) game->history.BeginLoading();
     game->random = std::make_unique<MersenneRandom>(static_cast<uint32_t>(seed));
     App::Platform platform{
         game->store,
@@ -95,28 +111,38 @@ void Start(const std::string& screen, double seed, bool log) {
         }};
     game->app = std::make_unique<App>(std::move(platform));
     game->app->Open(screen.empty() ? "Main" : screen);
+    NoteShortHistoryRead();
 }
 
 void Frame(double seconds) {
     if (game == nullptr) return;
     game->input.BeginFrame();
     game->app->Frame(seconds);
+    NoteShortHistoryRead();
 }
 
 bool Invoke(const std::string& action, val argument) {
     if (game == nullptr) return false;
     std::optional<std::string> text;
     if (!argument.isNull() && !argument.isUndefined()) text = argument.as<std::string>();
-    return game->app->Invoke(action, text);
+    const bool handled = game->app->Invoke(action, text);
+    NoteShortHistoryRead();
+    return handled;
 }
 
 bool PressKey(const std::string& key) {
-    return game != nullptr && game->app->PressKey(key);
+    if (game == nullptr) return false;
+    const bool handled = game->app->PressKey(key);
+    NoteShortHistoryRead();
+    return handled;
 }
 
 // A key typed on a physical keyboard.
 bool TypeKey(const std::string& key) {
-    return game != nullptr && game->app->TypeKey(key);
+    if (game == nullptr) return false;
+    const bool handled = game->app->TypeKey(key);
+    NoteShortHistoryRead();
+    return handled;
 }
 
 void Back() {
@@ -173,11 +199,14 @@ int GiveText(const std::string& text) {
 }  // namespace
 
 extern "C" {
-EMSCRIPTEN_KEEPALIVE void game_start(int screen, double seed, bool log) {
-    web::Start(TakeText(screen), seed, log);
+EMSCRIPTEN_KEEPALIVE void game_start(int screen, double seed, bool log, bool historyComing) {
+    web::Start(TakeText(screen), seed, log, historyComing);
 }
 EMSCRIPTEN_KEEPALIVE void game_load_history(int packed) {
     web::LoadHistory(TakeText(packed));
+}
+EMSCRIPTEN_KEEPALIVE void game_history_loaded() {
+    web::HistoryLoaded();
 }
 EMSCRIPTEN_KEEPALIVE void game_frame(double seconds) {
     web::Frame(seconds);

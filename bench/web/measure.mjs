@@ -13,7 +13,10 @@
 //    just before the verdict to 300 ms after), the main thread's time in the
 //    game's hand-over of a record and in the database's add, and how long a
 //    full history takes to load before the first screen.
-// Usage: node bench/web/measure.mjs [--stages 20] [--recording]   (--recording: that part alone;
+//  - the start with 0 and with 20,000 stored records: the menu's time, the
+//    history's arrival and the longest task meanwhile.
+//  - one history write with the database at its capacity (--append).
+// Usage: node bench/web/measure.mjs [--stages 20] [--recording | --start | --append]   (each: that part alone;
 // APTIQUIZ_BIN, CHROMIUM as for tests/e2e)
 
 import { readdirSync, statSync } from 'node:fs';
@@ -223,21 +226,58 @@ async function playOneStage(page, from) {
   await waitForScreen(page, 'GameOver');
 }
 
-// Time from navigation until the main menu is shown and answers a tap.
-async function tapReady(browser, throttle) {
-  const run = await instrumentedPage(browser, '?ads=off&seed=1', throttle, null, { serviceWorkers: 'block' });
+// Time from navigation until the main menu is shown and answers a tap,
+// with `records` answers in the stored history; then, once the history is
+// in (or after 4 s where the page does not say), the longest task since
+// navigation.
+async function tapReady(browser, throttle, records = 0) {
+  const prepare = records ? (page) => fillHistory(page, records) : null;
+  const run = await instrumentedPage(browser, '?ads=off&seed=1', throttle, prepare, { serviceWorkers: 'block' });
   await waitInPage(run.cdp, () => window.__measure.screens.some((s) => s.name === 'Main' && s.drawn));
   const shown = await evaluateInPage(run.cdp, 'window.__measure.screens.find((s) => s.name === "Main")');
+  await evaluateInPage(run.cdp, `new Promise((resolve) => {
+    const started = performance.now();
+    const poll = () => (document.documentElement.dataset.history === 'in' || performance.now() - started > 4000
+      ? resolve() : setTimeout(poll, 50));
+    poll();
+  })`);
+  shown.longest = await evaluateInPage(run.cdp, 'Math.max(0, ...window.__measure.longTasks)');
+  shown.historyIn = await evaluateInPage(run.cdp, `performance.getEntriesByName('aptiquiz-history-in')[0]?.startTime ?? 0`);
   await run.page.context().close();
   return shown;
 }
 
 // The median of a few page loads (one load is noisy on a busy machine).
-async function medianTapReady(browser, throttle, runs = 5) {
+async function medianTapReady(browser, throttle, runs = 5, records = 0) {
   const samples = [];
-  for (let run = 0; run < runs; run++) samples.push(await tapReady(browser, throttle));
+  for (let run = 0; run < runs; run++) samples.push(await tapReady(browser, throttle, records));
   const middle = (key) => samples.map((sample) => sample[key]).sort((a, b) => a - b)[Math.floor(runs / 2)];
-  return { at: middle('at'), drawn: middle('drawn') };
+  return { at: middle('at'), drawn: middle('drawn'), historyIn: middle('historyIn'), longest: Math.max(...samples.map((s) => s.longest)) };
+}
+
+// The start with an empty and with a full history, loads interleaved so
+// that the machine's load falls on both alike.
+async function startWithHistory(browser, throttle, runs = 5) {
+  const empty = [];
+  const full = [];
+  for (let run = 0; run < runs; run++) {
+    empty.push(await medianTapReady(browser, throttle, 1, 0));
+    full.push(await medianTapReady(browser, throttle, 1, 20000));
+  }
+  const median = (samples, key) => samples.map((sample) => sample[key]).sort((a, b) => a - b)[Math.floor(runs / 2)];
+  const summary = (samples) => ({
+    at: median(samples, 'at'), drawn: median(samples, 'drawn'), historyIn: median(samples, 'historyIn'),
+    longest: Math.max(...samples.map((sample) => sample.longest)),
+  });
+  return { empty: summary(empty), full: summary(full) };
+}
+
+function describeStart(label, start) {
+  const line = (name, run) => `    ${name}: menu answers taps after ${run.at.toFixed(0)} ms (drawn by ${run.drawn.toFixed(0)} ms)`
+    + `${run.historyIn ? `, history in by ${run.historyIn.toFixed(0)} ms` : ''}; longest task ${run.longest.toFixed(0)} ms`;
+  const ratio = start.full.at / start.empty.at;
+  return [`  ${label}:`, line('empty history  ', start.empty), line('20,000 records ', start.full),
+    `    with 20,000 records: ${(ratio * 100).toFixed(0)} % of the empty-history time   [target <= 120 %, no task over 50 ms]`].join('\n');
 }
 
 // Fills the game's history database to `count` records, from a page of the
@@ -331,8 +371,66 @@ function describeRecording(run) {
     + `ready ${run.navigationToReady.toFixed(0)} ms after navigation`;
 }
 
+// The main thread's and the database's time for one history write (from
+// the transaction's start to its end) with the database at its capacity,
+// each record pushing out the oldest: median and slowest of `count`.
+async function appendAtCapacity(browser, count = 100) {
+  const context = await phoneContext(browser, { serviceWorkers: 'block' });
+  await context.addInitScript(() => {
+    window.__writes = [];
+    const transaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
+      const made = transaction.call(this, names, mode, ...rest);
+      if (mode === 'readwrite' && String(names) === 'history') {
+        const started = performance.now();
+        made.addEventListener('complete', () => window.__writes.push(performance.now() - started));
+      }
+      return made;
+    };
+  });
+  const page = await context.newPage();
+  await fillHistory(page, 20000);
+  await page.goto(server.url + '?ads=off&seed=1');
+  await page.waitForSelector('html[data-ready="true"]');
+  await page.waitForTimeout(4000);  // the history is in, and the writer module too
+  const times = await page.evaluate(async (total) => {
+    const fields = (id) => [id, Date.now(), 'Age', 22, '4,1,20,9,30,3,25,3,2,1',
+      'A father is 4 times as old as his son.\nHow old is the son now?', '10', '11', 'wrong', 12500, 0, 0, 2001, 0];
+    for (let i = 0; i < total; i++) {
+      const done = window.__writes.length + 1;
+      window.aptiquizShell.historyAppend(fields(20001 + i).join('\x1f'));
+      while (window.__writes.length < done) await new Promise((resolve) => setTimeout(resolve, 1));
+    }
+    return window.__writes.slice(-total);
+  }, count);
+  await context.close();
+  const sorted = [...times].sort((a, b) => a - b);
+  return { median: sorted[Math.floor(sorted.length / 2)], slowest: sorted[sorted.length - 1], count: sorted.length };
+}
+
 const server = await startServer();
 const browser = await launch();
+if (process.argv.includes('--append')) {
+  try {
+    const append = await appendAtCapacity(browser);
+    console.log(`history append at 20,000 records (transaction start to complete, ${append.count} writes): `
+      + `median ${append.median.toFixed(2)} ms, slowest ${append.slowest.toFixed(2)} ms`);
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+  process.exit(0);
+}
+if (process.argv.includes('--start')) {
+  try {
+    console.log('start-up with a long history (median of 5, loads interleaved):');
+    for (const throttle of [0, 4]) console.log(describeStart(`CPU ${throttle || 1}x`, await startWithHistory(browser, throttle)));
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+  process.exit(0);
+}
 if (process.argv.includes('--recording')) {
   try {
     console.log('recording the history, database at its capacity [target: no frame over 16 ms]');
@@ -351,6 +449,7 @@ try {
   const recordingAt4x = await recordingFrames(browser, 4);
   const readyAt1x = await medianTapReady(browser, 0);
   const readyAt4x = await medianTapReady(browser, 4);
+  const startAt4x = await startWithHistory(browser, 4);
   // First visit, 4x slower CPU: the menu, then a tap on Play.
   const first = await instrumentedPage(browser, '?ads=off&log', 4);
   await waitInPage(first.cdp, () => window.__measure.screens.some((s) => s.name === 'Main'));
@@ -409,6 +508,7 @@ try {
   console.log(`whole bundle as served (gzipped):         ${kb(bundleBytes(webRoot))}`);
   console.log(`CPU 1x: main menu answers taps after:     ${readyAt1x.at.toFixed(0)} ms from navigation (drawn by ${readyAt1x.drawn.toFixed(0)} ms)`);
   console.log(`CPU 4x: main menu answers taps after:     ${readyAt4x.at.toFixed(0)} ms from navigation (drawn by ${readyAt4x.drawn.toFixed(0)} ms; ${menuShown.toFixed(0)} ms on a first visit with the service worker)   [target <= 300 ms]`);
+  console.log(describeStart('CPU 4x, start with 0 and 20,000 stored records', startAt4x));
   console.log(`CPU 4x: tap on Play to quiz screen drawn: ${playTap.toFixed(0)} ms; tasks over 50 ms: ${playTasks.length ? playTasks.map((t) => t.toFixed(0) + ' ms').join(', ') : 'none'}`);
   console.log(`CPU 4x: tap on a key to its digit drawn:  ${keyTap.toFixed(0)} ms`);
   console.log(`tasks over 50 ms during a stage [target none]:`);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "menus/stage_range.h"
-#include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "platform/screen_names.h"
 #include "store/stored_keys.h"
@@ -27,9 +26,16 @@ MainMenu::MainMenu(ScreenContext& context)
 }
 
 void MainMenu::Start() {
-    coinsLabel.SetText(IntText(keys::kPoints.Read(services_.store)));
+    ShowCoins();
     UpdateBonusButton();
-    scheduler_.EveryFrame([this] { UpdateBonusButton(); });
+    scheduler_.EveryFrame([this] {
+        ShowCoins();  // another tab's coins too
+        UpdateBonusButton();
+    });
+}
+
+void MainMenu::ShowCoins() {
+    coinsLabel.SetText(IntText(keys::kPoints.Read(services_.store)));
 }
 
 bool MainMenu::BonusOffered() const {
@@ -72,10 +78,7 @@ void MainMenu::TakeVideoBonus() {
     ads_.ShowRewardedVideo(kBonusVideoDelay);
     // Granted at once, whatever becomes of the video.
     const int32_t bonus = services_.random.Range(kBonusLow, kBonusHigh);
-    const int32_t points = keys::kPoints.Read(services_.store);
-    const int32_t total = CheckedAdd(points, bonus).value_or(INT32_MAX);
-    keys::kPoints.Write(services_.store, total);
-    coinsLabel.SetText(IntText(total));
+    coinsLabel.SetText(IntText(keys::kPoints.Add(services_.store, bonus)));
     keys::kClickReward.Write(services_.store, 1);
     UpdateBonusButton();
 }

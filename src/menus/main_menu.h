@@ -39,6 +39,7 @@ public:
     Element& bonusButton;
 
 private:
+    void ShowCoins();
     void UpdateBonusButton();
     bool BonusOffered() const;
 

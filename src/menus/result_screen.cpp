@@ -40,24 +40,30 @@ ResultScreen::~ResultScreen() {
 }
 
 void ResultScreen::Start() {
+    // Read once: a stage started in another tab meanwhile stores its own 0.
+    score_ = keys::kScore.Read(services_.store);
     scheduler_.Start(CountUp());
     celebration.SetActive(false);
     gameOverPanel.SetActive(false);
     coinsLabel.SetText(IntText(keys::kPoints.Read(services_.store)));
-    const std::string score = IntText(keys::kScore.Read(services_.store));
+    const std::string score = IntText(score_);
     scoreLabel.SetText(score);
     celebrationScoreLabel.SetText(score);
     stageRightLabel.SetText(
         IntText(session_.stageRight) + "/" +
         IntText(session_.stageQuestions > 0 ? session_.stageQuestions : kStageQuestions));
     stageStarsLabel.SetText("+" + IntText(session_.stageCoins));
-    scheduler_.EveryFrame([this] { CheckBackKey(); });
+    scheduler_.EveryFrame([this] {
+        // Another tab's coins too.
+        coinsLabel.SetText(IntText(keys::kPoints.Read(services_.store)));
+        CheckBackKey();
+    });
 }
 
 Sequence ResultScreen::CountUp() {
     sunburst.SetActive(false);
     countCaption.SetText("Your Score");
-    for (int32_t i = 1; i <= keys::kScore.Read(services_.store); ++i) {
+    for (int32_t i = 1; i <= score_; ++i) {
         sound_.StartTimerSound();
         countLabel.SetText(IntText(i));
         co_await Wait(kCountStep);
@@ -70,7 +76,7 @@ Sequence ResultScreen::CountUp() {
 }
 
 void ResultScreen::ShowOutcome() {
-    if (keys::kScore.Read(services_.store) < kCelebrationScore) {
+    if (score_ < kCelebrationScore) {
         ads_.ShowInterstitial(kInterstitialDelay);
         celebration.SetActive(false);
         gameOverPanel.SetActive(true);

@@ -67,6 +67,7 @@ private:
     Scheduler& scheduler_;
     SoundEffects sound_;
     std::string storeLink_;
+    int32_t score_ = 0;  // the stage's, as stored when the screen opened
 };
 
 }  // namespace aptiquiz

@@ -5,6 +5,8 @@
 #include "generators/catalogue.h"
 #include "generators/presentation.h"
 #include "generators/question_preparation.h"
+#include "learning/local_day.h"
+#include "learning/mistake_notebook.h"
 #include "platform/random.h"
 #include "platform/services.h"
 
@@ -81,19 +83,21 @@ std::optional<ReplayedQuestion> ReplayRecord(const QuestionRecord& record) {
 }
 
 std::vector<std::string> ReviewHeadings() {
-    return {"Question", "Your answer", "Right answer", "Solution", "Verdict"};
+    return {"Question", "Your answer", "Right answer", "Solution", "Verdict", "Due"};
 }
 
-std::vector<std::vector<std::string>> ReviewRows(const std::vector<QuestionRecord>& newestFirst) {
+std::vector<std::vector<std::string>> ReviewRows(const std::vector<QuestionRecord>& newestFirst,
+                                                 const LocalClock& clock) {
+    const int64_t today = Today(clock);
     std::vector<std::vector<std::string>> rows;
-    for (const QuestionRecord& record : newestFirst) {
+    for (const NotebookEntry& entry : MistakeNotebook(newestFirst, clock)) {
         if (rows.size() == kReviewRows) break;
-        if (!IsMistake(record.verdict)) continue;
+        const QuestionRecord& record = *entry.mistake;
         const std::optional<ReplayedQuestion> replayed = ReplayRecord(record);
         rows.push_back({replayed ? replayed->question : record.question,
                         record.given.empty() ? std::string(kNoAnswer) : record.given, record.answer,
-                        replayed ? replayed->solution : std::string(),
-                        VerdictText(record.verdict)});
+                        replayed ? replayed->solution : std::string(), VerdictText(record.verdict),
+                        DueText(entry, today)});
     }
     return rows;
 }

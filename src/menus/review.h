@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/history.h"
 #include "platform/session.h"
 #include "stage/stage_plan.h"
@@ -34,13 +35,16 @@ struct ReplayedQuestion {
 };
 std::optional<ReplayedQuestion> ReplayRecord(const QuestionRecord& record);
 
-// "Question", "Your answer", "Right answer", "Solution", "Verdict".
+// "Question", "Your answer", "Right answer", "Solution", "Verdict", "Due".
 std::vector<std::string> ReviewHeadings();
-// One row per wrong or timed-out record, newest first, at most kReviewRows.
-// A record that cannot be replayed shows its recorded text and no solution;
-// an empty given answer shows as "—"; the verdict reads "Wrong" or
-// "Time Out", as the quiz said it.
-std::vector<std::vector<std::string>> ReviewRows(const std::vector<QuestionRecord>& newestFirst);
+// One row per entry of the mistake notebook (learning/mistake_notebook.h):
+// the due ones first, then by the day each is due, among equals the newest
+// mistake first; at most kReviewRows. A record that cannot be replayed shows
+// its recorded text and no solution; an empty given answer shows as "—";
+// the verdict reads "Wrong" or "Time Out", as the quiz said it; the last
+// column says "due today" or "in 3 days" by `clock`.
+std::vector<std::vector<std::string>> ReviewRows(const std::vector<QuestionRecord>& newestFirst,
+                                                 const LocalClock& clock);
 
 // The generators of a focus stage with their weights, heaviest first, at
 // most kFocusGenerators. Each mistake among the newest kFocusWindow records

@@ -19,7 +19,7 @@ ReviewScreen::ReviewScreen(ScreenContext& context)
 void ReviewScreen::Start() {
     const HistoryStore& history = services_.history;
     const std::vector<QuestionRecord> records = history.Newest(history.Count());
-    std::vector<std::vector<std::string>> rows = ReviewRows(records);
+    std::vector<std::vector<std::string>> rows = ReviewRows(records, services_.clock);
     focus_ = FocusGenerators(records);
     const bool mistakes = !rows.empty();
     reviewList.SetRows(ReviewHeadings(), std::move(rows));

@@ -111,7 +111,10 @@ void QuizScreen::Start() {
     videoOfferUsed_ = false;
     ShowStageTitle();
     ShowStoredCoins();
-    scheduler_.EveryFrame([this] { CheckBackKey(); });
+    scheduler_.EveryFrame([this] {
+        CheckBackKey();
+        ShowStoredCoins();  // another tab's coins too
+    });
     NextQuestion();
 }
 

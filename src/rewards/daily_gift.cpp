@@ -1,6 +1,5 @@
 #include "rewards/daily_gift.h"
 
-#include "platform/checked_math.h"
 #include "platform/layout_settings.h"
 #include "platform/number_text.h"
 #include "rewards/gift_countdown.h"
@@ -85,8 +84,7 @@ void DailyGift::CollectGift() {
 }
 
 void DailyGift::AddCoins(int32_t amount) {
-    const int32_t points = keys::kPoints.Read(services_.store);
-    keys::kPoints.Write(services_.store, CheckedAdd(points, amount).value_or(INT32_MAX));
+    keys::kPoints.Add(services_.store, amount);
 }
 
 void DailyGift::EndGiftCelebration() {

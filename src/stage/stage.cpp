@@ -1,6 +1,7 @@
 #include "stage/stage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -19,7 +20,8 @@ constexpr double kTermInterval = 0.1;  // seconds between revealed terms
 // In its last seconds the countdown looks urgent.
 constexpr int32_t kWarningSeconds = 10;
 
-// The question's lines as shown, the empty ones left out.
+}  // namespace
+
 std::string QuestionText(const QuestionState& q) {
     std::string text;
     for (const std::string* line : {&q.textIf, &q.textquestion, &q.textThen}) {
@@ -28,6 +30,18 @@ std::string QuestionText(const QuestionState& q) {
         text += *line;
     }
     return text;
+}
+
+namespace {
+
+// A paper shows each question whole: its reveal runs to the end at once.
+void ShowAtOnce(QuestionState& state) {
+    const DisplayMode mode = DisplayModeOf(state);
+    BeginPresentation(state, mode);
+    for (size_t i = 0; i < TermsToReveal(state, mode); ++i) RevealTerm(state, mode, i);
+    const int32_t answer = state.answer;
+    FinishPresentation(state, mode);
+    if (mode != DisplayMode::kWord) state.answer = answer;
 }
 
 HistoryVerdict HistoryVerdictOf(AnswerVerdict verdict) {
@@ -55,7 +69,13 @@ Stage::Stage(StagePlan plan, Services& services, Scheduler& scheduler, Session& 
       scheduler_(scheduler),
       session_(session),
       listener_(listener),
-      lockedSections_(static_cast<size_t>(SectionCount(plan_)), false) {}
+      lockedSections_(static_cast<size_t>(SectionCount(plan_)), false) {
+    if (plan_.seed) paperRandom_.emplace(*plan_.seed);
+}
+
+Random& Stage::DrawRandom() {
+    return paperRandom_ ? static_cast<Random&>(*paperRandom_) : services_.random;
+}
 
 void Stage::Begin() {
     // Each stage counts its own score from 0.
@@ -108,6 +128,7 @@ void Stage::PrepareAll() {
             if (!questions_.back().prepared.gaveUp) break;
         }
         questions_.back().section = SectionOf(plan_, index);
+        ShowAtOnce(questions_.back().state);
     }
     current_ = 0;
     if (!questions_.empty()) questions_.front().visited = true;
@@ -130,7 +151,8 @@ bool Stage::RunPreparation(QuestionState& q, StageQuestion& question, int32_t in
     // The category or generator of a mixed or focus stage is picked first,
     // outside the recorded draws: they replay the question through its
     // generator, which needs none of that pick.
-    const DrawSource source = NextDrawSource(plan_, index, services_.store, services_.random);
+    Random& random = DrawRandom();
+    const DrawSource source = NextDrawSource(plan_, index, services_.store, random);
     QuestionRequest request;
     request.generator = source.generator;
     request.min = source.min;
@@ -138,7 +160,7 @@ bool Stage::RunPreparation(QuestionState& q, StageQuestion& question, int32_t in
     request.storedCount = keys::kCount.Read(services_.store);
     request.logGivenChoice = true;
     const PreparedQuestion prepared =
-        PrepareQuestion(q, services_.random, services_.log, request, &question.draws);
+        PrepareQuestion(q, random, services_.log, request, &question.draws);
     question.prepared = prepared.preparation;
     question.fromGenerator = prepared.fromGenerator;
     return prepared.fromGenerator;
@@ -297,17 +319,18 @@ void Stage::Record(AnswerVerdict verdict) {
     open.verdict = verdict;
     const bool scored = verdict == AnswerVerdict::kRight || verdict == AnswerVerdict::kHint;
     open.points = scored ? kRightAnswerPoints : 0;
-    ScoreMarks(open);
+    ScoreMarks(open, OpenNumber() - 1);
     AppendRecord(open, verdict);
 }
 
-void Stage::ScoreMarks(StageQuestion& question) {
+void Stage::ScoreMarks(StageQuestion& question, int32_t index) {
     if (plan_.scoring != StageScoring::kMarks) return;
+    const MarkScheme& scheme = MarksOf(plan_, index);
     const bool right =
         question.verdict == AnswerVerdict::kRight || question.verdict == AnswerVerdict::kHint;
     const bool skipped =
         question.verdict == AnswerVerdict::kSkipped || question.verdict == AnswerVerdict::kNone;
-    question.marks = right ? plan_.marks.right : skipped ? plan_.marks.skipped : plan_.marks.wrong;
+    question.marks = right ? scheme.right : skipped ? scheme.skipped : scheme.wrong;
     marks_ = SaturatingAdd(marks_, question.marks);
 }
 
@@ -332,6 +355,8 @@ void Stage::AppendRecord(StageQuestion& question, AnswerVerdict verdict) {
     const int64_t settledAt = question.answered ? question.answeredAt : record.time;
     const int64_t ticks = std::max<int64_t>(settledAt - question.askedAt, 0);
     question.seconds = static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
+    // A paper's question is timed by the section clock while it was open.
+    if (plan_.clock == StageClock::kPerSection) question.seconds = question.secondsSpent;
     record.seconds = question.seconds;
     record.hintUsed = question.hintUsed;
     record.solutionUsed = question.solutionUsed;
@@ -367,10 +392,10 @@ void Stage::AddToScore(int32_t amount) {
     session_.stageScore = score_;
 }
 
-// The balance stops at the 32-bit limits rather than wrapping.
+// Added to the balance as stored now (another tab may have changed it); it
+// stops at the 32-bit limit rather than wrapping.
 void Stage::AddCoins(int32_t amount) {
-    coins_ = SaturatingAdd(coins_, amount);
-    keys::kPoints.Write(services_.store, coins_);
+    coins_ = keys::kPoints.Add(services_.store, amount);
 }
 
 void Stage::AddStageCoins(int32_t amount) {
@@ -387,8 +412,20 @@ bool Stage::SectionLocked(int32_t section) const {
     return at < lockedSections_.size() && lockedSections_[at];
 }
 
+int32_t Stage::OpenSection() const {
+    int32_t section = 0;
+    while (section < SectionCount(plan_) && SectionLocked(section)) ++section;
+    return section;
+}
+
+bool Stage::CanSubmitSection(int32_t section) const {
+    if (section != OpenSection() || section >= SectionCount(plan_)) return false;
+    const auto at = static_cast<size_t>(section);
+    return at >= plan_.sections.size() || plan_.sections[at].submitEarly;
+}
+
 void Stage::GoTo(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(questions_.size())) return;
+    if (index < 0 || index >= QuestionCount()) return;
     if (plan_.navigation == StageNavigation::kInOrder) return;
     if (SectionOf(plan_, index) != SectionOfOpen() || SectionLocked(SectionOf(plan_, index))) {
         return;
@@ -398,23 +435,34 @@ void Stage::GoTo(int32_t index) {
 }
 
 void Stage::AnswerAt(int32_t index, std::string text) {
-    if (index < 0 || index >= static_cast<int32_t>(questions_.size())) return;
+    if (index < 0 || index >= QuestionCount()) return;
     if (SectionLocked(SectionOf(plan_, index))) return;
     At(index).given = std::move(text);
 }
 
 void Stage::ToggleMark(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(questions_.size())) return;
+    if (index < 0 || index >= QuestionCount()) return;
     if (SectionLocked(SectionOf(plan_, index))) return;
     At(index).markedForReview = !At(index).markedForReview;
 }
 
-void Stage::SubmitSection(int32_t section) {
-    if (SectionLocked(section)) return;
-    scheduler_.Stop(sectionClock_);
-    sectionClock_ = 0;
-    const int32_t end =
-        std::min(SectionEnd(plan_, section), static_cast<int32_t>(questions_.size()));
+std::vector<int32_t> Stage::PaletteCounts(int32_t section) const {
+    std::vector<int32_t> counts(5, 0);
+    const int32_t end = std::min(SectionEnd(plan_, section), QuestionCount());
+    for (int32_t index = SectionBegin(plan_, section); index < end; ++index) {
+        ++counts[static_cast<size_t>(PaletteStateOf(At(index)))];
+    }
+    return counts;
+}
+
+void Stage::StartPaper() {
+    current_ = 0;
+    if (!questions_.empty()) At(0).visited = true;
+    StartSectionClock(0);
+}
+
+void Stage::SettleSection(int32_t section, bool record) {
+    const int32_t end = std::min(SectionEnd(plan_, section), QuestionCount());
     for (int32_t index = SectionBegin(plan_, section); index < end; ++index) {
         StageQuestion& question = At(index);
         if (question.recorded) continue;
@@ -426,41 +474,187 @@ void Stage::SubmitSection(int32_t section) {
         if (right) {
             right_ = CheckedAdd(right_, 1).value_or(right_);
             question.points = kRightAnswerPoints;
-            AddToScore(kRightAnswerPoints);
+            // A paper is no stage of the category game: its score opens no
+            // category, so the running stage score is left alone.
+            score_ = CheckedAdd(score_, kRightAnswerPoints).value_or(score_);
         }
-        ScoreMarks(question);
-        AppendRecord(question, question.verdict);
+        ScoreMarks(question, index);
+        if (record) {
+            AppendRecord(question, question.verdict);
+        } else {
+            question.recorded = true;  // recorded before the paper was left
+        }
     }
     lockedSections_[static_cast<size_t>(section)] = true;
     session_.stageRight = right_;
+}
+
+void Stage::SubmitSection(int32_t section) {
+    if (section < 0 || section >= SectionCount(plan_) || SectionLocked(section)) return;
+    scheduler_.Stop(sectionClock_);
+    sectionClock_ = 0;
+    clockWarning_ = false;
+    SettleSection(section, true);
+    const bool last = section + 1 >= SectionCount(plan_);
+    if (last && PaperOver()) PayPaperCoins();
     listener_.OnSectionOver(section);
     // The next section opens on its first question with its own clock.
-    if (section + 1 < SectionCount(plan_)) {
+    if (!last) {
         current_ = SectionBegin(plan_, section + 1);
-        if (current_ < static_cast<int32_t>(questions_.size())) At(current_).visited = true;
+        if (current_ < QuestionCount()) At(current_).visited = true;
         StartSectionClock(section + 1);
     }
 }
 
+void Stage::PayPaperCoins() {
+    const int32_t coins =
+        static_cast<int32_t>(std::min<int64_t>(int64_t{right_} * kPaperCoinsPerRight, INT32_MAX));
+    // The balance may have changed elsewhere while the paper ran: the coins
+    // are added to the stored balance as it is now.
+    coins_ = keys::kPoints.Read(services_.store);
+    AddCoins(coins);
+    AddStageCoins(coins);
+    paperCoins_ = coins;
+}
+
 void Stage::StartSectionClock(int32_t section) {
     if (plan_.clock != StageClock::kPerSection) return;
+    const auto at = static_cast<size_t>(section);
+    sectionSecondsLeft_ = at < plan_.sections.size() ? plan_.sections[at].seconds : 0;
     scheduler_.Stop(sectionClock_);
     sectionClock_ = scheduler_.Start(SectionClock(section));
 }
 
 Sequence Stage::SectionClock(int32_t section) {
-    const int32_t limit = section < static_cast<int32_t>(plan_.sections.size())
-                              ? plan_.sections[static_cast<size_t>(section)].seconds
-                              : 0;
-    for (int32_t left = limit; left > 0; --left) {
-        clockWarning_ = left <= kWarningSeconds;
-        ShowClock(left);
+    // The time left is read afresh at every tick: a resumed paper sets it.
+    while (sectionSecondsLeft_ > 0) {
+        clockWarning_ = sectionSecondsLeft_ <= kWarningSeconds;
+        ShowClock(sectionSecondsLeft_);
         co_await Wait(1.0);
+        if (current_ >= 0 && current_ < QuestionCount()) {
+            StageQuestion& question = At(current_);
+            question.secondsSpent = SaturatingAdd(question.secondsSpent, 1);
+        }
+        --sectionSecondsLeft_;
     }
     clockWarning_ = false;
     ShowClock(0);
     sectionClock_ = 0;
     SubmitSection(section);
+}
+
+// Snapshot lines: "paper <stage> <current> <open section> <seconds left>",
+// then one "q <visited> <marked> <seconds spent> <given|~>" per question.
+std::string Stage::Snapshot() const {
+    std::string text = "paper " + IntText(historyStage_) + " " + IntText(current_) + " " +
+                       IntText(OpenSection()) + " " + IntText(sectionSecondsLeft_) + "\n";
+    for (const StageQuestion& question : questions_) {
+        text += std::string("q ") + (question.visited ? "1 " : "0 ") +
+                (question.markedForReview ? "1 " : "0 ") + IntText(question.secondsSpent) + " " +
+                (question.given.empty() ? "~" : question.given) + "\n";
+    }
+    return text;
+}
+
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t start = 0;
+    while (start < line.size()) {
+        size_t end = line.find(' ', start);
+        if (end == std::string_view::npos) end = line.size();
+        if (end > start) words.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+struct SavedQuestion {
+    bool visited = false;
+    bool marked = false;
+    int32_t spent = 0;
+    std::string given;
+};
+
+std::optional<SavedQuestion> ParseSavedQuestion(std::string_view line) {
+    const std::vector<std::string_view> w = Words(line);
+    if (w.size() != 5 || w[0] != "q") return std::nullopt;
+    const auto spent = ParseInt(w[3]);
+    if (!spent || *spent < 0 || (w[1] != "0" && w[1] != "1") || (w[2] != "0" && w[2] != "1")) {
+        return std::nullopt;
+    }
+    if (w[4].size() > 64) return std::nullopt;
+    return SavedQuestion{w[1] == "1", w[2] == "1", *spent, w[4] == "~" ? "" : std::string(w[4])};
+}
+
+}  // namespace
+
+bool Stage::Restore(std::string_view snapshot) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < snapshot.size();) {
+        size_t end = snapshot.find('\n', start);
+        if (end == std::string_view::npos) end = snapshot.size();
+        lines.push_back(snapshot.substr(start, end - start));
+        start = end + 1;
+    }
+    if (lines.size() != questions_.size() + 1) return false;
+    const std::vector<std::string_view> head = Words(lines[0]);
+    if (head.size() != 5 || head[0] != "paper") return false;
+    const auto stage = ParseInt(head[1]);
+    const auto current = ParseInt(head[2]);
+    const auto open = ParseInt(head[3]);
+    const auto left = ParseInt(head[4]);
+    if (!stage || !current || !open || !left || *stage < 0 || *open < 0 ||
+        *open >= SectionCount(plan_) || *left < 0 || *current < SectionBegin(plan_, *open) ||
+        *current >= std::min(SectionEnd(plan_, *open), QuestionCount())) {
+        return false;
+    }
+    std::vector<SavedQuestion> saved;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        auto question = ParseSavedQuestion(lines[i]);
+        if (!question) return false;
+        saved.push_back(std::move(*question));
+    }
+    for (size_t i = 0; i < saved.size(); ++i) {
+        StageQuestion& question = questions_[i];
+        question.visited = saved[i].visited;
+        question.markedForReview = saved[i].marked;
+        question.secondsSpent = saved[i].spent;
+        question.given = std::move(saved[i].given);
+    }
+    historyStage_ = *stage;
+    for (int32_t section = 0; section < *open; ++section) SettleSection(section, false);
+    current_ = *current;
+    At(current_).visited = true;
+    StartSectionClock(*open);
+    sectionSecondsLeft_ = *left;
+    return true;
+}
+
+PaletteState PaletteStateOf(const StageQuestion& question) {
+    if (!question.visited) return PaletteState::kNotVisited;
+    const bool answered = !question.given.empty();
+    if (question.markedForReview) {
+        return answered ? PaletteState::kAnsweredMarked : PaletteState::kMarked;
+    }
+    return answered ? PaletteState::kAnswered : PaletteState::kNotAnswered;
+}
+
+const char* PaletteStateName(PaletteState state) {
+    switch (state) {
+        case PaletteState::kNotVisited:
+            return "not-visited";
+        case PaletteState::kNotAnswered:
+            return "not-answered";
+        case PaletteState::kAnswered:
+            return "answered";
+        case PaletteState::kMarked:
+            return "marked";
+        case PaletteState::kAnsweredMarked:
+            return "answered-marked";
+    }
+    return "not-visited";
 }
 
 }  // namespace aptiquiz

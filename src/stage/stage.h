@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generators/presentation.h"
@@ -57,7 +58,18 @@ struct StageQuestion {
     bool recorded = false;      // in the history
     bool visited = false;
     bool markedForReview = false;
+    // Whole seconds the section clock ran while this was the current question.
+    int32_t secondsSpent = 0;
 };
+
+// The question's lines as shown, the empty ones left out.
+std::string QuestionText(const QuestionState& q);
+
+// A paper question as its palette cell shows it.
+enum class PaletteState { kNotVisited, kNotAnswered, kAnswered, kMarked, kAnsweredMarked };
+PaletteState PaletteStateOf(const StageQuestion& question);
+// "not-visited", "not-answered", "answered", "marked", "answered-marked".
+const char* PaletteStateName(PaletteState state);
 
 // The text slots of a question that a step of its reveal changed.
 enum QuestionSlot : unsigned {
@@ -91,6 +103,8 @@ public:
     static constexpr int32_t kRightAnswerPoints = 10;
     // Seconds the open question's countdown allows once its solution is open.
     static constexpr int32_t kSolutionSeconds = 300;
+    // A paper pays its coins once, when its last section is over.
+    static constexpr int32_t kPaperCoinsPerRight = 5;
 
     Stage(StagePlan plan, Services& services, Scheduler& scheduler, Session& session,
           StageListener& listener);
@@ -170,20 +184,47 @@ public:
     int32_t Marks() const { return marks_; }
     void AddCoins(int32_t amount);
 
-    // Free navigation and marks within a section.
+    // Papers: every question prepared up front, free order within the open
+    // section, one clock per section.
+    //
+    // Prepares every question of the plan (from the plan's seed, if any).
+    void PrepareAll();
+    // Opens the first section with its clock.
+    void StartPaper();
     int32_t SectionOfOpen() const;
     bool SectionLocked(int32_t section) const;
-    // Submits a section: every unsettled question of it is settled as
-    // skipped (or by the answer given), and the section is locked.
+    // The first section not yet locked (SectionCount when all are).
+    int32_t OpenSection() const;
+    bool PaperOver() const { return OpenSection() >= SectionCount(plan_); }
+    // Whether the player may submit the section now.
+    bool CanSubmitSection(int32_t section) const;
+    // Submits a section: every unsettled question of it is settled by the
+    // answer given (none: skipped), recorded, and the section is locked. The
+    // next section opens with its clock; after the last one the paper pays
+    // its coins. The section clock running out calls this too.
     void SubmitSection(int32_t section);
     void StartSectionClock(int32_t section);
-    // Prepares every question of the plan up front (a paper): free order.
-    void PrepareAll();
+    int32_t SectionSecondsLeft() const { return sectionSecondsLeft_; }
     void GoTo(int32_t index);
     int32_t Current() const { return current_; }
     StageQuestion& At(int32_t index) { return questions_[static_cast<size_t>(index)]; }
+    const StageQuestion& At(int32_t index) const { return questions_[static_cast<size_t>(index)]; }
+    int32_t QuestionCount() const { return static_cast<int32_t>(questions_.size()); }
     void AnswerAt(int32_t index, std::string text);
     void ToggleMark(int32_t index);
+    // Counts of the section's questions by palette state.
+    std::vector<int32_t> PaletteCounts(int32_t section) const;
+    // The coins the paper paid at its end.
+    int32_t PaperCoins() const { return paperCoins_; }
+
+    // A paper in progress as text, and back: the answers, marks, visits and
+    // times, the locked sections and the open section's clock. Restore runs
+    // on the same paper freshly prepared (PrepareAll); it settles the locked
+    // sections again without recording them twice and starts the open
+    // section's clock where it stopped. False, changing nothing, when the
+    // text does not fit this paper.
+    std::string Snapshot() const;
+    bool Restore(std::string_view snapshot);
 
 private:
     void PrepareInto(StageQuestion& question, int32_t index);
@@ -194,10 +235,13 @@ private:
     Sequence Countdown();
     Sequence TimeUsed();
     Sequence SectionClock(int32_t section);
+    Random& DrawRandom();
+    void SettleSection(int32_t section, bool record);
+    void PayPaperCoins();
     void ShowClock(int32_t seconds);
     void AddToScore(int32_t amount);
     void AddStageCoins(int32_t amount);
-    void ScoreMarks(StageQuestion& question);
+    void ScoreMarks(StageQuestion& question, int32_t index);
     void AppendRecord(StageQuestion& question, AnswerVerdict verdict);
 
     StagePlan plan_;
@@ -217,6 +261,9 @@ private:
     int32_t marks_ = 0;
     int32_t current_ = 0;
     std::vector<bool> lockedSections_;
+    std::optional<MersenneRandom> paperRandom_;
+    int32_t sectionSecondsLeft_ = 0;
+    int32_t paperCoins_ = 0;
     int32_t historyStage_ = 0;  // this stage's number in the history, once known
 
     TaskHandle presentation_ = 0;

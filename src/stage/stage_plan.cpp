@@ -58,4 +58,12 @@ int32_t SectionOf(const StagePlan& plan, int32_t question) {
     return SectionCount(plan) - 1;
 }
 
+const MarkScheme& MarksOf(const StagePlan& plan, int32_t question) {
+    const auto section = static_cast<size_t>(SectionOf(plan, question));
+    if (section < plan.sections.size() && plan.sections[section].marks) {
+        return *plan.sections[section].marks;
+    }
+    return plan.marks;
+}
+
 }  // namespace aptiquiz

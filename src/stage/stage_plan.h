@@ -5,7 +5,9 @@
 // fixed generators and sectioned mocks are other plans of the same model.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generators/stage_draws.h"
@@ -48,9 +50,17 @@ struct MarkScheme {
 };
 
 struct StageSection {
+    StageSection() = default;
+    StageSection(std::string name_, int32_t questions_, int32_t seconds_)
+        : name(std::move(name_)), questions(questions_), seconds(seconds_) {}
+
     std::string name;
     int32_t questions = 0;
     int32_t seconds = 0;  // the section's clock, with StageClock::kPerSection
+    // The section's own marks; none: the plan's.
+    std::optional<MarkScheme> marks;
+    // Whether the player may submit it before its clock runs out.
+    bool submitEarly = true;
 };
 
 struct StagePlan {
@@ -58,12 +68,19 @@ struct StagePlan {
     StageDrawing drawing = StageDrawing::kStoredRange;
     std::vector<WeightedGenerator> focus;  // kFocus
     std::vector<int32_t> fixed;            // kFixed: generator numbers, one per question
+    // Why each question of a picked list was chosen, shown with it (empty:
+    // nothing shown).
+    std::vector<std::string> reasons;
     StageClock clock = StageClock::kPerQuestion;
     // Consecutive sections covering the questions; empty: one section.
     std::vector<StageSection> sections;
     StageScoring scoring = StageScoring::kTimedCoins;
     MarkScheme marks;
     StageNavigation navigation = StageNavigation::kInOrder;
+    // A paper's seed: its questions are prepared from draws seeded by it
+    // alone, so the same paper comes out on every build. None: the
+    // platform's random source.
+    std::optional<uint32_t> seed;
     // Takes the stored "Practice" switch when the stage starts: on, the
     // clock becomes kNone and a right answer earns the practice coins.
     bool practiceFromStore = true;
@@ -87,5 +104,7 @@ int32_t SectionOf(const StagePlan& plan, int32_t question);
 int32_t SectionBegin(const StagePlan& plan, int32_t section);
 int32_t SectionEnd(const StagePlan& plan, int32_t section);
 int32_t SectionCount(const StagePlan& plan);
+// The marks a question (0-based) scores with: its section's, or the plan's.
+const MarkScheme& MarksOf(const StagePlan& plan, int32_t question);
 
 }  // namespace aptiquiz

@@ -30,6 +30,11 @@ struct IntKey {
         return value < lowest || value > highest ? fallback : value;
     }
     void Write(SettingsStore& store, int32_t value) const { store.SetInt(name, value); }
+    // Changes the value as stored now by `delta` (see SettingsStore::AddInt),
+    // kept within [lowest, highest]; returns the new value.
+    int32_t Add(SettingsStore& store, int32_t delta) const {
+        return store.AddInt(name, delta, IntBounds{fallback, lowest, highest});
+    }
 };
 
 namespace keys {

@@ -183,6 +183,8 @@ expect 2 'bytes.scn:1: the line is not valid UTF-8' -- sim "$scratch/bytes.scn"
 expect 2 'stored.scn:1: the line is not valid UTF-8' -- sim "$scratch/stored.scn"
 expect 2 'dump.scn:1: the line is not valid UTF-8' -- sim "$scratch/dump.scn"
 expect 2 'unknown command "jump\\u001b\[2J"' -- sim "$scratch/control.scn"
+printf 'jump\xe2\x80\xae\n' >"$scratch/bidi.scn"
+expect 2 'unknown command "jump\\u202e"' -- sim "$scratch/bidi.scn"
 if "$aptiquiz" sim "$scratch/control.scn" 2>&1 | grep -q $'\033'; then
     echo "FAIL: a control byte reached the terminal"
     failures=$((failures + 1))

@@ -72,6 +72,72 @@ json=$("$aptiquiz" history --data-dir "$scratch/data" --format json)
 
 "$aptiquiz" history --format xml >/dev/null 2>&1 && fail "--format xml was accepted"
 
+# The sqlite3 shell plays the other program below (scripts/setup.sh installs it).
+if ! command -v sqlite3 >/dev/null; then
+    fail "sqlite3 is not installed"
+else
+    # Another process holds the write lock (the shell's BEGIN EXCLUSIVE): sim
+    # plays nothing and exits 2; the readers read at once.
+    mkfifo "$scratch/lock.in"
+    sqlite3 "$scratch/data/settings.db" <"$scratch/lock.in" >"$scratch/lock.out" 2>&1 &
+    holder=$!
+    exec 3>"$scratch/lock.in"
+    echo "BEGIN EXCLUSIVE; INSERT INTO settings VALUES ('holder', '1'); SELECT 'locked';" >&3
+    for _ in $(seq 100); do grep -q locked "$scratch/lock.out" && break; sleep 0.05; done
+    grep -q locked "$scratch/lock.out" || fail "the sqlite3 shell did not take the lock"
+    output=$("$aptiquiz" sim --data-dir "$scratch/data" "$scratch/play.scn" 2>&1)
+    status=$?
+    [[ $status -eq 2 ]] && grep -q "cannot open a store in $scratch/data" <<<"$output" &&
+        grep -q 'is locked by another process' <<<"$output" ||
+        fail "sim beside a held write lock -> $status: $output"
+    [[ $("$aptiquiz" history --data-dir "$scratch/data" | wc -l) -eq 4 ]] ||
+        fail "history beside a held write lock"
+    "$aptiquiz" stats --data-dir "$scratch/data" >/dev/null || fail "stats beside a held write lock"
+    exec 3>&-
+    wait "$holder"
+
+    # Rows that another program left out of range are left out and counted.
+    sqlite3 "$scratch/data/settings.db" "INSERT INTO history (time, category, generator, draws,
+        question, answer, given, verdict, seconds, hint_used, solution_used, stage, points)
+        VALUES (-9223372036854775808, 'Age', 22, '', 'q', '1', '1', 'right', 2.0, 0, 0, 1, 10),
+        (134116992000000000, 'Age', 22, '', 'q', '1', '1', 'right', 1e300, 0, 0, 1, 10),
+        (134116992000000000, 'Age', 22, '', 'q', '1', '1', 'right', 9e999, 0, 0, 1, 10),
+        (134116992000000000, 'Age', 22, '', 'q', '1', '1', 'right', 2.0, 0, 0, 7, 2147483647),
+        (134116992000000000, 'Age', 22, '', 'q', '1', '1', 'right', 2.0, 0, 0, 7, 2147483647)"
+    for format in text json csv; do
+        output=$("$aptiquiz" history --data-dir "$scratch/data" --format "$format" 2>"$scratch/err")
+        status=$?
+        [[ $status -eq 0 ]] && grep -q '3 recorded questions hold a value out of range' "$scratch/err" ||
+            fail "history --format $format with rows out of range -> $status: $(cat "$scratch/err")"
+        grep -Eq 'null|30828|1e\+?300' <<<"$output" && fail "history --format $format: $output"
+    done
+    output=$("$aptiquiz" stats --data-dir "$scratch/data" 2>"$scratch/err")
+    [[ $? -eq 0 ]] && grep -q '3 recorded questions hold a value out of range' "$scratch/err" ||
+        fail "stats with rows out of range: $(cat "$scratch/err")"
+    # Two stage scores of 2^31-1 added stop at the largest score, not below 0.
+    grep -Eq '^Age +2 +100% +2\.0 +2147483647$' <<<"$output" &&
+        grep -Eq '^7 +Age +2147483647 +2$' <<<"$output" || fail "stats of extreme points: $output"
+
+    # Another program's settings.db is never written: exit 2, the file named
+    # with what was found, nothing moved aside.
+    mkdir "$scratch/other"
+    sqlite3 "$scratch/other/settings.db" \
+        "CREATE TABLE settings (name TEXT, data TEXT); INSERT INTO settings VALUES ('a', 'b')"
+    before=$(md5sum <"$scratch/other/settings.db")
+    output=$("$aptiquiz" sim --data-dir "$scratch/other" "$scratch/play.scn" 2>&1)
+    status=$?
+    [[ $status -eq 2 ]] &&
+        grep -q "$scratch/other/settings.db is not this program's database: table settings has columns name, data, without key" <<<"$output" &&
+        grep -q "cannot open a store in $scratch/other" <<<"$output" ||
+        fail "sim on another program's database -> $status: $output"
+    grep -q 'no such column' <<<"$output" && fail "sim on another program's database: $output"
+    output=$("$aptiquiz" history --data-dir "$scratch/other" 2>&1)
+    [[ $? -eq 2 ]] && grep -q "is not this program's database" <<<"$output" ||
+        fail "history of another program's database: $output"
+    [[ $(md5sum <"$scratch/other/settings.db") == "$before" ]] || fail "another program's database was changed"
+    [[ $(ls "$scratch/other") == settings.db ]] || fail "beside another program's database: $(ls "$scratch/other")"
+fi
+
 if ((failures)); then
     echo "$failures failure(s)"
     exit 1

@@ -210,9 +210,8 @@ TEST_F(HttpServerTest, MalformedRequestIsAnsweredAndClosedAtOnce) {
     Start(limits);
     // A line that is no request line at all ("NONSENSE") is closed at once
     // with no answer: the library has none to give (see the next test).
-    for (const char* bytes :
-         {"GET / HTTP/1.1\r\n\r\n", "GET / HTTP/3.0\r\n\r\n",
-          "GET / HTTP/1.1\r\nHost: h\r\nContent-Length: 1x\r\n\r\n"}) {
+    for (const char* bytes : {"GET / HTTP/1.1\r\n\r\n", "GET / HTTP/3.0\r\n\r\n",
+                              "GET / HTTP/1.1\r\nHost: h\r\nContent-Length: 1x\r\n\r\n"}) {
         Client client(server->Port());
         ASSERT_TRUE(client.Send(bytes));
         const auto response = client.Read();
@@ -309,12 +308,15 @@ TEST_F(SlowReaderTest, ClientsThatReadTooSlowlyOrNotAtAllAreClosed) {
     }
     EXPECT_TRUE(closed) << "still connected after 8 s, " << received << " bytes in";
     EXPECT_LT(received, kSize);
-    // The stalled one never took a byte past its buffers: long gone too.
-    char chunk[65536];
-    ssize_t got;
-    while ((got = ::recv(stalled.Fd(), chunk, sizeof chunk, MSG_DONTWAIT)) > 0) {
+    // The stalled one never took a byte past its buffers: gone too (what
+    // its buffers hold may come first; waits are bounded, 5 s in all).
+    ssize_t got = 1;
+    for (int wait = 0; wait < 25 && got != 0 && !(got < 0 && errno == ECONNRESET);) {
+        char chunk[65536];
+        got = ::recv(stalled.Fd(), chunk, sizeof chunk, 0);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) ++wait;
     }
-    EXPECT_TRUE(got == 0 || errno == ECONNRESET);
+    EXPECT_TRUE(got == 0 || (got < 0 && errno == ECONNRESET));
 }
 
 TEST_F(SlowReaderTest, AFastReaderGetsTheWholeFile) {

@@ -122,6 +122,19 @@ TEST(TerminalText, ControlBytesAndBrokenUtf8AreEscaped) {
     EXPECT_EQ(Printable("\xff\xc3"), "\\xff\\xc3");
     EXPECT_EQ(Printable("caf\xc3\xa9 \xe2\x82\xac"), "caf\xc3\xa9 \xe2\x82\xac");
     EXPECT_EQ(Quoted("\xff"), "\"\xef\xbf\xbd\"");
+    // Bidi controls and marks would reorder the line they are echoed in.
+    EXPECT_EQ(Printable("exe.\xe2\x80\xae"
+                        "txt"),
+              "exe.\\u202etxt");  // U+202E
+    EXPECT_EQ(PrintableLines("a\xe2\x80\xaa"
+                             "b\xe2\x81\xa6"
+                             "c\xe2\x81\xa9\nd"),
+              "a\\u202ab\\u2066c\\u2069\nd");
+    EXPECT_EQ(Printable("\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c\xe2\x80\xa8\xe2\x80\xa9"),
+              "\\u200e\\u200f\\u061c\\u2028\\u2029");
+    // Their neighbours are text: a zero-width joiner holds emoji together.
+    EXPECT_EQ(Printable("\xe2\x80\xa9\xe2\x80\xaf\xe2\x80\x8d\xe2\x81\xa5"),
+              "\\u2029\xe2\x80\xaf\xe2\x80\x8d\xe2\x81\xa5");
     EXPECT_FALSE(IsValidUtf8("\xf4\x90\x80\x80"));  // past U+10FFFF
     EXPECT_FALSE(IsValidUtf8("\xe0\x80\xaf"));      // overlong
     EXPECT_TRUE(IsValidUtf8("\xf0\x9f\x98\x80"));

@@ -21,6 +21,9 @@ protected:
         Write(root / "icons" / "icon.png");
         Write(base / "secret.txt");
         std::filesystem::create_symlink(base / "secret.txt", root / "link.txt");
+        // A folder that leads out, and one that leads back in.
+        std::filesystem::create_directory_symlink(base, root / "out");
+        std::filesystem::create_directory_symlink(root / "icons", root / "pictures");
     }
     void TearDown() override { std::filesystem::remove_all(base); }
     static void Write(const std::filesystem::path& path) { std::ofstream(path) << "x"; }
@@ -31,6 +34,8 @@ TEST_F(StaticFilesTest, ServesFilesUnderTheRoot) {
     EXPECT_EQ(ResolveUnderRoot(root, "/"), root / "index.html");
     EXPECT_EQ(ResolveUnderRoot(root, "/icons/icon.png"), root / "icons" / "icon.png");
     EXPECT_EQ(ResolveUnderRoot(root, "//icons//icon.png"), root / "icons" / "icon.png");
+    // Through a link that stays inside: the file it leads to.
+    EXPECT_EQ(ResolveUnderRoot(root, "/pictures/icon.png"), root / "icons" / "icon.png");
 }
 
 TEST_F(StaticFilesTest, AFolderNeedsItsSlashAndAFileMustNotHaveOne) {
@@ -47,9 +52,9 @@ TEST_F(StaticFilesTest, AFolderNeedsItsSlashAndAFileMustNotHaveOne) {
 
 TEST_F(StaticFilesTest, RefusesEverythingThatLeavesTheRoot) {
     // Paths arrive decoded, so "%2e%2e" is ".." by now.
-    for (const char* path :
-         {"/../secret.txt", "/icons/../../secret.txt", "/icons/..", "/..\\secret.txt", "/link.txt",
-          "/nope.html", "", "secret.txt", "/C:/secret.txt", "/icons/./icon.png"}) {
+    for (const char* path : {"/../secret.txt", "/icons/../../secret.txt", "/icons/..",
+                             "/..\\secret.txt", "/link.txt", "/nope.html", "", "secret.txt",
+                             "/C:/secret.txt", "/icons/./icon.png", "/out/secret.txt"}) {
         EXPECT_FALSE(ResolveUnderRoot(root, path)) << path;
     }
 }

@@ -1,8 +1,10 @@
 // The first visit stays small: the files a fresh page fetches until its
 // first screen shows, counted as the browser received them (the encoded
 // bodies: Brotli or gzip, as the server and the browser agreed), are at most
-// 100 KB; the service worker script counts too when the page registers it
-// before that. Bytes, not time: nothing here depends on speed.
+// 100 KB. Counted as a browser makes the visit, with the service worker on:
+// the worker (whose offline cache fetches every file) starts only after the
+// first screen, and a worker request before it fails the count. Bytes, not
+// time: nothing here depends on speed.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -26,9 +28,16 @@ function servedBytes(file) {
 }
 
 test('a first visit fetches at most 100 KB, and every versioned file is named by its contents', async (t) => {
-  const context = await phoneContext(browser, { serviceWorkers: 'block' });
+  const context = await phoneContext(browser);
+  // The worker's requests, and the first screen's arrival, in the order made.
+  const events = [];
+  context.on('request', (request) => { if (request.serviceWorker()) events.push(request.url()); });
+  await context.exposeFunction('__firstScreenShown', () => events.push('first screen'));
   await context.addInitScript(() => {
-    document.addEventListener('aptiquiz:screen', () => { window.__firstScreenAt ??= performance.now(); });
+    document.addEventListener('aptiquiz:screen', () => {
+      if (window.__firstScreenAt === undefined) window.__firstScreenShown();
+      window.__firstScreenAt ??= performance.now();
+    });
     const container = navigator.serviceWorker;
     if (container) {
       const register = container.register.bind(container);
@@ -53,7 +62,11 @@ test('a first visit fetches at most 100 KB, and every versioned file is named by
   // screen (what it caches is for later visits, fetched in the background).
   await page.waitForFunction(() => window.__workerRegisteredAt !== undefined);
   const workerFirst = await page.evaluate(() => window.__workerRegisteredAt <= window.__firstScreenAt);
+  await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((found) => Boolean(found?.active)));
   await context.close();
+  const workerBefore = events.slice(0, events.indexOf('first screen'));
+  assert.deepEqual(workerBefore, [], 'the worker fetched nothing before the first screen');
+  assert.equal(workerFirst, false, 'the worker starts after the first screen');
 
   const bytes = new Map(received.map(([name, size]) =>
     [path.join(webRoot, decodeURIComponent(name === '/' ? '/index.html' : name)), size]));
@@ -90,5 +103,30 @@ test('a slow first visit shows the loading mark until the menu is in', async () 
   await screen(page).waitFor();
   assert.equal(await screen(page).getAttribute('data-screen'), 'Main');
   assert.equal(await mark.count(), 0, 'the loading mark stays after the menu came');
+  await context.close();
+});
+
+// The first screen is the first paint as it is (a fade from opacity 0 would
+// leave the browser no first contentful paint); a later screen fades in, from
+// a frame that is never blank.
+test('the first screen shows without a fade, and a later one fades in from no blank frame', async () => {
+  const context = await phoneContext(browser, { serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.goto(server.url + '?ads=off&seed=1');
+  await page.waitForSelector('html[data-ready="true"]');
+  await screen(page).waitFor();
+  const first = await screen(page).evaluate((root) => ({
+    animations: root.getAnimations().length, opacity: getComputedStyle(root).opacity,
+  }));
+  assert.deepEqual(first, { animations: 0, opacity: '1' });
+  const paints = await page.evaluate(() => performance.getEntriesByType('paint').map((entry) => entry.name));
+  assert.ok(paints.includes('first-contentful-paint'), paints.join());
+
+  await screen(page).locator('[data-action="InventoryChange"]').first().click();
+  await page.locator('#app > [data-screen="Inventory"]').waitFor();
+  const later = await screen(page).evaluate((root) => root.getAnimations()
+    .map((animation) => Number(animation.effect.getKeyframes()[0].opacity ?? 1)));
+  assert.equal(later.length, 1, 'one entrance');
+  assert.ok(later[0] >= 0.5, `the entrance starts at opacity ${later[0]}`);
   await context.close();
 });

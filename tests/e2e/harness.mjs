@@ -58,8 +58,11 @@ export async function launch() {
   return chromium.launch({
     executablePath: findChromium(),
     headless: true,
+    // A page that is not in front runs at full speed too: the two-tab test
+    // plays both at once.
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+      '--disable-component-update', '--disable-sync', '--disable-background-timer-throttling',
+      '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows'],
   });
 }
 

@@ -1,12 +1,15 @@
 // The answer history in the browser's database (IndexedDB): every settled
 // question is stored with what made it, a reload plays on from what is
-// stored, the newest 20,000 are kept, and a database that cannot be used
-// (none, refused, of a newer version, full) costs the history, not the game.
+// stored, the newest 20,000 are kept, the game starts before the history is
+// read and a screen that needs it waits, a record numbered past the key
+// generator's end stops no write, and a database that cannot be used (none,
+// refused, of a newer version, full) costs the history, not the game.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  field, nextAnswer, openGame, phoneContext, playAnswers, problems, startGame, stopGame, storedHistory, waitForScreen,
+  action, field, nextAnswer, openGame, phoneContext, playAnswers, problems, screen, startGame, stopGame, storedHistory,
+  waitForScreen,
 } from './harness.mjs';
 
 const QUIZ = { query: '?screen=Pattern&ads=off', store: { min: 1, max: 22 } };
@@ -88,7 +91,7 @@ test('a stage stores each answer with its question and draws, and a reload plays
   await page.context().close();
 });
 
-test('at 20,000 records the oldest goes for each new one, and a full history loads before the game starts', async () => {
+test('at 20,000 records the oldest goes for each new one, and the next stage is numbered after the newest stored one', async () => {
   const page = await openGame(browser, server.url, QUIZ);
   await playOneAndAskTheNext(page);
   // Fills the store to its capacity with records of earlier stages.
@@ -113,6 +116,89 @@ test('at 20,000 records the oldest goes for each new one, and a full history loa
   assert.deepEqual(records.slice(-2).map((record) => [record.id, record.stage, record.verdict]),
     [[20001, 2001, 'wrong'], [20002, 2001, 'right']]);
   assert.deepEqual(historyLines(page), []);
+  assert.deepEqual(problems(page), []);
+  await page.context().close();
+});
+
+// Holds back what the game reads of its history until the test lets it go
+// (window.releaseHistory()); other readers (the test's) are not held.
+function holdHistoryReads() {
+  window.historyHeld = new Promise((resolve) => { window.releaseHistory = resolve; });
+  const getAll = IDBObjectStore.prototype.getAll;
+  IDBObjectStore.prototype.getAll = function (...args) {
+    const reading = getAll.apply(this, args);
+    if (this.name !== 'history' || !window.historyHeld) return reading;
+    let handler = null;
+    Object.defineProperty(reading, 'onsuccess', { get: () => handler, set: (given) => { handler = given; } });
+    reading.addEventListener('success', (event) => window.historyHeld.then(() => handler?.call(reading, event)));
+    return reading;
+  };
+}
+
+const ageRecords = (count) => Array.from({ length: count }, (_, i) => ({
+  id: i + 1, time: 1700000000000 + (i + 1) * 1000, category: 'Age', generator: 22, draws: [4, 1, 20, 9],
+  question: `Question ${i + 1}`, answer: '30', given: i % 2 ? '30' : '31', verdict: i % 2 ? 'right' : 'wrong',
+  seconds: 12.5, hintUsed: false, solutionUsed: false, stage: Math.ceil((i + 1) / 10), points: i % 2 ? 10 : 0,
+}));
+
+// The answered count of a category in the Progress table.
+const answeredIn = (page, category) => page.evaluate((name) => {
+  const row = [...document.querySelectorAll('#app [data-field="progressTable"] tr')]
+    .find((tr) => tr.cells[0]?.textContent === name);
+  return row?.cells[1].textContent;
+}, category);
+
+test('the menu comes before the history, and Progress waits for it with a short message', async () => {
+  const page = await openGame(browser, server.url, { query: '?ads=off' });
+  await writeRecords(page, ageRecords(1000), { clear: true });
+  await page.addInitScript(holdHistoryReads);
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  await waitForScreen(page, 'Main');
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.history), undefined, 'the history is still held');
+  await action(page, 'OpenProgress');
+  await waitForScreen(page, 'Progress');
+  const note = screen(page).locator('.history-wait');
+  await note.waitFor();
+  assert.equal(await note.textContent(), 'Loading your history');
+  assert.equal(await note.getAttribute('role'), 'status');
+  assert.equal(await field(page, 'progressTable').isVisible(), false, 'no figures from part of the history');
+
+  await page.evaluate(() => window.releaseHistory());
+  await page.waitForSelector('html[data-history="in"]');
+  await note.waitFor({ state: 'detached' });
+  await waitForScreen(page, 'Progress');
+  assert.equal(await answeredIn(page, 'Age'), '1000');
+  assert.equal(await field(page, 'progressEmpty').isVisible(), false);
+  assert.deepEqual(historyLines(page), []);
+  assert.deepEqual(problems(page), []);
+  await page.context().close();
+});
+
+test('a record numbered past the key generator\'s end stops no later write, and the player is told once', async () => {
+  const page = await openGame(browser, server.url, QUIZ);
+  await playOneAndAskTheNext(page);
+  const [first] = await storedHistory(page, 1);
+  // What another program (or a damaged copy) left: a record the generator
+  // cannot number after.
+  await writeRecords(page, [{ ...first, id: 2 ** 53, question: 'from elsewhere' }]);
+  const mark = page.logLines.length;
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  await waitForScreen(page, 'Pattern');
+  await page.evaluate(() => {
+    window.toldDamaged = 0;
+    const node = document.getElementById('toast');
+    new MutationObserver(() => { if (/damaged history record/.test(node.textContent)) window.toldDamaged++; })
+      .observe(node, { childList: true, characterData: true, subtree: true });
+  });
+  await playAnswers(page, [true, false, true], mark);
+  const records = await storedHistory(page, 5);
+  assert.equal(records.length, 5, 'every answer is stored');
+  assert.deepEqual(records.map((record) => record.id), [1, 2, 3, 4, 2 ** 53]);
+  assert.deepEqual(records.slice(1, 4).map((record) => record.verdict), ['right', 'wrong', 'right']);
+  await page.waitForTimeout(500);
+  assert.equal(await page.evaluate(() => window.toldDamaged), 1, 'the player is told once');
   assert.deepEqual(problems(page), []);
   await page.context().close();
 });

@@ -89,6 +89,21 @@ TEST(ProgressTest, PerCategoryAccuracyMedianOfRightAnswersAndBestStage) {
         (std::vector<StageSummary>{{1, "Pattern", 40, 4}, {2, "Mixed", 30, 3}, {3, "Age", 10, 1}}));
 }
 
+// Points come from a store that another program may have written: a
+// stage's sum stops at the 32-bit limits instead of overflowing.
+TEST(ProgressTest, AStageScoreOfExtremePointsStopsAtTheLimit) {
+    using V = HistoryVerdict;
+    std::vector<QuestionRecord> records(3, Record("Age", V::kRight, 1.0, 1));
+    for (QuestionRecord& record : records) record.points = INT32_MAX;
+    records.push_back(Record("Age", V::kRight, 1.0, 2));
+    records.push_back(Record("Age", V::kRight, 1.0, 2));
+    records[3].points = INT32_MIN;
+    records[4].points = INT32_MIN;
+    EXPECT_EQ(StageSummaries(records),
+              (std::vector<StageSummary>{{1, "Age", INT32_MAX, 3}, {2, "Age", INT32_MIN, 2}}));
+    EXPECT_EQ(CategoryFigures(records)[1].bestStage, INT32_MAX);
+}
+
 TEST(ProgressTest, LastStagesAreTheNewestThirtyOldestFirstOptionallyOfOneCategory) {
     std::vector<QuestionRecord> records;  // newest first: stage 40 down to 1
     for (int32_t stage = 40; stage >= 1; --stage) {

@@ -90,13 +90,17 @@ TEST(ReviewRowsTest, MistakesNewestFirstAtMostFifty) {
         mistake.given = i % 2 == 0 ? "7" : "";
         records.push_back(mistake);
     }
-    const auto rows = ReviewRows(records);
+    // Every mistake was made long before the clock's day: all due.
+    const headless::ManualClock clock;
+    const auto rows = ReviewRows(records, clock);
     ASSERT_EQ(rows.size(), kReviewRows);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"question 0", "7", "12", "", "Wrong"}));
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"question 1", "\u2014", "12", "", "Time Out"}));
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"question 0", "7", "12", "", "Wrong", "due today"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"question 1", "\u2014", "12", "", "Time Out",
+                                                 "due today"}));
     EXPECT_EQ(rows[49][0], "question 49");
     EXPECT_EQ(ReviewHeadings(), (std::vector<std::string>{"Question", "Your answer", "Right answer",
-                                                          "Solution", "Verdict"}));
+                                                          "Solution", "Verdict", "Due"}));
 }
 
 TEST(ReviewRowsTest, DrawsThatNoLongerMakeTheQuestionShowTheRecordedText) {
@@ -109,7 +113,7 @@ TEST(ReviewRowsTest, DrawsThatNoLongerMakeTheQuestionShowTheRecordedText) {
     EXPECT_FALSE(ReplayRecord(record).has_value());
     record.draws = {9, 3, 20, 10, 30, 5, 20};  // out of its range
     EXPECT_FALSE(ReplayRecord(record).has_value());
-    EXPECT_EQ(ReviewRows({record})[0][0], "recorded question");
+    EXPECT_EQ(ReviewRows({record}, headless::ManualClock())[0][0], "recorded question");
 }
 
 class ReviewScreenTest : public menutest::MenuTest {};

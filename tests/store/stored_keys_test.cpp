@@ -22,6 +22,30 @@ TEST(StoredKeys, MissingKeysReadTheirDefaults) {
     EXPECT_EQ(UnlockKey(10).name, "unlock10");
 }
 
+// A counter changes from what is stored now, read as the key reads it,
+// and stays within the key's values.
+TEST(StoredKeys, AddChangesTheStoredValueWithinTheKeysBounds) {
+    struct Case {
+        const char* stored;  // nullptr: no value stored
+        int32_t delta;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, 15, "15"},               // missing: from the default
+        {"40", 15, "55"},                  //
+        {"40", -50, "0"},                  // coins never fall below 0
+        {"-7", 5, "5"},                    // a negative balance reads as 0
+        {"lots", 5, "5"},                  // unreadable: the default
+        {"2147483640", 15, "2147483647"},  // stops at the 32-bit limit
+    };
+    for (const Case& c : cases) {
+        MemoryStore store;
+        if (c.stored != nullptr) store.SetString("points", c.stored);
+        EXPECT_EQ(IntText(keys::kPoints.Add(store, c.delta)), c.expected) << c.stored;
+        EXPECT_EQ(store.GetString("points"), c.expected) << c.stored;
+    }
+}
+
 // A longer stage scores past 100: its stored score reads back as written,
 // and so does every score a ten-question stage wrote before.
 TEST(StoredKeys, StageScoreKeepsAnyScoreAPlanCanGive) {

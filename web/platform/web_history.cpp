@@ -15,6 +15,8 @@ namespace {
 
 constexpr size_t kFieldCount = 14;
 constexpr int64_t kTicksPerMillisecond = 10'000;
+// The database's key generator stops here (2^53).
+constexpr int64_t kLargestKey = int64_t{1} << 53;
 
 void AppendText(std::string& out, const std::string& text) {
     AppendPacked(out, text);
@@ -95,8 +97,8 @@ bool UnpackRecord(std::string_view packed, QuestionRecord& record) {
     const auto points = ParseInt(fields[13]);
     constexpr int64_t kLatestMillis = (INT64_MAX - kUnixEpochFileTime) / kTicksPerMillisecond;
     if (!id || !millis || !generator || !verdict || !spent || !hint || !solution || !stage ||
-        !points || *millis < 0 || *millis > kLatestMillis || *spent < 0 ||
-        !ParseDraws(fields[4], record.draws))
+        !points || *id < 1 || *id >= kLargestKey || *millis < 0 || *millis > kLatestMillis ||
+        *spent < 0 || !ParseDraws(fields[4], record.draws))
         return false;
     record.id = *id;
     record.time = kUnixEpochFileTime + *millis * kTicksPerMillisecond;
@@ -116,25 +118,46 @@ bool UnpackRecord(std::string_view packed, QuestionRecord& record) {
 
 size_t WebHistory::Load(std::string_view packed) {
     size_t unreadable = 0;
+    std::vector<QuestionRecord> chunk;
     while (!packed.empty()) {
         const size_t end = std::min(packed.find(kRecordSeparator), packed.size());
         QuestionRecord record;
         if (UnpackRecord(packed.substr(0, end), record)) {
-            Keep(std::move(record));
+            chunk.push_back(std::move(record));
         } else {
             ++unreadable;
         }
         packed.remove_prefix(std::min(end + 1, packed.size()));
     }
+    if (stored_.empty() && !chunk.empty() && chunk.back().id < kLargestKey) {
+        // The newest stored record. Records of this visit made before it
+        // came were numbered from 1: they come after it, as the database
+        // numbers them.
+        const int64_t newestStored = chunk.back().id;
+        for (QuestionRecord& mine : records_) mine.id += newestStored;
+        lastId_ += newestStored;
+    }
+    for (auto it = chunk.rbegin(); it != chunk.rend(); ++it) {
+        lastId_ = std::max(lastId_, it->id);
+        stored_.push_back(std::move(*it));
+    }
+    KeepWithin();
     return unreadable;
+}
+
+bool WebHistory::TakeShortRead() {
+    const bool taken = shortRead_;
+    shortRead_ = false;
+    return taken;
 }
 
 void WebHistory::Append(const QuestionRecord& record) {
     QuestionRecord kept = record;
     // The database numbers the record itself; in one tab that is this number.
-    kept.id = lastId_ + 1;
+    kept.id = lastId_ < kLargestKey ? lastId_ + 1 : kLargestKey;
     Shell().call<void>("historyAppend", PackRecord(kept));
     Keep(std::move(kept));
+    KeepWithin();
 }
 
 void WebHistory::Keep(QuestionRecord record) {
@@ -147,17 +170,30 @@ void WebHistory::Keep(QuestionRecord record) {
     oldest_ = (oldest_ + 1) % kCapacity;
 }
 
+// The newest kCapacity records, as the database keeps.
+void WebHistory::KeepWithin() {
+    while (!stored_.empty() && stored_.size() + records_.size() > kCapacity) stored_.pop_back();
+}
+
+size_t WebHistory::Count() const {
+    if (loading_) shortRead_ = true;  // the count is not known yet
+    return records_.size() + stored_.size();
+}
+
 std::vector<QuestionRecord> WebHistory::Newest(size_t limit) const {
-    const size_t count = std::min(limit, records_.size());
+    const size_t mine = std::min(limit, records_.size());
+    const size_t count = std::min(limit, records_.size() + stored_.size());
+    if (loading_ && count < limit) shortRead_ = true;
     std::vector<QuestionRecord> newest;
     newest.reserve(count);
     // The newest record sits just before the oldest (the last one until the
     // ring is full, when oldest_ is 0).
     size_t at = oldest_;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < mine; ++i) {
         at = (at == 0 ? records_.size() : at) - 1;
         newest.push_back(records_[at]);
     }
+    for (size_t i = 0; newest.size() < count; ++i) newest.push_back(stored_[i]);
     return newest;
 }
 

@@ -44,6 +44,13 @@ void WebStore::Set(std::string_view key, const std::string& value) {
     cache_.insert_or_assign(std::string(key), value);
 }
 
+int32_t WebStore::AddInt(std::string_view key, int32_t delta, const IntBounds& bounds) {
+    const int32_t sum = Shell().call<int>("storeAdd", std::string(key), delta, bounds.fallback,
+                                          bounds.lowest, bounds.highest);
+    cache_.insert_or_assign(std::string(key), IntText(sum));
+    return sum;
+}
+
 void WebStore::DeleteAll() {
     Shell().call<void>("storeClear");
     cache_.clear();

@@ -28,6 +28,9 @@ public:
     std::optional<std::string> Get(std::string_view key) const override;
     void Set(std::string_view key, const std::string& value) override;
     void DeleteAll() override;
+    // Another tab may change the same counter: the shell saves the change,
+    // added to the value stored when it saves.
+    int32_t AddInt(std::string_view key, int32_t delta, const IntBounds& bounds) override;
 
 private:
     mutable std::map<std::string, std::optional<std::string>, std::less<>> cache_;

@@ -6,9 +6,9 @@
 import createAptiquiz from './aptiquiz.js';
 import { attachFit, fitSizes, runPendingFits } from './shell/fit.js';
 import { focusHome, installFocus } from './shell/focus.js';
-import { historyDatabase, historyWritten, loadHistory, takeHistory } from './shell/history.js';
+import { historyDatabase, historyWritten, openHistory, readHistory } from './shell/history.js';
 import { installInput } from './shell/input.js';
-import { storeClear, storeGet, storeSet, storeVersion } from './shell/store.js';
+import { storeAdd, storeClear, storeGet, storeSet, storeVersion } from './shell/store.js';
 
 // What the first screen does not need comes when first asked for: sound,
 // confetti, ads, toasts, the share card, the history's writer and the
@@ -123,6 +123,10 @@ function putArrivingScreen() {
   }
   const root = arriving;
   arriving = null;
+  // The first screen is drawn as it is; a later one fades in (not one built
+  // again in place, as a screen is once the history is in).
+  const leaving = app.querySelector(':scope > [data-screen]');
+  if (leaving && leaving.dataset.screen !== root.dataset.screen) root.classList.add('screen--later');
   app.replaceChildren(root);
   autofocus = root.querySelector('[data-autofocus]');
   focusToRest = false;  // the new screen's own resting place is taken instead
@@ -141,12 +145,14 @@ function quit() {
 window.aptiquizShell = {
   storeGet,
   storeSet,
+  storeAdd,
   storeClear,
   storeVersion,
   historyAppend: (record) => withHistoryWriter((writer) =>
     writer.appendRecord(record, historyDatabase(), historyWritten)),
   createScreen,
   showScreen,
+  historyWait,
   toast,
   playSound: (...args) => withAudio((audio) => audio.playSound(...args)),
   loopSound: (...args) => withAudio((audio) => audio.loopSound(...args)),
@@ -212,15 +218,52 @@ function firstScreen() {
 const pageParsed = () => (document.readyState !== 'loading' ? Promise.resolve()
   : new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true })));
 
+// A screen that read the player's history before it was all in says so
+// until the game builds it again with the whole of it.
+function historyWait(root) {
+  if (root.querySelector('.history-wait')) return;
+  const note = document.createElement('p');
+  note.className = 'history-wait';
+  note.setAttribute('role', 'status');
+  note.textContent = 'Loading your history';
+  root.classList.add('screen--history-wait');
+  root.append(note);
+}
+
+// The stored history comes after the first screen: the newest records at
+// once (the game numbers its stages after them), the rest a chunk per idle
+// period.
+const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 500));
+const historyIdle = window.requestIdleCallback ?? ((run) => setTimeout(run, 20));
+function loadHistoryLater() {
+  let first = true;
+  let deadline = null;  // of the idle period the last chunk came in
+  const wait = () => new Promise((resolve) => {
+    if (first) {
+      first = false;
+      nextTask().then(resolve);
+    } else if (deadline?.timeRemaining() > 10) {
+      resolve();  // the same idle period has room for another chunk
+    } else {
+      historyIdle((given) => {
+        deadline = given;
+        resolve();
+      }, { timeout: 250 });
+    }
+  });
+  readHistory((chunk) => game.loadHistory(chunk), wait).finally(() => {
+    game.historyLoaded();
+    document.documentElement.dataset.history = 'in';
+    performance.mark('aptiquiz-history-in');
+  });
+}
+
 async function main() {
-  // The stored history is read while the module loads, and handed over a
-  // chunk per task (no long task however much there is): the game starts with it.
-  [game] = await Promise.all([createAptiquiz(), loadHistory(), pageParsed()]);
+  // The database opens while the module loads; its records are read after
+  // the first screen is up.
+  openHistory();
+  [game] = await Promise.all([createAptiquiz(), pageParsed()]);
   app = document.getElementById('app');
-  for (const chunk of takeHistory()) {
-    game.loadHistory(chunk);
-    await nextTask();
-  }
   installInput(app, game, {
     switching: () => arriving !== null,
     restFocus: () => { focusToRest = true; },
@@ -229,12 +272,12 @@ async function main() {
   settleFocus = installFocus(app);
   document.documentElement.dataset.ready = 'true';
   const first = firstScreen();
-  game.start(first, seed(), params.has('log'));
+  game.start(first, seed(), params.has('log'), true);
   putArrivingScreen();  // no tap to keep short: the first screen goes in at once
   requestAnimationFrame(frame);
+  loadHistoryLater();
   // Sound is made ready, and the offline cache filled, while the player
   // looks at the menu: neither holds up the first screen.
-  const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 500));
   idle(() => withAudio((audio) => audio.prepareAudio()), { timeout: 3000 });
   // The first screen warms up first: its panels have not been laid out yet.
   const screens = [first, ...[...document.querySelectorAll(SCREEN_MARKUP)].map((markup) => markup.dataset.screen)
@@ -265,9 +308,12 @@ async function main() {
     withTables(() => {});
     loadLaterStyles();
   });
+  // The offline cache is for later visits: the worker (which fetches every
+  // file the cache holds) starts only once the first screen has been drawn,
+  // so that none of its fetches competes with the first visit's.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    idle(() => navigator.serviceWorker.register('./sw.js')
-      .catch((error) => console.log('Offline cache unavailable: ' + error)), { timeout: 3000 });
+    requestAnimationFrame(() => setTimeout(() => idle(() => navigator.serviceWorker.register('./sw.js')
+      .catch((error) => console.log('Offline cache unavailable: ' + error)), { timeout: 3000 }), 0));
   }
 }
 

@@ -1,17 +1,22 @@
 // Writes the game's new history records (see history.js), each in a
 // transaction of its own: a failed write (storage full, database gone)
 // loses that record alone. Past CAPACITY records the oldest go, in the same
-// transaction.
+// transaction: the store's key generator numbers records one after another,
+// so those are the keys CAPACITY or more below the new record's.
+//
+// A record numbered 2^53 or above (no record this game writes: the key
+// generator stops there) spends the generator, and every later add would
+// fail. Once that happens the records are numbered here instead, after the
+// last number below 2^53, in the same transaction (so two tabs never take
+// the same number), and the player is told once.
 
 const STORE = 'history';
 const CAPACITY = 20000;
+const LARGEST_KEY = 2 ** 53;
+const NUMBERED_HERE = 'A damaged history record was found: your new answers are still saved';
 
-function request(req) {
-  return new Promise((resolve, reject) => {
-    req.onsuccess = () => resolve(req.result);
-    req.onerror = () => reject(req.error);
-  });
-}
+let numberHere = false;
+let toldPlayer = false;
 
 function unpack(packed) {
   const f = packed.split('\x1f');
@@ -22,11 +27,28 @@ function unpack(packed) {
   };
 }
 
-async function trim(store) {
-  const count = await request(store.count());
-  if (count <= CAPACITY) return;
-  const keys = await request(store.getAllKeys(null, count - CAPACITY));
-  store.delete(IDBKeyRange.bound(keys[0], keys[keys.length - 1]));
+function trim(store, key) {
+  if (typeof key === 'number' && key > CAPACITY) store.delete(IDBKeyRange.upperBound(key - CAPACITY));
+}
+
+// Adds the record numbered after the last number below 2^53.
+function addNumbered(store, record) {
+  const last = store.openKeyCursor(IDBKeyRange.upperBound(LARGEST_KEY, true), 'prev');
+  last.onsuccess = () => {
+    const id = (last.result?.key ?? 0) + 1;
+    store.add({ ...record, id }).onsuccess = () => trim(store, id);
+  };
+}
+
+function generatorSpent(store, record) {
+  numberHere = true;
+  console.log('History: the key generator is spent (a record numbered 2^53 or above); numbering records here');
+  if (!toldPlayer) {
+    toldPlayer = true;
+    import('./toast.js').then((toasts) => toasts.toast(NUMBERED_HERE, 4))
+      .catch((error) => console.log('Toast not loaded: ' + error));
+  }
+  addNumbered(store, record);
 }
 
 // Writes a record packed by the game into `db` (none: the database could not
@@ -40,8 +62,20 @@ export function appendRecord(packed, db, written) {
   try {
     transaction = db.transaction(STORE, 'readwrite');
     const store = transaction.objectStore(STORE);
-    store.add(unpack(packed));
-    trim(store).catch(() => {});
+    const record = unpack(packed);
+    if (numberHere) {
+      addNumbered(store, record);
+    } else {
+      const adding = store.add(record);
+      adding.onsuccess = () => trim(store, adding.result);
+      adding.onerror = (event) => {
+        // With no index, the only constraint an add without a key can break
+        // is the generator's end.
+        if (adding.error?.name !== 'ConstraintError') return;
+        event.preventDefault();  // the transaction goes on
+        generatorSpent(store, record);
+      };
+    }
   } catch (error) {
     transaction?.abort();
     written(error);

@@ -1,9 +1,11 @@
 // The answer history in IndexedDB: database "aptiquiz", object store
 // "history", one object per settled question, numbered by the store (keyPath
 // "id" from its key generator, so two tabs never take the same number). The
-// game mirrors the newest records in memory: loadHistory() reads them before
-// it starts (the shell hands them over with takeHistory()); history-write.js
-// writes each new one (into historyDatabase(), reporting to historyWritten).
+// game mirrors the newest records in memory. openHistory() opens the
+// database while the game loads; once the first screen is up,
+// readHistory() hands the records over, newest first, a chunk per idle
+// period (no long task however many there are). history-write.js writes
+// each new one (into historyDatabase(), reporting to historyWritten).
 //
 // A record object: { id, time (Unix ms), category, generator, draws (the
 // integers that made the question), question, answer, given, verdict
@@ -14,7 +16,7 @@
 
 const STORE = 'history';
 const VERSION = 1;
-const CHUNK = 500;  // records per read and per hand-over while loading: no long task
+const CHUNK = 200;  // records per read and per hand-over: a short task at 4x CPU throttle
 const OPEN_TIMEOUT_MS = 5000;
 
 // The schema step from each version to the next: a database of an older
@@ -24,7 +26,7 @@ const UPGRADES = [
 ];
 
 let db = null;
-let loaded = [];
+let opened = null;
 let failing = false;
 
 export const historyDatabase = () => db;
@@ -63,21 +65,16 @@ function pack(record) {
     Math.round(r.seconds * 1000), r.hintUsed ? 1 : 0, r.solutionUsed ? 1 : 0, r.stage, r.points ?? 0].map(text).join('\x1f');
 }
 
-async function readAll(database) {
-  const chunks = [];
-  let range = null;
-  for (;;) {
-    const chunk = await request(database.transaction(STORE).objectStore(STORE).getAll(range, CHUNK));
-    if (chunk.length > 0) chunks.push(chunk.map(pack).join('\x1e'));
-    if (chunk.length < CHUNK) return chunks;
-    range = IDBKeyRange.lowerBound(chunk[chunk.length - 1].id, true);
-  }
+// Opens the database. Never fails: without a usable database (none in this
+// browser, private mode, a newer schema, no answer in time) the game plays
+// on with this visit's answers kept in memory only; resolves to whether
+// there is one.
+export function openHistory() {
+  opened ??= openInTime();
+  return opened;
 }
 
-// Opens the database and reads what it holds. Never fails: without a usable
-// database (none in this browser, private mode, a newer schema, no answer in
-// time) the game plays on with this visit's answers kept in memory only.
-export async function loadHistory() {
+async function openInTime() {
   let timer;
   const opening = open();
   try {
@@ -90,20 +87,37 @@ export async function loadHistory() {
       database.close();
       db = null;
     };
-    loaded = await Promise.race([readAll(database), late]);
     db = database;
+    return true;
   } catch (error) {
-    console.log(`History unavailable, answers are kept for this visit only: ${error?.name || error}`);
-    failing = true;
+    unavailable(error);
     opening.then((database) => database.close(), () => {});
+    return false;
   } finally {
     clearTimeout(timer);
   }
 }
 
-// The records read by loadHistory(), oldest first, packed in chunks, once.
-export function takeHistory() {
-  const chunks = loaded;
-  loaded = [];
-  return chunks;
+function unavailable(error) {
+  console.log(`History unavailable, answers are kept for this visit only: ${error?.name || error}`);
+  failing = true;
+}
+
+// Hands the stored records to `take` (packed, a chunk oldest first, the
+// newest chunk first), each chunk after `wait()` resolves (an idle period).
+// A database that fails while being read leaves the rest unread.
+export async function readHistory(take, wait) {
+  if (!(await openHistory())) return;
+  try {
+    await wait();
+    const keys = await request(db.transaction(STORE).objectStore(STORE).getAllKeys());
+    for (let end = keys.length; end > 0; end -= CHUNK) {
+      const range = IDBKeyRange.bound(keys[Math.max(0, end - CHUNK)], keys[end - 1]);
+      const chunk = await request(db.transaction(STORE).objectStore(STORE).getAll(range));
+      if (chunk.length > 0) take(chunk.map(pack).join('\x1e'));
+      if (end > CHUNK) await wait();
+    }
+  } catch (error) {
+    console.log(`History not read in full: ${error?.name || error}`);
+  }
 }

@@ -1,0 +1,54 @@
+#pragma once
+// Daily practice: a stage of ten questions picked for the player from the
+// history, the same picks for the same history and day.
+//
+// First the notebook's due entries, one question per generator, at most
+// four, the longest due first. Then the generators of the open categories
+// whose predicted success is nearest 75 %: candidates are ranked by their
+// distance from it in steps of 5 points, and within a step the one not seen
+// for longest first (never seen before any seen), so the picks move round
+// generators of like difficulty from day to day. Each candidate gets one
+// question in rank order; when that leaves room, the best get a second. No
+// generator gets more than two.
+//
+// Each question says why it was picked: "Review: missed 3 days ago",
+// "Next step in Ages".
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "generators/catalogue.h"
+#include "learning/learner_model.h"
+#include "platform/clock.h"
+#include "platform/history.h"
+#include "stage/stage_plan.h"
+
+namespace aptiquiz {
+
+inline constexpr int32_t kDailyQuestions = 10;
+inline constexpr int32_t kDailyReviews = 4;
+inline constexpr int32_t kDailyPerGenerator = 2;
+inline constexpr double kTargetSuccess = 0.75;
+inline constexpr double kTargetStep = 0.05;
+
+struct PracticePick {
+    int32_t generator = 0;
+    std::string reason;
+    friend bool operator==(const PracticePick&, const PracticePick&) = default;
+};
+
+// The picks, in the order they are asked. `open` lists the categories open
+// for good; with none, the first category counts as open (as Play would
+// start it). Generators the catalogue cannot run are never picked.
+std::vector<PracticePick> DailyPractice(const std::vector<QuestionRecord>& newestFirst,
+                                        const LearnerModel& model,
+                                        std::span<const Category* const> open,
+                                        const LocalClock& clock);
+
+// A stage of the picks: a fixed list, one generator per question, each with
+// its reason; the timed game's clock and coins, or none in practice mode.
+StagePlan DailyPracticePlan(const std::vector<PracticePick>& picks);
+
+}  // namespace aptiquiz
