@@ -59,6 +59,7 @@ public:
 private:
     Sequence CountUp();
     Sequence TurnSunburst();
+    void AnnounceOutcome();
     void CheckBackKey();
 
     Services& services_;

@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kPracticeTitle = "Practice";
 constexpr const char* kMixedTitle = "Mixed";
 constexpr const char* kFocusTitle = "Review practice";
+// Told as unavailable (aria-disabled in the browser) but still pressable.
+constexpr const char* kUnavailableState = "unavailable";
 
 // The stored range's category, by its display name ("Quiz" for a range
 // that is no category's).
@@ -44,7 +46,8 @@ void QuizScreen::ShowHintPrice() {
     const int32_t coins = keys::kPoints.Read(services_.store);
     // Bought already (reopened free) or affordable: the control is plain.
     const bool available = !stage_.HasOpen() || stage_.HintBought() || coins >= Stage::kHintPrice;
-    hintButton_.SetInteractable(available);
+    // Still pressable: a press says "Don't have enough star".
+    hintButton_.SetState(available ? "" : kUnavailableState);
     hintNote_.SetText(available ? "" : ": you have " + IntText(coins) + "\u2605");
 }
 

@@ -62,7 +62,7 @@ inline constexpr ContractField kMissDetail{"missDetail", kLabel};
 // Where the player is: the category's display name, or "Practice".
 inline constexpr ContractField kStageTitle{"stageTitle", kLabel};
 // The hint control, unavailable under its price, and what it then says.
-inline constexpr ContractField kHintButton{"hintButton", kButton};
+inline constexpr ContractField kHintButton{"hintButton", kElement};
 inline constexpr ContractField kHintNote{"hintNote", kLabel};
 // The question card, named by its whole text once it is revealed.
 inline constexpr ContractField kQuestionCard{"questionCard", kElement};

@@ -54,7 +54,7 @@ QuizScreen::QuizScreen(ScreenContext& context, Keypad& keypad)
       leavePanel_(context.layout.element(quiz_fields::kLeavePanel.name)),
       missDetail_(context.layout.label(quiz_fields::kMissDetail.name)),
       stageTitle_(context.layout.label(quiz_fields::kStageTitle.name)),
-      hintButton_(context.layout.button(quiz_fields::kHintButton.name)),
+      hintButton_(context.layout.element(quiz_fields::kHintButton.name)),
       hintNote_(context.layout.label(quiz_fields::kHintNote.name)),
       questionCard_(context.layout.element(quiz_fields::kQuestionCard.name)),
       watchButton_(context.layout.button(quiz_fields::kWatchButton.name)),

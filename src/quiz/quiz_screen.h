@@ -177,7 +177,7 @@ private:
     Element& leavePanel_;
     Label& missDetail_;
     Label& stageTitle_;
-    Button& hintButton_;
+    Element& hintButton_;
     Label& hintNote_;
     Element& questionCard_;
     Button& watchButton_;

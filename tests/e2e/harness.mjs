@@ -179,6 +179,18 @@ export async function typeAnswer(page, value) {
   await key(page, '=');
 }
 
+// Leaves the quiz for the main menu: Back (Escape) closes what is open, one
+// press at a time, until it asks "Leave this stage?"; then Leave.
+export async function leaveQuiz(page, press = () => page.keyboard.press('Escape')) {
+  const panel = field(page, 'LeavePanel');
+  for (let presses = 0; presses < 8 && !(await panel.isVisible()); presses++) {
+    await press();
+    await panel.waitFor({ state: 'visible', timeout: 500 }).catch(() => {});
+  }
+  await action(page, 'LeaveStage');
+  await waitForScreen(page, 'Main');
+}
+
 // Answers every question of the stage correctly and moves on after each.
 export async function playStage(page, { questions = 10 } = {}) {
   let from = 0;

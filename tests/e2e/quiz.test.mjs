@@ -95,7 +95,7 @@ test('a wrong answer, with the house ad watched to the end, opens the worked sol
   await page.context().close();
 });
 
-test('a house ad closed early is skipped: the offer stays until declined', async () => {
+test('a house ad closed early is skipped: it says so, and the question is settled as wrong', async () => {
   const page = await openQuiz();
   const { answer } = await nextAnswer(page, 0);
   await typeAnswer(page, answer + 1);
@@ -103,10 +103,10 @@ test('a house ad closed early is skipped: the offer stays until declined', async
   await action(page, 'OnShowAds');
   await page.locator('#ad-overlay').waitFor({ state: 'visible' });
   await page.locator('#ad-overlay .ad__close').click();
-  await page.waitForTimeout(300);
-  assert.equal(await field(page, 'SolvedPannel').isVisible(), false);
-  await action(page, 'CancleAdsShow');
+  await page.locator('#toast', { hasText: 'The video did not finish: no solution this time' }).waitFor();
   await field(page, 'GameOverPannel').waitFor({ state: 'visible' });
+  assert.equal(await field(page, 'SolvedPannel').isVisible(), false);
+  assert.equal(await field(page, 'adsShowView').isVisible(), false);
   assert.equal(await field(page, 'TrueOrFalse').textContent(), 'Wrong');
   await page.context().close();
 });
@@ -216,14 +216,18 @@ test('a submission keeps the share card; sharing draws it as a PNG in the app st
   await page.context().close();
 });
 
-test('the back key (Escape or the browser back gesture) returns to the main menu', async () => {
+test('the back key (Escape or the browser back gesture) asks, then leaves for the main menu', async () => {
   const page = await openQuiz();
   await page.keyboard.press('Escape');
+  await field(page, 'LeavePanel').waitFor({ state: 'visible' });
+  await action(page, 'LeaveStage');
   await waitForScreen(page, 'Main');
   await page.locator('#toast', { hasText: 'Back to main menu' }).waitFor();
   await action(page, 'SceneChange');
   await waitForScreen(page, 'Pattern');
   await page.goBack();
+  await field(page, 'LeavePanel').waitFor({ state: 'visible' });
+  await action(page, 'LeaveStage');
   await waitForScreen(page, 'Main');
   await page.context().close();
 });
