@@ -65,7 +65,11 @@ test('four choices cost 50 stars, reopen free, and the right one counts as corre
 
 test('with fewer than 50 stars the hint only says so', async () => {
   const page = await openQuiz({ points: 49 });
-  await action(page, 'showMultipleChoise');
+  // Told as unavailable (aria-disabled) with what is held, it still says why when pressed.
+  const hint = field(page, 'hintButton');
+  assert.equal(await hint.getAttribute('aria-disabled'), 'true');
+  assert.equal((await hint.textContent()).replace(/\s+/g, ' ').trim(), 'Hint 50★: you have 49★');
+  await hint.click({ force: true });
   await page.locator('#toast', { hasText: "Don't have enough star" }).waitFor();
   assert.equal(await field(page, 'MultiplePannel').isVisible(), false);
   assert.equal(await stored(page, 'points'), '49');
