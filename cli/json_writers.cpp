@@ -64,12 +64,52 @@ void Member(Writer& writer, std::string_view name, int64_t value) {
     writer.Int64(value);
 }
 
-// The question object; members in name order.
+// A chart question's chart: what the screen draws it from.
+template <typename Writer>
+void WriteChart(Writer& writer, const ChartData& chart) {
+    writer.Key("chart");
+    writer.StartObject();
+    Member(writer, "kind", ChartKindName(chart.kind));
+    Member(writer, "rowHeading", chart.rowHeading);
+    writer.Key("rows");
+    writer.StartArray();
+    for (const ChartRow& row : chart.rows) {
+        writer.StartObject();
+        Member(writer, "label", row.label);
+        Member(writer, "value", row.value);
+        writer.EndObject();
+    }
+    writer.EndArray();
+    Member(writer, "title", chart.title);
+    Member(writer, "unit", chart.unit);
+    writer.EndObject();
+}
+
+// The figures a templated question states.
+template <typename Writer>
+void WriteFacts(Writer& writer, const std::vector<StatedFigure>& facts) {
+    writer.Key("facts");
+    writer.StartArray();
+    for (const StatedFigure& fact : facts) {
+        writer.StartObject();
+        Member(writer, "kind", FigureKindName(fact.kind));
+        Member(writer, "name", fact.name);
+        Member(writer, "places", fact.places);
+        Member(writer, "value", fact.value);
+        writer.EndObject();
+    }
+    writer.EndArray();
+}
+
+// The question object; members in name order. A question with no chart or
+// no stated figures leaves those members out.
 template <typename Writer>
 void WriteQuestion(Writer& writer, const ExportedQuestion& question) {
     writer.StartObject();
     Member(writer, "answer", question.shown.answer);
+    if (!question.state.chart.rows.empty()) WriteChart(writer, question.state.chart);
     Member(writer, "draws_used", question.drawsUsed);
+    if (!question.state.facts.empty()) WriteFacts(writer, question.state.facts);
     Member(writer, "generator", question.generator);
     writer.Key("log");
     writer.StartArray();

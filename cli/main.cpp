@@ -8,6 +8,7 @@
 
 #include "command_error.h"
 #include "history_command.h"
+#include "learner_commands.h"
 #include "paper_command.h"
 #include "questions_command.h"
 #include "serve_command.h"
@@ -40,6 +41,7 @@ int Main(int argc, char** argv) {
     int exitCode = 0;
     aptiquiz::cli::AddHistoryCommand(app, exitCode);
     aptiquiz::cli::AddPaperCommand(app, exitCode);
+    aptiquiz::cli::AddPracticeCommand(app, exitCode);
     aptiquiz::cli::AddQuestionsCommand(app, exitCode);
     aptiquiz::cli::AddServeCommand(app, exitCode);
     aptiquiz::cli::AddSimCommand(app, exitCode);

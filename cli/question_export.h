@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,11 +25,18 @@ struct ExportedQuestion {
     int drawsUsed = 0;
 };
 
+// "integer", "money", "percent": a stated figure's kind in exports.
+std::string_view FigureKindName(FigureKind kind);
+
 nlohmann::json ToJson(const ExportedQuestion& question);
 
 // Opening line, body and closing line, each ending in a newline; empty ones
 // are left out.
 std::string QuestionLines(const ExportedQuestion& question);
+
+// The chart the question is asked on as text lines, each ending in a
+// newline; empty for a question with no chart.
+std::string ChartLines(const ExportedQuestion& question);
 
 // The two solution texts, the first ended by a newline when it is not empty.
 std::string Solution(const ExportedQuestion& question);

@@ -134,7 +134,8 @@ void Run(const QuestionsOptions& given) {
     if (options.generator != 0) {
         const CatalogueEntry* entry = FindGenerator(options.generator);
         if (entry == nullptr) {
-            throw CommandError("no generator " + std::to_string(options.generator) + " (1 to 94)");
+            throw CommandError("no generator " + std::to_string(options.generator) + " (1 to " +
+                               std::to_string(kLastGenerator) + ")");
         }
         if (entry->generate == nullptr) {
             throw CommandError("generator " + std::to_string(options.generator) +
@@ -148,7 +149,7 @@ void Run(const QuestionsOptions& given) {
     if (category == nullptr) throw CommandError("unknown category \"" + options.category + "\"");
     if (!options.draws.empty()) throw CommandError("--draws needs --generator");
     RunSeeded(options, QuestionOrigin{nullptr, category},
-              "aptiquiz worksheet: " + std::string(category->name));
+              "aptiquiz worksheet: " + std::string(category->shownName));
 }
 
 }  // namespace
@@ -160,8 +161,8 @@ void AddQuestionsCommand(CLI::App& app, int& exitCode) {
         "Prepare questions as the quiz does and print them with answers and solutions");
     command->add_option("--category", options->category,
                         "Category name, as on its button (\"Boat and Stream\")");
-    command->add_option("--generator", options->generator, "Generator number, 1 to 94")
-        ->check(CLI::Range(1, 94));
+    command->add_option("--generator", options->generator, "Generator number, 1 to 142")
+        ->check(CLI::Range(kFirstGenerator, kLastGenerator));
     command->add_option(
         "--draws", options->draws,
         "Comma-separated values for every random draw, in order (needs --generator)");

@@ -9,6 +9,8 @@
 
 #include "command_error.h"
 #include "history_command.h"
+#include "learner_commands.h"
+#include "learner_input.h"
 #include "menus/progress.h"
 #include "sqlite_history.h"
 #include "system_clock.h"
@@ -21,6 +23,7 @@ namespace {
 struct StatsOptions {
     std::string dataDir;
     std::string format = "text";
+    bool mastery = false;
 };
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -106,6 +109,10 @@ nlohmann::json StatsJson(const std::vector<QuestionRecord>& records, const Local
 }
 
 void Run(const StatsOptions& options) {
+    if (options.mastery) {
+        WriteMastery(ReadEveryRecord(options.dataDir), SystemClock(), options.format, std::cout);
+        return;
+    }
     const std::unique_ptr<SqliteHistory> history = OpenHistoryForReading(options.dataDir);
     // Only the columns the figures use: the texts are most of each row.
     std::vector<QuestionRecord> records;
@@ -133,6 +140,8 @@ void AddStatsCommand(CLI::App& app, int& exitCode) {
         "stats", "Print the progress table: per category, the last 30 stages, the day streak");
     stats->add_option("--data-dir", options->dataDir,
                       "Read the history in this folder (default $XDG_DATA_HOME/aptiquiz)");
+    stats->add_flag("--mastery", options->mastery,
+                    "Per generator: attempts, accuracy, rating and predicted success");
     stats->add_option("--format", options->format, "text or json")
         ->check(CLI::IsMember({"text", "json"}));
     stats->callback([options, &exitCode] { exitCode = RunCommand([&] { Run(*options); }); });

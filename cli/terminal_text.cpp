@@ -53,7 +53,9 @@ bool IsHiddenFormatting(uint32_t code) {
 }
 
 std::string Escape(const char* format, unsigned value) {
-    char buffer[8];
+    // Room for any unsigned value in the formats used ("\\u%04x" takes up to
+    // 10 characters for values past 0xffff), so nothing is ever cut short.
+    char buffer[16];
     std::snprintf(buffer, sizeof buffer, format, value);
     return buffer;
 }

@@ -13,6 +13,7 @@ public:
         out += "Question " + std::to_string(index) + " (generator " +
                std::to_string(question.generator) + ", " + question.name + ")\n";
         out += QuestionLines(question);
+        out += ChartLines(question);
         out += "Answer: " + std::to_string(question.shown.answer) + "\nSolution:\n";
         out += Solution(question);
     }
@@ -48,6 +49,14 @@ private:
             at += 6;
         }
         out += lines;
+        // The chart as a table the worksheet prints.
+        const ChartData& chart = question.state.chart;
+        if (chart.rows.empty()) return;
+        out += "\n   " + chart.title + "\n\n   | " + chart.rowHeading + " | " + chart.unit +
+               " |\n   | --- | ---: |\n";
+        for (const ChartRow& row : chart.rows) {
+            out += "   | " + row.label + " | " + std::to_string(row.value) + " |\n";
+        }
     }
 
     std::string title_;

@@ -30,8 +30,10 @@ namespace {
 // visit's download has no room for them yet. There they read as not built.
 #ifdef __EMSCRIPTEN__
 #define NATIVE_FOR_NOW(generator) nullptr
+constexpr bool kNewerFamiliesBuiltIn = false;
 #else
 #define NATIVE_FOR_NOW(generator) generator
+constexpr bool kNewerFamiliesBuiltIn = true;
 #endif
 
 // A nullptr generator is a family not built yet: the command line reports it
@@ -131,8 +133,7 @@ constexpr CatalogueEntry kCatalogue[] = {
     {92, "ratio_2", "Ratio", ratio_2},
     {93, "ratio_3", "Ratio", ratio_3},
     {94, "ratio_4", "Ratio", ratio_4},
-    // The newer families, eight generators each. They join the catalogue
-    // (kLastGenerator) once every family is built and its category has a tile.
+    // The newer families, eight generators each.
     {95, "interest_1", "Interest", NATIVE_FOR_NOW(SimpleInterestOnSum)},
     {96, "interest_2", "Interest", NATIVE_FOR_NOW(SumFromSimpleInterest)},
     {97, "interest_3", "Interest", NATIVE_FOR_NOW(RateFromSimpleAmount)},
@@ -183,17 +184,29 @@ constexpr CatalogueEntry kCatalogue[] = {
     {142, "data_interpretation_8", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_8)},
 };
 
+// The nine first, then the newer six. "unlock9" and "unlock10" belong to
+// the two lock entries after Ratio's that no category writes, so the newer
+// categories open with "unlock11" to "unlock16".
 constexpr Category kCategories[] = {
-    {"Pattern", 1, 22, 0, "Number patterns"},
-    {"Age", 22, 36, 1, "Ages"},
-    {"Percentage", 36, 47, 2, "Percentages"},
-    {"Train", 47, 58, 3, "Trains"},
-    {"Boat and Stream", 58, 68, 4, "Boats and streams"},
-    {"Pipes and Cistern", 68, 76, 5, "Pipes and cisterns"},
-    {"Unitary Methods", 76, 83, 6, "Unitary method"},
-    {"Work and Time", 83, 91, 7, "Work and time"},
-    {"Ratio", 91, 95, 8, "Ratio"},
+    {"Pattern", 1, 22, 0, "Pattern", "Number patterns"},
+    {"Age", 22, 36, 1, "Age", "Ages"},
+    {"Percentage", 36, 47, 2, "Percentage", "Percentages"},
+    {"Train", 47, 58, 3, "Train", "Trains"},
+    {"Boat and Stream", 58, 68, 4, "Boat and Stream", "Boats and streams"},
+    {"Pipes and Cistern", 68, 76, 5, "Pipes and Cistern", "Pipes and cisterns"},
+    {"Unitary Methods", 76, 83, 6, "Unitary Methods", "Unitary method"},
+    {"Work and Time", 83, 91, 7, "Work and Time", "Work and time"},
+    {"Ratio", 91, 95, 8, "Ratio", "Ratio"},
+    {"Interest", 95, 103, 11, "Interest"},
+    {"Profit and Loss", 103, 111, 12, "Profit and loss"},
+    {"Averages", 111, 119, 13, "Averages"},
+    {"Mixtures", 119, 127, 14, "Mixtures"},
+    {"Simplification", 127, 135, 15, "Simplification"},
+    {"Data Interpretation", 135, 143, 16, "Data interpretation"},
 };
+
+constexpr size_t kSeedCategories = 9;
+constexpr std::string_view kChartCategory = "Data Interpretation";
 
 }  // namespace
 
@@ -207,19 +220,28 @@ const CatalogueEntry* FindGenerator(int32_t number) {
 }
 
 std::span<const Category> Categories() {
-    return kCategories;
+    // Where the newer families are not built in, their categories have
+    // nothing to ask and stay off every list.
+    if constexpr (kNewerFamiliesBuiltIn) return kCategories;
+    return std::span(kCategories).first(kSeedCategories);
 }
 
 std::string_view DisplayNameOf(std::string_view name) {
     const Category* category = FindCategory(name);
-    return category != nullptr ? category->displayName : name;
+    if (category == nullptr) return name;
+    return category->displayName.empty() ? category->shownName : category->displayName;
 }
 
 const Category* FindCategory(std::string_view name) {
-    for (const Category& category : kCategories) {
-        if (category.name == name) return &category;
+    for (const Category& category : Categories()) {
+        if (category.name == name || category.shownName == name) return &category;
     }
     return nullptr;
+}
+
+bool DrawsChartFirst(int32_t number) {
+    const CatalogueEntry* entry = FindGenerator(number);
+    return entry != nullptr && entry->category == kChartCategory;
 }
 
 }  // namespace aptiquiz

@@ -1,6 +1,7 @@
 #pragma once
-// The 94 question generators by number, with their names and categories,
-// and the nine categories with the generator range each one stores.
+// The question generators by number, with their names and categories, and
+// the categories with the generator range each one stores: the nine first
+// (1 to 94), then the six newer ones (95 to 142).
 
 #include <cstdint>
 #include <span>
@@ -22,23 +23,33 @@ struct Category {
     int32_t min;            // stored "min": first generator number drawn
     int32_t max;            // stored "max": one past the last
     int unlockIndex;        // "unlock" + unlockIndex
-    // What the player reads ("Boats and streams"); records and the command
-    // line's data keep `name`.
+    // What the player reads: the button string for the nine first, as they
+    // have always been shown; "Profit and loss" for "Profit and Loss".
+    std::string_view shownName = name;
+    // What the game's screens show ("Boats and streams"); empty: shownName.
+    // Records, the command line and its stats keep name and shownName.
     std::string_view displayName = {};
 };
 
 inline constexpr int32_t kFirstGenerator = 1;
-inline constexpr int32_t kLastGenerator = 94;
+inline constexpr int32_t kLastGenerator = 142;
+// The last generator of the nine first categories.
+inline constexpr int32_t kLastSeedGenerator = 94;
 
 std::span<const CatalogueEntry> Catalogue();
-// The entry for a generator number, or nullptr outside 1..94.
+// The entry for a generator number, or nullptr outside 1..142.
 const CatalogueEntry* FindGenerator(int32_t number);
 
+// The categories this build can ask, in tile order.
 std::span<const Category> Categories();
-// The category with that button string, or nullptr.
+// The category with that button string or shown name, or nullptr.
 const Category* FindCategory(std::string_view name);
 // The display name of the category with that button string; any other
 // name ("Mixed", or none) as it is.
 std::string_view DisplayNameOf(std::string_view name);
+
+// Whether generator `number` asks its question on a chart whose draws come
+// first (data interpretation): a stage may hand it the last chart's draws.
+bool DrawsChartFirst(int32_t number);
 
 }  // namespace aptiquiz

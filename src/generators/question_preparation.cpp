@@ -1,6 +1,7 @@
 #include "generators/question_preparation.h"
 
 #include <iterator>
+#include <span>
 
 #include "generators/catalogue.h"
 #include "generators/presentation.h"
@@ -95,21 +96,55 @@ Preparation PrepareGeneratorQuestion(QuestionState& q, Random& random, DebugLog&
 
 namespace {
 
-Preparation RunRequested(QuestionState& q, Random& random, DebugLog& log,
-                         const QuestionRequest& request) {
-    if (request.generator == 0) return RunDrawnGenerator(q, random, log, request.min, request.max);
-    if (request.logGivenChoice) LineWriter(log).Write("ChoiseType is ", request.generator);
-    const CatalogueEntry* given = FindGenerator(request.generator);
-    return RunGenerator(q, random, log, given != nullptr ? given->generate : nullptr,
-                        request.generator);
+// Passes every draw on, except while it holds values handed to it: those
+// come first, each while it lies in its draw's range. It sits below the
+// recording of the draws, so the values it hands out are recorded too.
+class LeadingDrawsRandom final : public Random {
+public:
+    explicit LeadingDrawsRandom(Random& source) : source_(source) {}
+    void Hand(std::span<const int32_t> leading) {
+        leading_ = leading;
+        next_ = 0;
+    }
+    int32_t Range(int32_t lo, int32_t hi) override {
+        if (next_ < leading_.size()) {
+            const int32_t value = leading_[next_++];
+            if (value == lo || (value > lo && value < hi)) return value;
+        }
+        return source_.Range(lo, hi);
+    }
+
+private:
+    Random& source_;
+    std::span<const int32_t> leading_;
+    size_t next_ = 0;
+};
+
+// `random` draws through `leading`.
+Preparation RunNumbered(QuestionState& q, Random& random, LeadingDrawsRandom& leading,
+                        DebugLog& log, const QuestionRequest& request, int32_t number) {
+    const CatalogueEntry* entry = FindGenerator(number);
+    if (DrawsChartFirst(number)) leading.Hand(request.chartDraws);
+    return RunGenerator(q, random, log, entry != nullptr ? entry->generate : nullptr, number);
 }
 
-Preparation DrawAndRun(QuestionState& q, Random& random, DebugLog& log,
+Preparation RunRequested(QuestionState& q, Random& random, LeadingDrawsRandom& leading,
+                         DebugLog& log, const QuestionRequest& request) {
+    if (request.generator == 0) {
+        const int32_t n = random.Range(request.min, request.max);
+        LineWriter(log).Write("ChoiseType is ", n);
+        return RunNumbered(q, random, leading, log, request, n);
+    }
+    if (request.logGivenChoice) LineWriter(log).Write("ChoiseType is ", request.generator);
+    return RunNumbered(q, random, leading, log, request, request.generator);
+}
+
+Preparation DrawAndRun(QuestionState& q, Random& random, LeadingDrawsRandom& leading, DebugLog& log,
                        const QuestionRequest& request) {
     ResetQuestionSlots(q);
     DrawLen(q, random);
     DrawSeeds(q, random, request.storedCount);
-    return RunRequested(q, random, log, request);
+    return RunRequested(q, random, leading, log, request);
 }
 
 }  // namespace
@@ -117,11 +152,12 @@ Preparation DrawAndRun(QuestionState& q, Random& random, DebugLog& log,
 PreparedQuestion PrepareQuestion(QuestionState& q, Random& random, DebugLog& log,
                                  const QuestionRequest& request, std::vector<int32_t>* draws) {
     PreparedQuestion prepared;
+    LeadingDrawsRandom leading(random);
     if (draws == nullptr) {
-        prepared.preparation = DrawAndRun(q, random, log, request);
+        prepared.preparation = DrawAndRun(q, leading, leading, log, request);
     } else {
-        RecordingRandom recording(random);
-        prepared.preparation = DrawAndRun(q, recording, log, request);
+        RecordingRandom recording(leading);
+        prepared.preparation = DrawAndRun(q, recording, leading, log, request);
         *draws = recording.values();
         // The size draw and the six seed draws come first; a drawn generator's
         // number is the next one, which a replay through the generator skips.

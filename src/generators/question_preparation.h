@@ -31,6 +31,11 @@ struct QuestionRequest {
     // Logs "ChoiseType is " + n for a given generator too, as a stage does
     // for every question; a replay of a recorded question stays quiet.
     bool logGivenChoice = false;
+    // A chart generator's first draws, taken from here ahead of fresh ones
+    // (a stage asking again on the chart of its last question); other
+    // generators ignore them. A value outside its draw's range is drawn
+    // afresh instead.
+    std::vector<int32_t> chartDraws;
 };
 
 // A prepared question: what the preparation came to and its finished look.

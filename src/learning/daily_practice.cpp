@@ -58,7 +58,7 @@ std::vector<Candidate> RankedCandidates(const LearnerModel& model,
             return entry.number >= c->min && entry.number < c->max;
         });
         if (!inOpen) continue;
-        const double distance = std::fabs(model.PredictedSuccess(entry.number) - kTargetSuccess);
+        const double distance = std::fabs(model.Edge(entry.number) - kTargetEdge);
         // A hair over a whole step (floating noise) stays in the step below.
         const auto step = static_cast<int64_t>(std::floor(distance / kTargetStep + 1e-9));
         candidates.push_back({entry.number, step, model.At(entry.number).lastSeen});
@@ -79,19 +79,36 @@ std::vector<PracticePick> DailyPractice(const std::vector<QuestionRecord>& newes
                                         const LocalClock& clock) {
     std::vector<PracticePick> picks;
     AddReviews(newestFirst, clock, picks);
-    std::vector<const Category*> first;
-    if (open.empty() && !Categories().empty()) {
-        first.push_back(&Categories().front());
-        open = first;
+    // The first category is open from the start, whatever the store says
+    // (the category screen marks it open whenever it opens).
+    std::vector<const Category*> reach(open.begin(), open.end());
+    if (!Categories().empty() &&
+        std::find(reach.begin(), reach.end(), &Categories().front()) == reach.end()) {
+        reach.insert(reach.begin(), &Categories().front());
     }
-    const std::vector<Candidate> ranked = RankedCandidates(model, open);
+    // Up to two questions of each candidate in rank order, a review's
+    // generator counting what it has; then asked as first questions of
+    // each, then second ones, so two of a kind are not back to back.
+    struct Chosen {
+        int32_t generator = 0;
+        int32_t copies = 0;
+    };
+    std::vector<Chosen> chosen;
+    int32_t room = kDailyQuestions - static_cast<int32_t>(picks.size());
+    for (const Candidate& candidate : RankedCandidates(model, reach)) {
+        if (room <= 0) break;
+        const int32_t copies =
+            std::min(kDailyPerGenerator - CountOf(picks, candidate.generator), room);
+        if (copies <= 0) continue;
+        chosen.push_back({candidate.generator, copies});
+        room -= copies;
+    }
     for (int32_t round = 1; round <= kDailyPerGenerator; ++round) {
-        for (const Candidate& candidate : ranked) {
-            if (static_cast<int32_t>(picks.size()) == kDailyQuestions) return picks;
-            if (CountOf(picks, candidate.generator) >= round) continue;
-            const CatalogueEntry* entry = FindGenerator(candidate.generator);
+        for (const Chosen& pick : chosen) {
+            if (pick.copies < round) continue;
+            const CatalogueEntry* entry = FindGenerator(pick.generator);
             picks.push_back(
-                {candidate.generator, "Next step in " + CategoryDisplayName(entry->category)});
+                {pick.generator, "Next step in " + CategoryDisplayName(entry->category)});
         }
     }
     return picks;

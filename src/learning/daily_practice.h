@@ -5,11 +5,15 @@
 // First the notebook's due entries, one question per generator, at most
 // four, the longest due first. Then the generators of the open categories
 // whose predicted success is nearest 75 %: candidates are ranked by their
-// distance from it in steps of 5 points, and within a step the one not seen
+// distance from it on the model's own scale (logits: 75 % is an edge of
+// ln 3), in steps of a quarter logit (about 5 points near 75 %). Measured so,
+// a generator far too easy is as far off as it is: on the percent scale a
+// mastered 99 % would sit nearer 75 % than a 45 % one and crowd out the
+// next category. Within a step the one not seen
 // for longest first (never seen before any seen), so the picks move round
-// generators of like difficulty from day to day. Each candidate gets one
-// question in rank order; when that leaves room, the best get a second. No
-// generator gets more than two.
+// generators of like difficulty from day to day. Candidates get two
+// questions each in rank order (a reviewed generator one more), no
+// generator more than two; the first of each is asked before the second.
 //
 // Each question says why it was picked: "Review: missed 3 days ago",
 // "Next step in Ages".
@@ -31,7 +35,8 @@ inline constexpr int32_t kDailyQuestions = 10;
 inline constexpr int32_t kDailyReviews = 4;
 inline constexpr int32_t kDailyPerGenerator = 2;
 inline constexpr double kTargetSuccess = 0.75;
-inline constexpr double kTargetStep = 0.05;
+inline constexpr double kTargetEdge = 1.0986122886681098;  // ln 3: 75 %
+inline constexpr double kTargetStep = 0.25;                // logits
 
 struct PracticePick {
     int32_t generator = 0;
@@ -40,8 +45,9 @@ struct PracticePick {
 };
 
 // The picks, in the order they are asked. `open` lists the categories open
-// for good; with none, the first category counts as open (as Play would
-// start it). Generators the catalogue cannot run are never picked.
+// for good; the first category counts as open whatever it says, as it is
+// on the category screen. Generators the catalogue cannot run are never
+// picked.
 std::vector<PracticePick> DailyPractice(const std::vector<QuestionRecord>& newestFirst,
                                         const LearnerModel& model,
                                         std::span<const Category* const> open,

@@ -1,8 +1,11 @@
 #include "learning/mastery.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "generators/catalogue.h"
+#include "learning/local_day.h"
 #include "platform/number_text.h"
 
 namespace aptiquiz {
@@ -25,6 +28,12 @@ constexpr DisplayName kDisplayNames[] = {
     {"Unitary Methods", "Unitary method"},
     {"Work and Time", "Work and time"},
     {"Ratio", "Ratio"},
+    {"Interest", "Interest"},
+    {"Profit and Loss", "Profit and loss"},
+    {"Averages", "Averages"},
+    {"Mixtures", "Mixtures"},
+    {"Simplification", "Simplification"},
+    {"Data Interpretation", "Data interpretation"},
 };
 
 }  // namespace
@@ -67,6 +76,18 @@ std::string GeneratorDisplayName(int32_t generator) {
         if (other.number == generator) break;
     }
     return CategoryDisplayName(entry->category) + " " + IntText(place);
+}
+
+std::string LastSeenText(int64_t lastSeen, const LocalClock& clock) {
+    if (lastSeen == 0) return "\u2014";
+    const int64_t days = Today(clock) - LocalDayOf(lastSeen, clock);
+    if (days <= 0) return "today";
+    const auto shown = static_cast<int32_t>(std::min<int64_t>(days, INT32_MAX));
+    return IntText(shown) + (days == 1 ? " day ago" : " days ago");
+}
+
+std::string ChanceText(double chance) {
+    return FixedText(100.0 * chance, 0) + "%";
 }
 
 std::vector<MasteryGroup> MasteryMap(const LearnerModel& model) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "learning/learner_model.h"
+#include "platform/clock.h"
 
 namespace aptiquiz {
 
@@ -44,6 +45,12 @@ struct MasteryGroup {
     std::string displayName;  // CategoryDisplayName
     std::vector<MasteryCell> cells;
 };
+
+// "today", "1 day ago", "3 days ago" by the local clock's days; "—" for
+// never (lastSeen 0).
+std::string LastSeenText(int64_t lastSeen, const LocalClock& clock);
+// "83%": a chance as a whole percent.
+std::string ChanceText(double chance);
 
 // Every catalogue generator, in catalogue order, grouped by its category.
 std::vector<MasteryGroup> MasteryMap(const LearnerModel& model);

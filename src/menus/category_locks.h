@@ -1,7 +1,8 @@
 #pragma once
 // The lock pictures of the category row: entry i shows the unlocked picture
 // once "unlock" + (i + 1) holds 1, so entry 0 is Age and entry 7 Ratio;
-// entries 8 and 9 follow keys that nothing writes. While the stage score
+// entries 8 and 9 follow keys that nothing writes; entries 10 to 15 are the
+// newer categories, Interest to Data Interpretation. While the stage score
 // allows one more category, each still-locked category's entry is in the
 // state "openable", so the row shows that one can be opened now. The Mixed
 // tile's lock is shown while the tile is closed.
@@ -17,7 +18,7 @@ namespace aptiquiz {
 
 class CategoryLocks {
 public:
-    static constexpr int kRowEntries = 10;
+    static constexpr int kRowEntries = 16;
     // The layout's rows start on the locked picture, "Image/Lock".
     static constexpr const char* kUnlockedPicture = "Image/Unlock";
     static constexpr const char* kOpenableState = "openable";

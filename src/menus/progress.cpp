@@ -21,6 +21,12 @@ int64_t LocalDay(int64_t local) {
     return day;
 }
 
+// A category as the player reads it; other names (Mixed) as they are.
+std::string ShownName(std::string_view category) {
+    const Category* found = FindCategory(category);
+    return std::string(found != nullptr ? found->shownName : category);
+}
+
 std::string FigureOrNone(const std::optional<std::string>& text) {
     return text.value_or(std::string(kNoFigure));
 }
@@ -161,7 +167,7 @@ std::vector<std::string> ProgressRow(const CategoryProgress& figures) {
     if (figures.medianRightSeconds) median = SecondsText(*figures.medianRightSeconds);
     std::optional<std::string> best;
     if (figures.bestStage) best = IntText(*figures.bestStage);
-    return {figures.category, IntText(figures.answered),
+    return {ShownName(figures.category), IntText(figures.answered),
             PercentText(figures.right, figures.answered), FigureOrNone(median), FigureOrNone(best)};
 }
 
@@ -170,13 +176,14 @@ std::vector<std::string> StageHeadings() {
 }
 
 std::vector<std::string> StageRow(const StageSummary& stage) {
-    const std::string category = stage.category.empty() ? std::string(kNoFigure) : stage.category;
+    const std::string category =
+        stage.category.empty() ? std::string(kNoFigure) : ShownName(stage.category);
     return {IntText(stage.stage), category, IntText(stage.score), IntText(stage.right)};
 }
 
 std::string ChartTitle(std::string_view category) {
-    const std::string_view shown = category.empty() ? kAllCategories : category;
-    return "Last " + IntText(static_cast<int32_t>(kChartStages)) + " stages: " + std::string(shown);
+    const std::string shown = category.empty() ? std::string(kAllCategories) : ShownName(category);
+    return "Last " + IntText(static_cast<int32_t>(kChartStages)) + " stages: " + shown;
 }
 
 std::string StreakText(int32_t days) {

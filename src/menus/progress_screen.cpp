@@ -47,9 +47,10 @@ void ProgressScreen::Start() {
 
 void ProgressScreen::ShowChartOf(const std::string& category) {
     // Anything but "All" and a category's name leaves the chart as it is.
-    if (category != kAllCategories && FindCategory(category) == nullptr) return;
+    const Category* found = FindCategory(category);
+    if (category != kAllCategories && found == nullptr) return;
     sound_.ButtonClick();
-    chartCategory_ = category;
+    chartCategory_ = found != nullptr ? std::string(found->name) : category;
     ShowChart();
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "generators/catalogue.h"
+#include "generators/data_interpretation.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "stage/answer_match.h"
@@ -145,6 +147,27 @@ void Stage::PrepareInto(StageQuestion& question, int32_t index) {
     // Only questions that are asked count; the seeds alone (no generator
     // for the stored range) are too few to keep apart.
     if (fromGenerator && question.state.answer != 0) asked_.Add(question.state);
+    if (!question.prepared.gaveUp) KeepChartOf(question);
+}
+
+void Stage::KeepChartOf(const StageQuestion& question) {
+    if (!question.fromGenerator || !DrawsChartFirst(question.prepared.generator)) {
+        chartDraws_.clear();
+        chartQuestions_ = 0;
+        return;
+    }
+    const std::span<const int32_t> chart = DataChartDraws(question.draws);
+    if (chartQuestions_ > 0 &&
+        std::equal(chart.begin(), chart.end(), chartDraws_.begin(), chartDraws_.end())) {
+        ++chartQuestions_;
+    } else {
+        chartDraws_.assign(chart.begin(), chart.end());
+        chartQuestions_ = 1;
+    }
+    if (chartQuestions_ >= kQuestionsPerChart) {
+        chartDraws_.clear();
+        chartQuestions_ = 0;
+    }
 }
 
 bool Stage::RunPreparation(QuestionState& q, StageQuestion& question, int32_t index) {
@@ -159,6 +182,7 @@ bool Stage::RunPreparation(QuestionState& q, StageQuestion& question, int32_t in
     request.max = source.max;
     request.storedCount = keys::kCount.Read(services_.store);
     request.logGivenChoice = true;
+    request.chartDraws = chartDraws_;
     const PreparedQuestion prepared =
         PrepareQuestion(q, random, services_.log, request, &question.draws);
     question.prepared = prepared.preparation;

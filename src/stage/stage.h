@@ -103,6 +103,8 @@ public:
     static constexpr int32_t kRightAnswerPoints = 10;
     // Seconds the open question's countdown allows once its solution is open.
     static constexpr int32_t kSolutionSeconds = 300;
+    // Chart questions in a row asked on one chart before a new one is drawn.
+    static constexpr int32_t kQuestionsPerChart = 5;
     // A paper pays its coins once, when its last section is over.
     static constexpr int32_t kPaperCoinsPerRight = 5;
 
@@ -229,6 +231,7 @@ public:
 private:
     void PrepareInto(StageQuestion& question, int32_t index);
     bool RunPreparation(QuestionState& q, StageQuestion& question, int32_t index);
+    void KeepChartOf(const StageQuestion& question);
     Sequence Present();
     void PresentationEnd();
     void ReplaceQuestion();
@@ -252,6 +255,10 @@ private:
 
     std::vector<StageQuestion> questions_;
     AskedQuestions asked_;
+    // The chart draws the next chart question starts from, and how many
+    // questions have been asked on that chart (empty, 0: draw a new one).
+    std::vector<int32_t> chartDraws_;
+    int32_t chartQuestions_ = 0;
     std::string answerText_;
     bool practice_ = false;
     int32_t score_ = 0;

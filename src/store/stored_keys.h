@@ -54,10 +54,12 @@ inline constexpr IntKey kGameVibration{"GameVibration", 1};
 // 1: stages run without the countdown (practice mode); any other value: timed.
 inline constexpr IntKey kPractice{"Practice", 0};
 inline constexpr std::string_view kLastBonusTime = "LastBonusTime";
-inline constexpr int kUnlockKeyCount = 11;  // "unlock0" to "unlock10"
+// "unlock0" to "unlock10" for the nine first categories and the two row
+// entries after them; "unlock11" to "unlock16" for the newer six.
+inline constexpr int kUnlockKeyCount = 17;
 }  // namespace keys
 
-// "unlock0" to "unlock10"; index 0 is Pattern, 8 is Ratio.
+// "unlock0" to "unlock16"; index 0 is Pattern, 8 is Ratio, 11 Interest.
 IntKey UnlockKey(int index);
 
 // The last instant a clock can show, 9999-12-31 23:59:59.9999999 UTC.

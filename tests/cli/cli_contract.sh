@@ -41,7 +41,7 @@ expect 2 'not in range 1 to 10000000' -- questions --category Pattern --count -5
 expect 2 'not in range 1 to 10000000' -- questions --category Pattern --count 99999999999
 expect 2 '.' -- questions --category Pattern --count ten
 expect 2 '.' -- questions --category Pattern --format yaml
-expect 2 '.' -- questions --generator 95
+expect 2 '.' -- questions --generator 143
 expect 2 '.' -- questions --generator seven
 expect 2 'exactly one' -- questions
 # An empty value (an unset variable) is refused, not read as "not given";

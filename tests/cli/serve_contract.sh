@@ -170,15 +170,18 @@ server_pid=${pids[0]}
 rss_mb() { echo $(($(awk '/^VmRSS/ {print $2}' "/proc/$server_pid/status") / 1024)); }
 
 # Clients that ask for a large file and never read: the file is sent from the
-# kernel, so they cost no copy of it each.
+# kernel, so they cost no copy of it each. Memory is judged by what the
+# server gains over its own size before them (a sanitizer build starts near
+# 100 MB).
+base_rss=$(rss_mb)
 readers=()
 for _ in $(seq 100); do
     exec {fd}<>"/dev/tcp/127.0.0.1/$port" && printf 'GET /big.bin HTTP/1.1\r\nHost: t\r\n\r\n' >&"$fd" && readers+=("$fd")
 done
 sleep 1
 expect_in "$(get /)" '^HTTP/1.1 200' "probe not answered beside 100 clients that do not read"
-rss=$(rss_mb)
-((rss < 100)) || fail "100 clients that do not read hold $rss MB of the server"
+rss=$(($(rss_mb) - base_rss))
+((rss < 64)) || fail "100 clients that do not read hold $rss MB of the server"
 for fd in "${readers[@]}"; do exec {fd}>&-; done
 
 # Four slow downloads of a 1 GiB file do not stall a probe.
@@ -190,8 +193,8 @@ sleep 1
 for round in 1 2 3; do
     expect_in "$(get /)" '^HTTP/1.1 200' "probe $round not answered within a second beside 1 GiB downloads"
 done
-rss=$(rss_mb)
-((rss < 100)) || fail "four 1 GiB downloads hold $rss MB of the server"
+rss=$(($(rss_mb) - base_rss))
+((rss < 64)) || fail "four 1 GiB downloads hold $rss MB of the server"
 
 # Near the descriptor limit: a new client is served at once, the
 # longest-waiting idle connection making room; never accepted and reset.

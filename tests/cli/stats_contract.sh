@@ -27,7 +27,7 @@ play() {
     fail "stats before any play"
 json=$("$aptiquiz" stats --data-dir "$scratch/data" --format json)
 grep -q '"streak": 0' <<<"$json" || fail "empty json: $json"
-[[ $(grep -c '"answered": 0' <<<"$json") -eq 9 ]] || fail "empty json lists nine categories"
+[[ $(grep -c '"answered": 0' <<<"$json") -eq 15 ]] || fail "empty json lists fifteen categories"
 [[ ! -e "$scratch/data/settings.db" ]] || fail "reading the stats created a database"
 
 play "$(date -u -d '1 day ago' +%Y-%m-%dT%H:%M:%S)"

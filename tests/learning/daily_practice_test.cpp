@@ -33,19 +33,19 @@ std::map<int32_t, int> PerGenerator(const std::vector<PracticePick>& picks) {
     return counts;
 }
 
-// The picks after the reviews are the open generators nearest the target:
-// none left out lies nearer it by a whole step.
+// The picks after the reviews are the open generators nearest the target
+// (in logits): none left out lies nearer it by a whole step.
 void ExpectNearestTarget(const std::vector<PracticePick>& picks, size_t from,
                          const LearnerModel& model, const std::vector<const Category*>& open) {
     double farthest = 0.0;
     for (size_t i = from; i < picks.size(); ++i) {
-        farthest = std::max(farthest, std::fabs(model.PredictedSuccess(picks[i].generator) - 0.75));
+        farthest = std::max(farthest, std::fabs(model.Edge(picks[i].generator) - std::log(3.0)));
     }
     const auto counts = PerGenerator(picks);
     for (const Category* category : open) {
         for (int32_t generator = category->min; generator < category->max; ++generator) {
             if (counts.count(generator) != 0) continue;
-            EXPECT_GT(std::fabs(model.PredictedSuccess(generator) - 0.75), farthest - kTargetStep)
+            EXPECT_GT(std::fabs(model.Edge(generator) - std::log(3.0)), farthest - kTargetStep)
                 << generator;
         }
     }
@@ -54,10 +54,10 @@ void ExpectNearestTarget(const std::vector<PracticePick>& picks, size_t from,
 TEST(DailyPracticeTest, AFirstDayIsPlannedFromThePriors) {
     headless::ManualClock clock;
     const LearnerModel model;
-    for (const auto& open : {Open({}), Open({"Pattern"}), Open({"Pattern", "Age"})}) {
+    for (const auto& open : {Open({}), Open({"Pattern"}), Open({"Age", "Pattern"})}) {
         const std::vector<PracticePick> picks = DailyPractice({}, model, open, clock);
         ASSERT_EQ(picks.size(), 10u);
-        const auto reach = open.empty() ? Open({"Pattern"}) : open;
+        const auto reach = open.size() < 2 ? Open({"Pattern"}) : open;
         for (const PracticePick& pick : picks) {
             const CatalogueEntry* entry = FindGenerator(pick.generator);
             ASSERT_NE(entry, nullptr);
@@ -67,13 +67,20 @@ TEST(DailyPracticeTest, AFirstDayIsPlannedFromThePriors) {
             EXPECT_TRUE(inOpen) << pick.generator;
             EXPECT_EQ(pick.reason.rfind("Next step in ", 0), 0u) << pick.reason;
         }
-        // Enough generators open: ten different ones.
-        EXPECT_EQ(PerGenerator(picks).size(), 10u);
+        // Two questions of each of the five nearest, first ones first.
+        EXPECT_EQ(PerGenerator(picks).size(), 5u);
+        for (size_t i = 0; i < 5; ++i) EXPECT_EQ(picks[i + 5], picks[i]) << i;
         ExpectNearestTarget(picks, 0, model, reach);
         // The same history and day give the same plan.
         EXPECT_EQ(DailyPractice({}, model, open, clock), picks);
     }
-    EXPECT_EQ(DailyPractice({}, model, Open({"Age"}), clock).front().reason, "Next step in Ages");
+    // A player far past the patterns' 75 % takes the next step in Ages.
+    LearnerModel strong;
+    for (int32_t generator = 1; generator <= 21; ++generator) strong.SetDifficulty(generator, -9);
+    const auto ages = DailyPractice({}, strong, Open({"Age"}), clock);
+    EXPECT_TRUE(std::all_of(ages.begin(), ages.end(), [](const PracticePick& pick) {
+        return pick.reason == "Next step in Ages" && pick.generator >= 22 && pick.generator < 36;
+    }));
 }
 
 class DailyPracticeHistoryTest : public ::testing::Test {
@@ -124,46 +131,58 @@ TEST_F(DailyPracticeHistoryTest, DueReviewsFirstAtMostFourThenNearestTheTarget) 
     ExpectNearestTarget(picks, 4, model, open);
 }
 
-TEST_F(DailyPracticeHistoryTest, FewOpenGeneratorsGetTwoQuestionsEachAndNoMore) {
-    // Ratio has four generators: one question each, then a second each: 8.
-    const LearnerModel model;
-    const std::vector<PracticePick> picks = DailyPractice({}, model, Open({"Ratio"}), clock);
-    ASSERT_EQ(picks.size(), 8u);
-    for (const auto& [generator, count] : PerGenerator(picks)) EXPECT_EQ(count, 2) << generator;
+TEST_F(DailyPracticeHistoryTest, AReviewedGeneratorGetsOneMoreAtMostAndThePlanKeepsTheReasons) {
+    // Generator 4 is due and lies nearest the target of all: one review and
+    // one next step; the others nearest get two each.
+    Play(4, V::kWrong, 0);
+    clock.SetLocal(kFirstDayLocal + 2 * kTicksPerDay);
+    LearnerModel model = BuildLearnerModel(records);
+    for (int32_t generator = 1; generator <= 21; ++generator) {
+        model.SetDifficulty(generator, generator == 4 ? model.Skill(4) - std::log(3.0) : -5.0);
+    }
+    model.SetDifficulty(7, model.Skill(7) - std::log(3.0) - 0.01);
+    const std::vector<PracticePick> picks = DailyPractice(records, model, Open({}), clock);
+    ASSERT_EQ(picks.size(), 10u);
+    EXPECT_EQ(picks[0], (PracticePick{4, "Review: missed 2 days ago"}));
+    // 7 and 4 share the nearest step; 7, never seen, comes first.
+    EXPECT_EQ(picks[1], (PracticePick{7, "Next step in Number patterns"}));
+    EXPECT_EQ(picks[2], (PracticePick{4, "Next step in Number patterns"}));
+    EXPECT_EQ(PerGenerator(picks)[4], 2);
+    EXPECT_EQ(PerGenerator(picks)[7], 2);
+    for (const auto& [generator, count] : PerGenerator(picks)) EXPECT_LE(count, 2) << generator;
+
     const StagePlan plan = DailyPracticePlan(picks);
     EXPECT_EQ(plan.drawing, StageDrawing::kFixed);
-    EXPECT_EQ(plan.questions, 8);
-    ASSERT_EQ(plan.fixed.size(), 8u);
-    ASSERT_EQ(plan.reasons.size(), 8u);
-    EXPECT_EQ(plan.fixed[0], picks[0].generator);
-    EXPECT_EQ(plan.reasons[7], "Next step in Ratio");
+    EXPECT_EQ(plan.questions, 10);
+    ASSERT_EQ(plan.fixed.size(), 10u);
+    ASSERT_EQ(plan.reasons.size(), 10u);
+    EXPECT_EQ(plan.fixed[0], 4);
+    EXPECT_EQ(plan.reasons[0], "Review: missed 2 days ago");
     EXPECT_EQ(plan.clock, StageClock::kPerQuestion);
     EXPECT_TRUE(plan.practiceFromStore);
 }
 
-TEST_F(DailyPracticeHistoryTest, NeverSeenOrLeastRecentlySeenComesFirstAmongEquals) {
-    // Generators 91 to 94 with the same prior distance would tie; seeing one
-    // today sends it behind the others of its step.
-    const LearnerModel fresh;
-    const auto open = Open({"Ratio"});
-    const std::vector<PracticePick> before = DailyPractice({}, fresh, open, clock);
-    const int32_t first = before.front().generator;
-    Play(first, V::kRight, 0, 60);  // a slow right answer: the estimate barely moves
-    clock.SetLocal(kFirstDayLocal + 12 * 3600 * kTicksPerSecond);
-    const LearnerModel model = BuildLearnerModel(records);
-    const std::vector<PracticePick> after = DailyPractice(records, model, open, clock);
-    const auto firstRound = std::vector<PracticePick>(after.begin(), after.begin() + 4);
-    const auto at = std::find_if(firstRound.begin(), firstRound.end(),
-                                 [first](const PracticePick& p) { return p.generator == first; });
-    ASSERT_NE(at, firstRound.end());
-    // Later than first place only when it still shares a step with others.
-    const auto rank = at - firstRound.begin();
-    if (std::floor(std::fabs(model.PredictedSuccess(first) - 0.75) / kTargetStep) ==
-            std::floor(std::fabs(model.PredictedSuccess(firstRound[0].generator) - 0.75) /
-                       kTargetStep) &&
-        firstRound[0].generator != first) {
-        EXPECT_GT(rank, 0);
+TEST_F(DailyPracticeHistoryTest, AmongEqualsTheOneNotSeenForLongestComesFirst) {
+    // 5, 1 and 3 seen on days 0, 1 and 2, and all three at 75 %; every
+    // other pattern far above it.
+    Play(5, V::kRight, 0);
+    Play(1, V::kRight, 1);
+    Play(3, V::kRight, 2);
+    clock.SetLocal(kFirstDayLocal + 3 * kTicksPerDay);
+    LearnerModel model = BuildLearnerModel(records);
+    for (int32_t generator = 1; generator <= 21; ++generator) model.SetDifficulty(generator, -9);
+    for (const int32_t generator : {1, 3, 5}) {
+        model.SetDifficulty(generator, model.Skill(generator) - std::log(3.0));
     }
+    const std::vector<PracticePick> picks = DailyPractice(records, model, Open({}), clock);
+    ASSERT_EQ(picks.size(), 10u);
+    EXPECT_EQ(picks[0].generator, 5);
+    EXPECT_EQ(picks[1].generator, 1);
+    EXPECT_EQ(picks[2].generator, 3);
+    // Then two never seen, far above the target, by number: 2 and 4.
+    EXPECT_EQ(picks[3].generator, 2);
+    EXPECT_EQ(picks[4].generator, 4);
+    EXPECT_EQ(picks[5].generator, 5);
 }
 
 }  // namespace

@@ -61,11 +61,22 @@ TEST_F(CategoriesTest, EachCategoryStoresItsRangeAndOpensForGood) {
         const char* unlockKey;
     };
     const Row rows[] = {
-        {"Pattern", 1, 22, "unlock0"},          {"Age", 22, 36, "unlock1"},
-        {"Percentage", 36, 47, "unlock2"},      {"Train", 47, 58, "unlock3"},
-        {"Boat and Stream", 58, 68, "unlock4"}, {"Pipes and Cistern", 68, 76, "unlock5"},
-        {"Unitary Methods", 76, 83, "unlock6"}, {"Work and Time", 83, 91, "unlock7"},
+        {"Pattern", 1, 22, "unlock0"},
+        {"Age", 22, 36, "unlock1"},
+        {"Percentage", 36, 47, "unlock2"},
+        {"Train", 47, 58, "unlock3"},
+        {"Boat and Stream", 58, 68, "unlock4"},
+        {"Pipes and Cistern", 68, 76, "unlock5"},
+        {"Unitary Methods", 76, 83, "unlock6"},
+        {"Work and Time", 83, 91, "unlock7"},
         {"Ratio", 91, 95, "unlock8"},
+        // The newer six open with keys past the row's two spare entries.
+        {"Interest", 95, 103, "unlock11"},
+        {"Profit and Loss", 103, 111, "unlock12"},
+        {"Averages", 111, 119, "unlock13"},
+        {"Mixtures", 119, 127, "unlock14"},
+        {"Simplification", 127, 135, "unlock15"},
+        {"Data Interpretation", 135, 143, "unlock16"},
     };
     for (const Row& row : rows) {
         AfterStageOf(80);
@@ -83,6 +94,22 @@ TEST_F(CategoriesTest, EachCategoryStoresItsRangeAndOpensForGood) {
         Do("ChooseQuestionType", row.name);
         EXPECT_EQ(Screen(), "Pattern") << row.name;
     }
+}
+
+TEST_F(CategoriesTest, TheNewerCategoriesStartLockedAndLeaveTheSpareKeysAlone) {
+    Open("Inventory");
+    for (const char* name : {"Interest", "Profit and Loss", "Averages", "Mixtures",
+                             "Simplification", "Data Interpretation"}) {
+        Do("ChooseQuestionType", name);
+        EXPECT_EQ(Screen(), "Inventory") << name;
+    }
+    AfterStageOf(80);
+    ReopenCategories();
+    Do("ChooseQuestionType", "Data Interpretation");
+    EXPECT_EQ(Screen(), "Pattern");
+    EXPECT_EQ(Stored("unlock16"), 1);
+    EXPECT_EQ(Stored("unlock9"), -1);
+    EXPECT_EQ(Stored("unlock10"), -1);
 }
 
 TEST_F(CategoriesTest, StageAt80OpensExactlyOneFurtherCategoryOfAnyKind) {

@@ -39,9 +39,10 @@ TEST_F(MainMenuTest, PlayKeepsTheStoredRangeOnlyWithCoinsAndAValidRange) {
         {"negative coins", "-5", "22", "36", 1, 22},
         {"min above max", "5", "40", "30", 1, 22},
         {"empty range", "5", "30", "30", 1, 22},
-        {"past the catalogue", "5", "91", "120", 1, 22},
+        {"past the catalogue", "5", "91", "144", 1, 22},
         {"unparsable min", "5", "lots", "36", 1, 22},
-        {"last category", "5", "91", "95", 91, 95},
+        {"last category", "5", "135", "143", 135, 143},
+        {"last of the nine", "5", "91", "95", 91, 95},
     };
     for (const Row& row : rows) {
         headless::HeadlessApp fresh;

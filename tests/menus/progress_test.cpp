@@ -47,9 +47,11 @@ TEST(MedianTest, MiddleValueOrTheMeanOfTheTwoMiddleOnes) {
 
 TEST(ProgressTest, EmptyHistoryListsEveryCategoryWithNoFigures) {
     const std::vector<CategoryProgress> figures = CategoryFigures({});
-    ASSERT_EQ(figures.size(), 9u);
+    ASSERT_EQ(figures.size(), 15u);
     EXPECT_EQ(figures[0].category, "Pattern");
     EXPECT_EQ(figures[8].category, "Ratio");
+    EXPECT_EQ(figures[9].category, "Interest");
+    EXPECT_EQ(figures[14].category, "Data Interpretation");
     EXPECT_EQ(ProgressRow(figures[3]),
               (std::vector<std::string>{"Train", "0", "\u2014", "\u2014", "\u2014"}));
     EXPECT_TRUE(StageSummaries({}).empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "generators/catalogue.h"
 #include "menus/menu_fixture.h"
 #include "menus/score_share.h"
 
@@ -187,7 +188,9 @@ TEST_F(ResultScreenTest, OutcomeIsAnnouncedWithPointsAndRightAnswers) {
         {90, true, "Excellent! 90 points. 9 of 10 right."},
     };
     for (const Case& c : cases) {
-        for (int i = 0; i <= 8; ++i) Store("unlock" + std::to_string(i), c.allOpen ? 1 : 0);
+        for (const Category& category : Categories()) {
+            Store("unlock" + std::to_string(category.unlockIndex), c.allOpen ? 1 : 0);
+        }
         app.session().stageRight = c.score / 10;
         app.session().stageQuestions = 10;
         OpenWithScore(c.score);

@@ -68,7 +68,7 @@ TEST(FocusGeneratorsTest, OnlyTheNewestTwoHundredRecordsCountAndTenGeneratorsAtM
 TEST(FocusGeneratorsTest, TiesGoToTheNewerMistakeAndUnknownGeneratorsAreLeftOut) {
     // 3 at positions 0 and 3 (200 + 197), 4 at 1 and 2 (199 + 198): equal.
     const std::vector<QuestionRecord> records = {Mistake(3), Mistake(4), Mistake(4),
-                                                 Mistake(3), Mistake(0), Mistake(95)};
+                                                 Mistake(3), Mistake(0), Mistake(143)};
     EXPECT_EQ(WeightsOf(records), (Weights{{3, 397}, {4, 397}}));
 }
 
