@@ -44,6 +44,7 @@ QuizScreen::QuizScreen(ScreenContext& context, Keypad& keypad)
       textThen_(context.layout.label(quiz_fields::kClosing.name)),
       textquestion_(context.layout.label(quiz_fields::kBody.name)),
       textInput_(context.layout.label(quiz_fields::kInput.name)),
+      reasonLabel_(context.layout.label(quiz_fields::kReason.name)),
       solveText_(context.layout.label(quiz_fields::kSolution.name)),
       solveText1_(context.layout.label(quiz_fields::kSolutionMore.name)),
       choiceLabels_{&context.layout.label(quiz_fields::kChoiceA.name),
@@ -154,6 +155,15 @@ void QuizScreen::PrepareQuestion() {
     // A row of terms is set centred from its first term on.
     questionCard_.SetState(DisplayModeOf(stage_.Open().state) == DisplayMode::kWord ? "" : "terms");
     ShowTextSlots();
+    ShowReason();
+}
+
+void QuizScreen::ShowReason() {
+    const std::vector<std::string>& reasons = stage_.plan().reasons;
+    const auto index = static_cast<size_t>(stage_.OpenNumber() - 1);
+    const std::string reason = index < reasons.size() ? reasons[index] : std::string();
+    reasonLabel_.SetText(reason);
+    reasonLabel_.SetActive(!reason.empty());
 }
 
 void QuizScreen::ShowTextSlots() {
