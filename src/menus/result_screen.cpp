@@ -76,7 +76,6 @@ Sequence ResultScreen::CountUp() {
 }
 
 void ResultScreen::ShowOutcome() {
-    AnnounceOutcome();
     if (score_ < kCelebrationScore) {
         ads_.ShowInterstitial(kInterstitialDelay);
         celebration.SetActive(false);
@@ -92,23 +91,6 @@ void ResultScreen::ShowOutcome() {
         gameOverPanel.SetActive(false);
         scheduler_.Start(TurnSunburst());
     }
-}
-
-// The outcome said whole: its title, the points, the right answers and
-// what they open.
-void ResultScreen::AnnounceOutcome() {
-    const int32_t questions =
-        session_.stageQuestions > 0 ? session_.stageQuestions : kStageQuestions;
-    std::string text = score_ < kCelebrationScore ? "Stage over. " : "Excellent! ";
-    text += IntText(score_) + " points. " + IntText(session_.stageRight) + " of " +
-            IntText(questions) + " right.";
-    if (score_ < kCelebrationScore) {
-        text += " Score 80 or more to open a new category.";
-    } else if (CategoryChooser::OpenForGoodCount(services_.store) <
-               static_cast<int32_t>(Categories().size())) {
-        text += " You may open one more category.";
-    }
-    services_.announcer.Announce(text);
 }
 
 Sequence ResultScreen::TurnSunburst() {

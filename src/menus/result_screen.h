@@ -59,7 +59,6 @@ public:
 private:
     Sequence CountUp();
     Sequence TurnSunburst();
-    void AnnounceOutcome();
     void CheckBackKey();
 
     Services& services_;

@@ -53,8 +53,7 @@ void QuizScreen::OnRewardedVideoUnfinished() {
     if (!sheets_.offer || !videoRequested_) return;
     // No solution this time: the question is settled as wrong at once, as
     // declining would, and the player is told why.
-    services_.toast.Show(kVideoUnfinished, 3.0);
-    services_.announcer.Announce(kVideoUnfinished);
+    services_.toast.Show(kVideoUnfinished, 3.0);  // read out: the toast is a live region
     DeclineVideoOffer();
 }
 

@@ -174,32 +174,16 @@ TEST_F(ResultScreenTest, StoreLinkInTheSharedTextIsALayoutSetting) {
               "Can you beat my score!!!  https://example.org/get");
 }
 
-// The outcome is said whole; "one more category" only while one is left.
-TEST_F(ResultScreenTest, OutcomeIsAnnouncedWithPointsAndRightAnswers) {
-    struct Case {
-        int32_t score;
-        bool allOpen;
-        const char* said;
-    };
-    const Case cases[] = {
-        {50, false,
-         "Stage over. 50 points. 5 of 10 right. Score 80 or more to open a new category."},
-        {80, false, "Excellent! 80 points. 8 of 10 right. You may open one more category."},
-        {90, true, "Excellent! 90 points. 9 of 10 right."},
-    };
-    for (const Case& c : cases) {
+// "You may open one more category." only while one is left to open.
+TEST_F(ResultScreenTest, OneMoreCategoryOnlyWhileOneIsLeft) {
+    for (const bool allOpen : {false, true}) {
         for (const Category& category : Categories()) {
-            Store("unlock" + std::to_string(category.unlockIndex), c.allOpen ? 1 : 0);
+            Store("unlock" + std::to_string(category.unlockIndex), allOpen ? 1 : 0);
         }
-        app.session().stageRight = c.score / 10;
-        app.session().stageQuestions = 10;
-        OpenWithScore(c.score);
-        app.Wait(c.score / 60.0 + 2.2);
-        ASSERT_FALSE(app.platform.announcer.Announcements().empty()) << c.score;
-        EXPECT_EQ(app.platform.announcer.Announcements().back(), c.said);
-        EXPECT_EQ(Text("unlockNote"),
-                  c.score >= 80 && !c.allOpen ? "You may open one more category." : "")
-            << c.score;
+        OpenWithScore(80);
+        app.Wait(80 / 60.0 + 2.2);
+        ASSERT_TRUE(Shown("Congratulation"));
+        EXPECT_EQ(Text("unlockNote"), allOpen ? "" : "You may open one more category.");
     }
 }
 

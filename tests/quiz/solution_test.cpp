@@ -123,8 +123,6 @@ TEST_F(SolutionTest, AnUnfinishedVideoSaysSoAndSettlesTheQuestion) {
         ASSERT_FALSE(app.platform.toasts.Toasts().empty());
         EXPECT_EQ(app.platform.toasts.Toasts().back().text,
                   "The video did not finish: no solution this time");
-        EXPECT_EQ(app.platform.announcer.Announcements().back(),
-                  "The video did not finish: no solution this time");
     }
 }
 
