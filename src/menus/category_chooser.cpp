@@ -109,7 +109,7 @@ void CategoryChooser::Choose(const std::string& name) {
     // An open category entered while an unlock is pending would spend it
     // without a word: the player is asked first.
     const bool openForGood = UnlockKey(chosen->unlockIndex).Read(services_.store) == 1;
-    if (openForGood && AskBeforeSpendingUnlock(name, chosen->displayName)) return;
+    if (openForGood && AskBeforeSpendingUnlock(name, DisplayNameOf(chosen->name))) return;
     sound_.ButtonClick();
     WriteGeneratorRange(services_.store, GeneratorRange{chosen->min, chosen->max});
     UnlockKey(chosen->unlockIndex).Write(services_.store, 1);
