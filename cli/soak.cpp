@@ -12,6 +12,7 @@
 #include "platform/history.h"
 #include "platform/number_text.h"
 #include "platform/random.h"
+#include "quiz/quiz_screen.h"
 #include "recent_output.h"
 #include "store/stored_keys.h"
 
@@ -219,9 +220,17 @@ void SoakPlayer::Wait(double seconds) {
 }
 
 void SoakPlayer::Back() {
-    Act([this] {
+    // Back on a verdict alone moves on, as Next does.
+    const QuizScreen* quiz = app_.app().currentName() == kQuiz ? app_.Find<QuizScreen>() : nullptr;
+    const bool movesOn = quiz != nullptr && quiz->BackMovesOn();
+    Act([this, movesOn] {
         app_.platform.input.PressBack();
         app_.Frame();
+        if (movesOn) {
+            ++movesOn_;
+            ++report_.questions;
+            answer_.reset();
+        }
     });
 }
 

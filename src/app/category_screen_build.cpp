@@ -17,7 +17,11 @@ bool BuildInventoryScreen(Screen& screen) {
 
 std::vector<FieldRequirement> InventoryScreenFields() {
     // One lock picture for each category after Pattern.
-    return {{"Unlocks", FieldKind::kImage, 8}, {"mixedLock", FieldKind::kElement}};
+    return {{"Unlocks", FieldKind::kImage, 8},
+            {"mixedLock", FieldKind::kElement},
+            {"unlockPrompt", FieldKind::kLabel},
+            {"GiveUpUnlockPanel", FieldKind::kElement},
+            {"giveUpUnlockText", FieldKind::kLabel}};
 }
 
 }  // namespace aptiquiz

@@ -15,7 +15,7 @@ bool BuildGameOverScreen(Screen& screen) {
 std::vector<FieldRequirement> GameOverScreenFields() {
     std::vector<FieldRequirement> fields;
     for (const char* label : {"starText", "scoreText", "scoreTextCongratulation", "coinTxt",
-                              "YourScoreTxt", "stageRight", "stageStars"}) {
+                              "YourScoreTxt", "stageRight", "stageStars", "unlockNote"}) {
         fields.push_back({label, FieldKind::kLabel});
     }
     fields.push_back({"Congratulation", FieldKind::kElement});

@@ -188,15 +188,15 @@ constexpr CatalogueEntry kCatalogue[] = {
 // the two lock entries after Ratio's that no category writes, so the newer
 // categories open with "unlock11" to "unlock16".
 constexpr Category kCategories[] = {
-    {"Pattern", 1, 22, 0},
-    {"Age", 22, 36, 1},
-    {"Percentage", 36, 47, 2},
-    {"Train", 47, 58, 3},
-    {"Boat and Stream", 58, 68, 4},
-    {"Pipes and Cistern", 68, 76, 5},
-    {"Unitary Methods", 76, 83, 6},
-    {"Work and Time", 83, 91, 7},
-    {"Ratio", 91, 95, 8},
+    {"Pattern", 1, 22, 0, "Pattern", "Number patterns"},
+    {"Age", 22, 36, 1, "Age", "Ages"},
+    {"Percentage", 36, 47, 2, "Percentage", "Percentages"},
+    {"Train", 47, 58, 3, "Train", "Trains"},
+    {"Boat and Stream", 58, 68, 4, "Boat and Stream", "Boats and streams"},
+    {"Pipes and Cistern", 68, 76, 5, "Pipes and Cistern", "Pipes and cisterns"},
+    {"Unitary Methods", 76, 83, 6, "Unitary Methods", "Unitary method"},
+    {"Work and Time", 83, 91, 7, "Work and Time", "Work and time"},
+    {"Ratio", 91, 95, 8, "Ratio", "Ratio"},
     {"Interest", 95, 103, 11, "Interest"},
     {"Profit and Loss", 103, 111, 12, "Profit and loss"},
     {"Averages", 111, 119, 13, "Averages"},
@@ -224,6 +224,12 @@ std::span<const Category> Categories() {
     // nothing to ask and stay off every list.
     if constexpr (kNewerFamiliesBuiltIn) return kCategories;
     return std::span(kCategories).first(kSeedCategories);
+}
+
+std::string_view DisplayNameOf(std::string_view name) {
+    const Category* category = FindCategory(name);
+    if (category == nullptr) return name;
+    return category->displayName.empty() ? category->shownName : category->displayName;
 }
 
 const Category* FindCategory(std::string_view name) {

@@ -26,6 +26,9 @@ struct Category {
     // What the player reads: the button string for the nine first, as they
     // have always been shown; "Profit and loss" for "Profit and Loss".
     std::string_view shownName = name;
+    // What the game's screens show ("Boats and streams"); empty: shownName.
+    // Records, the command line and its stats keep name and shownName.
+    std::string_view displayName = {};
 };
 
 inline constexpr int32_t kFirstGenerator = 1;
@@ -41,6 +44,9 @@ const CatalogueEntry* FindGenerator(int32_t number);
 std::span<const Category> Categories();
 // The category with that button string or shown name, or nullptr.
 const Category* FindCategory(std::string_view name);
+// The display name of the category with that button string; any other
+// name ("Mixed", or none) as it is.
+std::string_view DisplayNameOf(std::string_view name);
 
 // Whether generator `number` asks its question on a chart whose draws come
 // first (data interpretation): a stage may hand it the last chart's draws.

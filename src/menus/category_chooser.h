@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/screen_context.h"
 #include "rewards/sound_effects.h"
@@ -37,18 +38,36 @@ public:
     static int32_t OpenForGoodCount(const SettingsStore& store);
     static bool MixedIsOpen(const SettingsStore& store);
 
+    static constexpr const char* kChoosePrompt = "Choose a category to open";
+    static constexpr const char* kScoreToOpen =
+        "Score 80 or more in a stage to open one more category.";
+
+    // Whether the stage score lets one more category open now, and one is
+    // still locked to use it on.
+    static bool UnlockPending(const SettingsStore& store, const Session& session);
+
     explicit CategoryChooser(ScreenContext& context);
     void Start();
 
     void Choose(const std::string& name);
+    // The question asked before an open category spends a pending unlock.
+    void GiveUpUnlock();
+    void KeepUnlock();
 
 private:
     bool IsOpen(const Category& category) const;
     void ChooseMixed();
+    // True when the choice waits for the player's answer first.
+    bool AskBeforeSpendingUnlock(const std::string& name, std::string_view shownName);
 
     Services& services_;
     Session& session_;
     SoundEffects sound_;
+    Label& prompt_;
+    Element& giveUpPanel_;
+    Label& giveUpText_;
+    std::string awaitingChoice_;  // the open category asked about
+    bool confirmed_ = false;
 };
 
 }  // namespace aptiquiz

@@ -27,13 +27,22 @@ ProgressScreen::ProgressScreen(ScreenContext& context)
                                 [this](const std::string& category) { ShowChartOf(category); });
 }
 
+namespace {
+// The player reads categories by their display names ("Ages"); the
+// figures, the records and the command line keep the stored names.
+std::vector<std::string> ShownByDisplayName(std::vector<std::string> row, size_t column) {
+    if (column < row.size()) row[column] = std::string(DisplayNameOf(row[column]));
+    return row;
+}
+}  // namespace
+
 void ProgressScreen::Start() {
     const HistoryStore& history = services_.history;
     records_ = history.Newest(history.Count());
     progressEmpty.SetActive(records_.empty());
     std::vector<std::vector<std::string>> rows;
     for (const CategoryProgress& figures : CategoryFigures(records_)) {
-        rows.push_back(ProgressRow(figures));
+        rows.push_back(ShownByDisplayName(ProgressRow(figures), 0));
     }
     progressTable.SetRows(ProgressHeadings(), std::move(rows));
     streakText.SetText(StreakText(DayStreak(records_, services_.clock)));
@@ -73,12 +82,12 @@ void ProgressScreen::ShowChart() {
     double top = kChartTop;
     for (const StageSummary& stage : stages) {
         bars.push_back({IntText(stage.stage), static_cast<double>(stage.score)});
-        rows.push_back(StageRow(stage));
+        rows.push_back(ShownByDisplayName(StageRow(stage), 1));
         top = std::max(top, static_cast<double>(stage.score));
     }
     stageChart.SetBars(std::move(bars), top);
     stageTable.SetRows(StageHeadings(), std::move(rows));
-    chartTitle.SetText(ChartTitle(chartCategory_));
+    chartTitle.SetText(ChartTitle(DisplayNameOf(chartCategory_)));
 }
 
 }  // namespace aptiquiz

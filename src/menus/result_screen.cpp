@@ -1,5 +1,7 @@
 #include "menus/result_screen.h"
 
+#include "generators/catalogue.h"
+#include "menus/category_chooser.h"
 #include "menus/score_share.h"
 #include "menus/stage_range.h"
 #include "platform/layout_settings.h"
@@ -20,6 +22,7 @@ ResultScreen::ResultScreen(ScreenContext& context)
       countCaption(context.layout.label("YourScoreTxt")),
       stageRightLabel(context.layout.label("stageRight")),
       stageStarsLabel(context.layout.label("stageStars")),
+      unlockNote(context.layout.label("unlockNote")),
       services_(context.services),
       session_(context.session),
       ads_(context.ads),
@@ -80,6 +83,10 @@ void ResultScreen::ShowOutcome() {
         keys::kScore.Write(services_.store, 0);
     } else {
         keys::kClickReward.Write(services_.store, 0);
+        // With every category open there is none left to offer.
+        const bool oneLeft = CategoryChooser::OpenForGoodCount(services_.store) <
+                             static_cast<int32_t>(Categories().size());
+        unlockNote.SetText(oneLeft ? "You may open one more category." : "");
         celebration.SetActive(true);
         gameOverPanel.SetActive(false);
         scheduler_.Start(TurnSunburst());

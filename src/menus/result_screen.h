@@ -53,6 +53,8 @@ public:
     Label& countCaption;
     Label& stageRightLabel;
     Label& stageStarsLabel;
+    // "You may open one more category.", while one is left to open.
+    Label& unlockNote;
 
 private:
     Sequence CountUp();

@@ -13,6 +13,8 @@ public:
     virtual ~RewardedVideoClient() = default;
     // The video was watched to the end.
     virtual void OnRewardedVideoFinished() = 0;
+    // It was skipped or failed.
+    virtual void OnRewardedVideoUnfinished() {}
 };
 
 class AdRequests {

@@ -27,10 +27,10 @@ void QuizScreen::OpenChoices() {
     if (stage_.HintBought()) {
         // Bought already: the same choices, free.
         answerPanel_.SetActive(false);
-        choicesPanel_.SetActive(true);
+        Show(choicesPanel_, sheets_.choices, true);
     } else if (stage_.BuyHint()) {
         answerPanel_.SetActive(false);
-        choicesPanel_.SetActive(true);
+        Show(choicesPanel_, sheets_.choices, true);
         ShowStoredCoins();
         FillChoices();
     } else {
@@ -70,18 +70,18 @@ void QuizScreen::ChooseAnswer(const std::string& label) {
 
 void QuizScreen::CloseChoices() {
     answerPanel_.SetActive(true);
-    choicesPanel_.SetActive(false);
+    Show(choicesPanel_, sheets_.choices, false);
 }
 
 void QuizScreen::OpenRoughPad() {
     answerPanel_.SetActive(false);
-    roughPanel_.SetActive(true);
+    Show(roughPanel_, sheets_.rough, true);
     roughSurface_.SetActive(true);
 }
 
 void QuizScreen::CloseRoughPad() {
     answerPanel_.SetActive(true);
-    roughPanel_.SetActive(false);
+    Show(roughPanel_, sheets_.rough, false);
     roughSurface_.SetActive(false);
 }
 

@@ -57,14 +57,31 @@ inline constexpr ContractField kReason{"practiceReason", kLabel, kHidden};
 inline constexpr ContractField kInputLine{"_input", kLabel};
 inline constexpr ContractField kPendingLine{"_result", kLabel};
 
+// Asked on Back from the bare quiz: leave the stage or keep playing.
+inline constexpr ContractField kLeavePanel{"LeavePanel", kElement, kHidden};
+// After a miss: "Answer: 779 · You typed: 778".
+inline constexpr ContractField kMissDetail{"missDetail", kLabel};
+// Where the player is: the category's display name, or "Practice".
+inline constexpr ContractField kStageTitle{"stageTitle", kLabel};
+// The hint control, unavailable under its price, and what it then says.
+inline constexpr ContractField kHintButton{"hintButton", kElement};
+inline constexpr ContractField kHintNote{"hintNote", kLabel};
+// The question card, named by its whole text once it is revealed.
+inline constexpr ContractField kQuestionCard{"questionCard", kElement};
+// The offer's watch control, unavailable while no video is ready, and why.
+inline constexpr ContractField kWatchButton{"watchVideo", kButton};
+inline constexpr ContractField kOfferNote{"offerNote", kLabel};
+
 inline constexpr ContractField kQuizFields[] = {
-    kVerdictPanel,    kRoughPanel,      kRoughSurface,  kChoicesPanel,  kSolutionPanel,
-    kVideoOfferPanel, kCalculatorPanel, kPendingPanel,  kAnswerPanel,   kSolutionButton,
-    kTimerChip,       kVerdict,         kQuestionScore, kQuestionCoins, kTimeSpent,
-    kTimeCaption,     kScore,           kCoins,         kTimer,         kStageIcons,
-    kOpening,         kClosing,         kBody,          kInput,         kSolution,
-    kSolutionMore,    kOfferBar,        kChoiceA,       kChoiceB,       kChoiceC,
-    kChoiceD,         kInputLine,       kPendingLine,   kReason,
+    kLeavePanel,    kMissDetail,    kStageTitle,     kHintButton,      kHintNote,
+    kQuestionCard,  kWatchButton,   kOfferNote,      kVerdictPanel,    kRoughPanel,
+    kRoughSurface,  kChoicesPanel,  kSolutionPanel,  kVideoOfferPanel, kCalculatorPanel,
+    kPendingPanel,  kAnswerPanel,   kSolutionButton, kTimerChip,       kVerdict,
+    kQuestionScore, kQuestionCoins, kTimeSpent,      kTimeCaption,     kScore,
+    kCoins,         kTimer,         kStageIcons,     kOpening,         kClosing,
+    kBody,          kInput,         kSolution,       kSolutionMore,    kOfferBar,
+    kChoiceA,       kChoiceB,       kChoiceC,        kChoiceD,         kInputLine,
+    kPendingLine,   kReason,
 };
 
 }  // namespace aptiquiz::quiz_fields

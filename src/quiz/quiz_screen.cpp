@@ -51,7 +51,15 @@ QuizScreen::QuizScreen(ScreenContext& context, Keypad& keypad)
                     &context.layout.label(quiz_fields::kChoiceB.name),
                     &context.layout.label(quiz_fields::kChoiceC.name),
                     &context.layout.label(quiz_fields::kChoiceD.name)},
-      stageIcons_(context.layout.images(quiz_fields::kStageIcons.name)) {
+      stageIcons_(context.layout.images(quiz_fields::kStageIcons.name)),
+      leavePanel_(context.layout.element(quiz_fields::kLeavePanel.name)),
+      missDetail_(context.layout.label(quiz_fields::kMissDetail.name)),
+      stageTitle_(context.layout.label(quiz_fields::kStageTitle.name)),
+      hintButton_(context.layout.element(quiz_fields::kHintButton.name)),
+      hintNote_(context.layout.label(quiz_fields::kHintNote.name)),
+      questionCard_(context.layout.element(quiz_fields::kQuestionCard.name)),
+      watchButton_(context.layout.button(quiz_fields::kWatchButton.name)),
+      offerNote_(context.layout.label(quiz_fields::kOfferNote.name)) {
     keypad_.OnInput([this](const std::string& text) { stage_.SetAnswerText(text); });
     context.ads.Attach(*this);
     RegisterActions(context.actions);
@@ -80,6 +88,8 @@ constexpr QuizAction kActions[] = {
     {"SolvedAnswerBack", &QuizScreen::CloseSolution},
     {"showRough", &QuizScreen::OpenRoughPad},
     {"HideRough", &QuizScreen::CloseRoughPad},
+    {"LeaveStage", &QuizScreen::LeaveStage},
+    {"KeepPlaying", &QuizScreen::KeepPlaying},
 };
 // A choice button passes its own label text.
 constexpr const char* kChooseAnswerAction = "ClickMultipleChoiseButton";
@@ -100,18 +110,13 @@ void QuizScreen::Start() {
     timeCaption_.SetText(clockCaption);
     timerChip_.SetAccessibleName(clockCaption);
     videoOfferUsed_ = false;
+    ShowStageTitle();
     ShowStoredCoins();
     scheduler_.EveryFrame([this] {
         CheckBackKey();
         ShowStoredCoins();  // another tab's coins too
     });
     NextQuestion();
-}
-
-void QuizScreen::CheckBackKey() {
-    if (!services_.input.BackReleasedThisFrame()) return;
-    services_.navigator.SwitchScreen(std::string(kMainScreen));
-    services_.toast.Show("Back to main menu", 1.0);
 }
 
 void QuizScreen::NextQuestion() {
@@ -137,13 +142,18 @@ bool QuizScreen::EndStageIfComplete() {
 void QuizScreen::PrepareQuestion() {
     ShowStoredCoins();
     verdictLabel_.SetText("");
-    verdictPanel_.SetActive(false);
+    missDetail_.SetText("");
+    Show(verdictPanel_, sheets_.verdict, false);
     answerPanel_.SetActive(true);
     // Neither a typed digit nor a time-out may carry the last question's
     // text into this one.
     keypad_.Clear();
     stage_.PrepareNext();
+    ShowHintPrice();
     timerLabel_.SetState("");
+    questionCard_.SetAccessibleName("Question");
+    // A row of terms is set centred from its first term on.
+    questionCard_.SetState(DisplayModeOf(stage_.Open().state) == DisplayMode::kWord ? "" : "terms");
     ShowTextSlots();
     ShowReason();
 }
@@ -171,12 +181,18 @@ void QuizScreen::OnQuestionText(unsigned slots) {
     if (slots & kOpeningSlot) textIf_.SetText(state.textIf);
     if (slots & kBodySlot) textquestion_.SetText(state.textquestion);
     if (slots & kClosingSlot) textThen_.SetText(state.textThen);
+    // The reveal is over once the closing line is set with the body: the
+    // question is said once, whole.
+    if ((slots & kBodySlot) && (slots & kClosingSlot)) AnnounceQuestion();
 }
 
 void QuizScreen::OnClockTick(int32_t secondsShown) {
     timerLabel_.SetText(stage_.ClockText());
     if (!stage_.timed()) return;
     timerLabel_.SetState(stage_.ClockWarning() ? kTimeWarningState : "");
+    // Said only while the question can still be answered on the keypad or
+    // the choices, not behind a solution or an offer.
+    if (sheets_.solution || sheets_.offer || sheets_.verdict) return;
     for (int32_t announced : kAnnouncedSeconds) {
         if (secondsShown == announced) {
             services_.announcer.Announce(IntText(secondsShown) + " seconds left");
@@ -286,7 +302,7 @@ void QuizScreen::SettleSubmission() {
 
 void QuizScreen::ShowVerdictPanel(bool solutionOffered) {
     solutionButton_.SetActive(solutionOffered);
-    verdictPanel_.SetActive(true);
+    Show(verdictPanel_, sheets_.verdict, true);
     answerPanel_.SetActive(false);
     stage_.SetTimeLimit(0);
     Settle();
@@ -296,6 +312,8 @@ void QuizScreen::ShowCorrectVerdict(AnswerVerdict verdict) {
     const CoinAward award = stage_.SettleRight(verdict);
     ShowScore();
     verdictLabel_.SetText(kCorrectText);
+    verdictLabel_.SetState("right");
+    missDetail_.SetText("");
     timeSpentLabel_.SetText(stage_.ClockText());
     ShowStoredCoins();
     questionCoinsLabel_.SetText(award.text);
@@ -306,6 +324,8 @@ void QuizScreen::ShowCorrectVerdict(AnswerVerdict verdict) {
 void QuizScreen::ShowWrongVerdict(const std::string& text) {
     stage_.SettleWrong(text);
     verdictLabel_.SetText(text);
+    verdictLabel_.SetState("wrong");
+    ShowMissDetail();
     timeSpentLabel_.SetText(stage_.ClockText());
     questionCoinsLabel_.SetText("00");
     questionScoreLabel_.SetText("00");
@@ -317,6 +337,8 @@ void QuizScreen::Settle() {
 }
 
 void QuizScreen::OnTimeUp() {
+    // Running out of time ends the question whatever Back had asked.
+    Show(leavePanel_, sheets_.leave, false);
     ShowWrongVerdict(kTimeOutText);
     CloseRoughPad();
     CloseChoices();
@@ -333,6 +355,7 @@ void QuizScreen::ShowScore() {
 
 void QuizScreen::ShowStoredCoins() {
     coinsLabel_.SetText(IntText(keys::kPoints.Read(services_.store)));
+    ShowHintPrice();
 }
 
 bool QuizScreen::IsAdAvailable() const {

@@ -25,6 +25,17 @@ namespace aptiquiz {
 // How a question of the stage ended, as its stage icon shows it.
 enum class Verdict { kNone, kRight, kWrong };
 
+// The sheets this screen has open, as it showed them: Back closes them one
+// at a time (quiz_back.cpp) without reading a widget back.
+struct QuizSheets {
+    bool rough = false;
+    bool choices = false;
+    bool solution = false;
+    bool offer = false;
+    bool verdict = false;
+    bool leave = false;
+};
+
 class QuizScreen final : public RewardedVideoClient, private StageListener {
 public:
     // The countdown label's state in its last 10 seconds.
@@ -58,16 +69,42 @@ public:
     void CloseChoices();
     void OpenRoughPad();
     void CloseRoughPad();
+    // Back: closes the open sheet, the rough pad or the calculator keys, one
+    // at a time; on the bare quiz it asks before the stage is left.
+    void Back();
+    void LeaveStage();
+    void KeepPlaying();
+    // Whether Back now moves on to the next question (a verdict is all
+    // that is open).
+    bool BackMovesOn() const;
 
     // Whether this screen has shown its one video offer.
     bool VideoOfferUsed() const { return videoOfferUsed_; }
 
     // A rewarded video this screen asked for was watched to the end.
     void OnRewardedVideoFinished() override { ShowSolutionAfterVideo(); }
+    // It was skipped, or failed: the offer is settled as wrong, and says why.
+    void OnRewardedVideoUnfinished() override;
+
+    // Said when a video asked for does not finish.
+    static constexpr const char* kVideoUnfinished =
+        "The video did not finish: no solution this time";
+    // Said on the offer while no video can be played.
+    static constexpr const char* kNoVideoReady = "No video is ready right now";
+    static constexpr const char* kLeavingToast = "Back to main menu";
 
 private:
     void RegisterActions(ActionRegistry& actions);
     void CheckBackKey();
+    void AskToLeave();
+    void Show(Element& sheet, bool& open, bool shown);
+    // The hint control: unavailable under its price, saying what is held.
+    void ShowHintPrice();
+    // After a miss, the answer and what was typed.
+    void ShowMissDetail();
+    void ShowStageTitle();
+    void AnnounceQuestion();
+    void ShowVideoReadiness();
     bool IsAdAvailable() const;
 
     // Steps of NextQuestion.
@@ -139,6 +176,17 @@ private:
     Label& solveText1_;
     std::array<Label*, 4> choiceLabels_;  // A to D
     std::vector<Image*> stageIcons_;
+    Element& leavePanel_;
+    Label& missDetail_;
+    Label& stageTitle_;
+    Element& hintButton_;
+    Label& hintNote_;
+    Element& questionCard_;
+    Button& watchButton_;
+    Label& offerNote_;
+
+    QuizSheets sheets_;
+    bool videoRequested_ = false;  // the offer was accepted; its video is on its way
 
     bool videoOfferUsed_ = false;  // once per quiz screen
     TaskHandle videoOffer_ = 0;

@@ -56,7 +56,11 @@ Sequence AdController::RewardedVideoAfter(float delay) {
 
 void AdController::OnRewardedVideoResult(uint64_t requester, AdResult result) {
     if (requester == 0 || attached_.serial != requester) return;
-    if (result == AdResult::kFinished) attached_.client->OnRewardedVideoFinished();
+    if (result == AdResult::kFinished) {
+        attached_.client->OnRewardedVideoFinished();
+    } else {
+        attached_.client->OnRewardedVideoUnfinished();
+    }
 }
 
 }  // namespace aptiquiz

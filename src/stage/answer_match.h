@@ -1,9 +1,9 @@
 #pragma once
 // Whether a typed answer is the question's integer answer. The text is read
 // as a number, not compared letter by letter: "02525" is 2525, "84.0" is 84
-// and "-7" is -7. Exponent forms ("1E+08", as the calculator prints large
-// results) are read exactly too. Anything else (empty, "Cannot divide by
-// zero", "Infinity", a fraction) is never right.
+// and "-7" is -7. Anything else (empty, "Cannot divide by zero",
+// "Infinity", a fraction, the calculator's rounded exponent form) is never
+// right.
 
 #include <cstdint>
 #include <optional>

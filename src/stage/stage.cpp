@@ -206,6 +206,10 @@ Sequence Stage::Present() {
     // given during the reveal earns the coins of a full clock.
     minutesLeft_ = timeLimit_ / 60;
     secondsLeft_ = timeLimit_ % 60;
+    // The clock shows this question's whole time while it is revealed, not
+    // what the last question's clock stopped at.
+    if (plan_.clock == StageClock::kPerQuestion) ShowClock(timeLimit_);
+    if (plan_.clock == StageClock::kNone) ShowClock(0);
     // The steps Settle runs at once, here with a wait after each revealed
     // term. A word problem is shown as the generator wrote it, within this
     // first step.

@@ -192,6 +192,18 @@ export async function typeAnswer(page, value) {
   await key(page, '=');
 }
 
+// Leaves the quiz for the main menu: Back (Escape) closes what is open, one
+// press at a time, until it asks "Leave this stage?"; then Leave.
+export async function leaveQuiz(page, press = () => page.keyboard.press('Escape')) {
+  const panel = field(page, 'LeavePanel');
+  for (let presses = 0; presses < 8 && !(await panel.isVisible()); presses++) {
+    await press();
+    await panel.waitFor({ state: 'visible', timeout: 500 }).catch(() => {});
+  }
+  await action(page, 'LeaveStage');
+  await waitForScreen(page, 'Main');
+}
+
 // Answers every question of the stage correctly and moves on after each.
 export async function playStage(page, { questions = 10 } = {}) {
   let from = 0;
@@ -284,7 +296,8 @@ export async function axeViolations(page, extraRules = {}) {
   return page.evaluate(async ([tags, extra]) => {
     const result = await window.axe.run(document, {
       runOnly: { type: 'tag', values: tags },
-      rules: { 'target-size': { enabled: true }, ...extra },
+      // label-content-name-mismatch: a control's accessible name holds its visible text.
+      rules: { 'target-size': { enabled: true }, 'label-content-name-mismatch': { enabled: true }, ...extra },
     });
     const lines = result.violations.flatMap((violation) => violation.nodes.map((node) =>
       `${violation.id}: ${node.target.join(' ')}: ${node.failureSummary.replace(/\s+/g, ' ')}`));

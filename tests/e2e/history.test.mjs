@@ -168,7 +168,7 @@ test('the menu comes before the history, and Progress waits for it with a short 
   await page.waitForSelector('html[data-history="in"]');
   await note.waitFor({ state: 'detached' });
   await waitForScreen(page, 'Progress');
-  assert.equal(await answeredIn(page, 'Age'), '1000');
+  assert.equal(await answeredIn(page, 'Ages'), '1000');
   assert.equal(await field(page, 'progressEmpty').isVisible(), false);
   assert.deepEqual(historyLines(page), []);
   assert.deepEqual(problems(page), []);

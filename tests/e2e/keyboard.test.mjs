@@ -38,11 +38,12 @@ test('a question is played from Tab to the verdict and on to the next one with t
   const page = await openGame(browser, server.url, { query: '?screen=Pattern&ads=off', store: { min: 1, max: 22 } });
   const { answer, line } = await nextAnswer(page, 0);
   assert.ok(answer >= 0, 'seed 1 asks for a whole number first');
-  assert.equal(await focused(page), 'article:' + (await page.locator('#app article').textContent()).trim().slice(0, 30));
+  assert.equal(await focused(page), 'field=questionCard');
 
+  // Space presses a focused key; Enter would submit.
   for (const digit of String(answer)) {
     await tabTo(page, `[data-key="${digit}"]`);
-    await page.keyboard.press('Enter');
+    await page.keyboard.press('Space');
   }
   assert.equal(await field(page, '_input').textContent(), String(answer));
   await tabTo(page, '[data-action="CheckSubmit"]');
@@ -57,7 +58,7 @@ test('a question is played from Tab to the verdict and on to the next one with t
   await nextAnswer(page, line + 1);
   await field(page, 'GameOverPannel').waitFor({ state: 'hidden' });
   assert.equal(await field(page, 'AnswerPannel').isVisible(), true);
-  assert.match(await focused(page), /^article:/, 'the next question holds the focus');
+  assert.equal(await focused(page), 'field=questionCard', 'the next question holds the focus');
   // Tab goes on from the question to the keypad.
   await tabTo(page, '[data-key="7"]');
   await page.context().close();

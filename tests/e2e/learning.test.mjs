@@ -9,7 +9,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  action, axeViolations, field, focused, openGame, phoneContext, playAnswers, problems, screen, startGame, stopGame, storedHistory, waitForScreen,
+  action, axeViolations, field, focused, leaveQuiz, openGame, phoneContext, playAnswers, problems, screen, startGame, stopGame, storedHistory, waitForScreen,
 } from './harness.mjs';
 
 const PROGRESS_HEADINGS = ['Category', 'Answered', 'Accuracy', 'Median seconds (right)', 'Best stage'];
@@ -114,7 +114,7 @@ for (const colorScheme of ['light', 'dark']) {
 
     // The chart of one category, and back to all.
     await action(page, 'ChartCategory', 'Age');
-    await page.locator('[data-field="chartTitle"]', { hasText: /^Last 30 stages: Age$/ }).waitFor();
+    await page.locator('[data-field="chartTitle"]', { hasText: /^Last 30 stages: Ages$/ }).waitFor();
     await page.locator('[data-field="stageChart"]:not(:has(rect.chart__bar))').waitFor();
     assert.deepEqual((await tableOf(page, 'stageTable')).rows, []);
     await action(page, 'ChartCategory', 'All');
@@ -167,8 +167,7 @@ test('"Practise these" starts a stage drawn from the generators answered wrong',
   await playAnswers(page, [false, false, true]);
   const wrongGenerators = new Set((await storedHistory(page, 3)).filter((record) => record.verdict === 'wrong')
     .map((record) => record.generator));
-  await page.keyboard.press('Escape');
-  await waitForScreen(page, 'Main');
+  await leaveQuiz(page);
   await openFromMenu(page, 'OpenReview', 'Review');
   const from = page.logLines.length;
   await action(page, 'PractiseThese');
@@ -212,8 +211,7 @@ test('on the narrowest phone Progress and Review fit its width, with fingertip-s
   const narrow = await phoneContext(browser, { viewport: { width: 320, height: 568 } });
   const page = await openGame(browser, server.url, { query: '?screen=Pattern&ads=off', store: { min: 1, max: 22 }, context: narrow });
   await playAnswers(page, [true, false]);
-  await page.keyboard.press('Escape');
-  await waitForScreen(page, 'Main');
+  await leaveQuiz(page);
   // Controls may lie below the fold of a scrolling list, never beside the screen.
   const faults = () => page.evaluate(() => {
     const found = [];

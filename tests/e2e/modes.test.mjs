@@ -7,7 +7,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  action, field, nextAnswer, openGame, playAnswers, problems, screen, startGame, stopGame, stored, storedHistory, typeAnswer, waitForScreen, expectStored,
+  action, field, leaveQuiz, nextAnswer, openGame, playAnswers, problems, screen, startGame, stopGame, stored, storedHistory, typeAnswer, waitForScreen, expectStored,
 } from './harness.mjs';
 
 let server;
@@ -88,8 +88,7 @@ test('practice mode: no countdown and no time-out, 5 stars for a right answer, t
   await openSolutionFree(page);
 
   // Switched off again, the clock counts down.
-  await page.keyboard.press('Escape');
-  await waitForScreen(page, 'Main');
+  await leaveQuiz(page);
   await practice.uncheck();
   await page.waitForTimeout(100);
   assert.equal(await stored(page, 'Practice'), '0');

@@ -65,7 +65,11 @@ test('four choices cost 50 stars, reopen free, and the right one counts as corre
 
 test('with fewer than 50 stars the hint only says so', async () => {
   const page = await openQuiz({ points: 49 });
-  await action(page, 'showMultipleChoise');
+  // Told as unavailable (aria-disabled) with what is held, it still says why when pressed.
+  const hint = field(page, 'hintButton');
+  assert.equal(await hint.getAttribute('aria-disabled'), 'true');
+  assert.equal((await hint.textContent()).replace(/\s+/g, ' ').trim(), 'Hint 50★: you have 49★');
+  await hint.click({ force: true });
   await page.locator('#toast', { hasText: "Don't have enough star" }).waitFor();
   assert.equal(await field(page, 'MultiplePannel').isVisible(), false);
   await expectStored(page, 'points', '49');
@@ -95,7 +99,7 @@ test('a wrong answer, with the house ad watched to the end, opens the worked sol
   await page.context().close();
 });
 
-test('a house ad closed early is skipped: the offer stays until declined', async () => {
+test('a house ad closed early is skipped: it says so, and the question is settled as wrong', async () => {
   const page = await openQuiz();
   const { answer } = await nextAnswer(page, 0);
   await typeAnswer(page, answer + 1);
@@ -103,10 +107,10 @@ test('a house ad closed early is skipped: the offer stays until declined', async
   await action(page, 'OnShowAds');
   await page.locator('#ad-overlay').waitFor({ state: 'visible' });
   await page.locator('#ad-overlay .ad__close').click();
-  await page.waitForTimeout(300);
-  assert.equal(await field(page, 'SolvedPannel').isVisible(), false);
-  await action(page, 'CancleAdsShow');
+  await page.locator('#toast', { hasText: 'The video did not finish: no solution this time' }).waitFor();
   await field(page, 'GameOverPannel').waitFor({ state: 'visible' });
+  assert.equal(await field(page, 'SolvedPannel').isVisible(), false);
+  assert.equal(await field(page, 'adsShowView').isVisible(), false);
   assert.equal(await field(page, 'TrueOrFalse').textContent(), 'Wrong');
   await page.context().close();
 });
@@ -216,14 +220,18 @@ test('a submission keeps the share card; sharing draws it as a PNG in the app st
   await page.context().close();
 });
 
-test('the back key (Escape or the browser back gesture) returns to the main menu', async () => {
+test('the back key (Escape or the browser back gesture) asks, then leaves for the main menu', async () => {
   const page = await openQuiz();
   await page.keyboard.press('Escape');
+  await field(page, 'LeavePanel').waitFor({ state: 'visible' });
+  await action(page, 'LeaveStage');
   await waitForScreen(page, 'Main');
   await page.locator('#toast', { hasText: 'Back to main menu' }).waitFor();
   await action(page, 'SceneChange');
   await waitForScreen(page, 'Pattern');
   await page.goBack();
+  await field(page, 'LeavePanel').waitFor({ state: 'visible' });
+  await action(page, 'LeaveStage');
   await waitForScreen(page, 'Main');
   await page.context().close();
 });

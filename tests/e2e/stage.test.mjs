@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  action, field, key, openGame, playStage, problems, screen, startGame, stopGame, stored, waitForScreen,
+  action, field, key, leaveQuiz, openGame, playStage, problems, screen, startGame, stopGame, stored, waitForScreen,
 } from './harness.mjs';
 
 let server;
@@ -48,8 +48,7 @@ test('Play runs a Pattern stage to the end, celebrates, opens the categories, an
   await waitForScreen(page, 'Pattern');
   assert.equal(await stored(page, 'unlock1'), '1');
   assert.equal(await stored(page, 'min'), '22');
-  await page.keyboard.press('Escape');
-  await waitForScreen(page, 'Main');
+  await leaveQuiz(page);
   await action(page, 'InventoryChange');
   await waitForScreen(page, 'Inventory');
   const pictures = await screen(page).locator('[data-field="Unlocks"]').evaluateAll((nodes) => nodes.map((n) => n.dataset.picture));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <string>
 
 #include "generators/catalogue.h"
 #include "menus/category_locks.h"
@@ -81,6 +82,8 @@ TEST_F(CategoriesTest, EachCategoryStoresItsRangeAndOpensForGood) {
         AfterStageOf(80);
         ReopenCategories();
         Do("ChooseQuestionType", row.name);
+        // Pattern is open for good: entering it with an unlock pending is asked first.
+        if (std::string(row.name) == "Pattern") Do("GiveUpUnlock");
         EXPECT_EQ(Screen(), "Pattern") << row.name;
         EXPECT_EQ(Stored("min"), row.min) << row.name;
         EXPECT_EQ(Stored("max"), row.max) << row.name;
@@ -148,6 +151,10 @@ TEST_F(CategoriesTest, ChoosingPatternClosesTheWindow) {
     AfterStageOf(90);
     Open("Inventory");
     Do("ChooseQuestionType", "Pattern");
+    EXPECT_EQ(Screen(), "Inventory");  // asked first
+    EXPECT_EQ(app.session().stageScore, 90);
+    Do("GiveUpUnlock");
+    EXPECT_EQ(Screen(), "Pattern");
     EXPECT_EQ(app.session().stageScore, 0);
     ReopenCategories();
     Do("ChooseQuestionType", "Age");

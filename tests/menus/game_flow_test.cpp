@@ -46,7 +46,8 @@ TEST_F(GameFlowTest, StageAt80CelebratesAndOpensOneFurtherCategory) {
     EXPECT_EQ(Screen(), "Pattern");
     EXPECT_EQ(Stored("min"), 83);
     EXPECT_EQ(Stored("unlock7"), 1);
-    PressBack();
+    PressBack();  // asks first
+    Do("LeaveStage");
     Do("InventoryChange");
     Do("ChooseQuestionType", "Age");  // the window closed with the choice
     EXPECT_EQ(Screen(), "Inventory");

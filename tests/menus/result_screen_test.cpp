@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "generators/catalogue.h"
 #include "menus/menu_fixture.h"
 #include "menus/score_share.h"
 
@@ -171,6 +172,19 @@ TEST_F(ResultScreenTest, StoreLinkInTheSharedTextIsALayoutSetting) {
     EXPECT_EQ(app.platform.share.Shares()[0].file, "file:///tmp/game/screenshot.png");
     EXPECT_EQ(app.platform.share.Shares()[0].text,
               "Can you beat my score!!!  https://example.org/get");
+}
+
+// "You may open one more category." only while one is left to open.
+TEST_F(ResultScreenTest, OneMoreCategoryOnlyWhileOneIsLeft) {
+    for (const bool allOpen : {false, true}) {
+        for (const Category& category : Categories()) {
+            Store("unlock" + std::to_string(category.unlockIndex), allOpen ? 1 : 0);
+        }
+        OpenWithScore(80);
+        app.Wait(80 / 60.0 + 2.2);
+        ASSERT_TRUE(Shown("Congratulation"));
+        EXPECT_EQ(Text("unlockNote"), allOpen ? "" : "You may open one more category.");
+    }
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_F(PresentationTest, PatternRevealsOneTermEveryTenthOfASecond) {
         app.Wait(step.at - now);
         now = step.at;
         EXPECT_EQ(Text("textquestion"), step.body) << step.at;
-        EXPECT_EQ(Text("TimerShowText"), "") << step.at;
+        // The clock shows the question's whole time while it is revealed.
+        EXPECT_EQ(Text("TimerShowText"), "1:00") << step.at;
     }
     app.Wait(0.6 - now);
     EXPECT_EQ(Text("textquestion"), "3,10,13,23,36,59");
@@ -136,7 +137,7 @@ TEST_F(PresentationTest, QuestionSettledDuringTheRevealGetsNoCountdown) {
     EXPECT_EQ(Text("textquestion"), "3,10,13");  // the cleared list ended the reveal
     EXPECT_EQ(Text("textThen"), "Whats the next?");
     app.Wait(70);
-    EXPECT_EQ(Text("TimerShowText"), "");
+    EXPECT_EQ(Text("TimerShowText"), "1:00");  // never counted down
     EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
     EXPECT_EQ(app.platform.share.Screenshots().size(), 1u);  // one submission
     EXPECT_EQ(Stored("points"), -1);                         // no replacement coins either

@@ -107,17 +107,38 @@ TEST_F(SolutionTest, WatchedVideoOpensTheSolution) {
     EXPECT_EQ(Text("TrueOrFalse"), "Wrong");
 }
 
-TEST_F(SolutionTest, SkippedVideoKeepsTheOfferUntilDeclined) {
+// A video that does not finish says so, and the question is settled as
+// wrong at once, with no solution.
+TEST_F(SolutionTest, AnUnfinishedVideoSaysSoAndSettlesTheQuestion) {
+    for (const AdResult result : {AdResult::kSkipped, AdResult::kFailed}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        QueueTwoTermQuestion(3, 10);
+        OpenAndReveal();
+        AnswerWrongly();
+        Do("OnShowAds");
+        app.Wait(0.2);
+        ASSERT_TRUE(app.platform.ads.Finish(result));
+        EXPECT_FALSE(Shown("SolvedPannel"));
+        ExpectSettledWrong();
+        ASSERT_FALSE(app.platform.toasts.Toasts().empty());
+        EXPECT_EQ(app.platform.toasts.Toasts().back().text,
+                  "The video did not finish: no solution this time");
+    }
+}
+
+// An offer whose video stops being ready says why, and cannot be taken.
+TEST_F(SolutionTest, NoVideoReadyDisablesWatching) {
     AnswerWrongly();
+    ASSERT_TRUE(Shown("adsShowView"));
+    EXPECT_TRUE(Field("watchVideo").IsInteractable());
+    EXPECT_EQ(Text("offerNote"), "");
+    SetAdReady(false);
+    app.Wait(0.15);
+    EXPECT_FALSE(Field("watchVideo").IsInteractable());
+    EXPECT_EQ(Text("offerNote"), "No video is ready right now");
     Do("OnShowAds");
-    app.Wait(0.2);
-    ASSERT_TRUE(app.platform.ads.Finish(AdResult::kSkipped));
+    EXPECT_FALSE(quiz().VideoOfferUsed());
     EXPECT_TRUE(Shown("adsShowView"));
-    EXPECT_FALSE(Shown("SolvedPannel"));
-    app.Wait(15);  // frozen: no lapse
-    EXPECT_TRUE(Shown("adsShowView"));
-    Do("CancleAdsShow");
-    ExpectSettledWrong();
 }
 
 TEST_F(SolutionTest, SolutionAfterACorrectAnswerReturnsToTheResult) {

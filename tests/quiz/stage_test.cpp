@@ -187,12 +187,34 @@ TEST_F(StageTest, StageIconsNameTheirVerdicts) {
     }
 }
 
-TEST_F(StageTest, BackKeyLeavesForTheMainMenu) {
+// Back on the bare quiz asks first; Back again keeps playing, and only
+// LeaveStage leaves, keeping the answers given in the history.
+TEST_F(StageTest, BackKeyAsksThenLeavesForTheMainMenu) {
+    QueueTwoTermQuestion(3, 10);
+    QueueTwoTermQuestion(4, 10);
     OpenAndReveal();
     AnswerCorrectly();
-    app.platform.input.PressBack();
-    app.Frame();
+    Do("OnStartPlay");
+    app.Wait(kOneTermReveal);
+    auto back = [this] {
+        app.platform.input.PressBack();
+        app.Frame();
+    };
+    back();
+    EXPECT_EQ(app.app().currentName(), "Pattern");
+    EXPECT_TRUE(Shown("LeavePanel"));
+    EXPECT_FALSE(Shown("AnswerPannel"));
+    back();
+    EXPECT_FALSE(Shown("LeavePanel"));
+    EXPECT_TRUE(Shown("AnswerPannel"));
+    back();
+    Do("KeepPlaying");
+    EXPECT_FALSE(Shown("LeavePanel"));
+    back();
+    EXPECT_TRUE(app.platform.toasts.Toasts().empty());
+    Do("LeaveStage");
     EXPECT_EQ(app.app().currentName(), "Main");
+    EXPECT_EQ(app.platform.history.Count(), 1u);
     ASSERT_FALSE(app.platform.toasts.Toasts().empty());
     EXPECT_EQ(app.platform.toasts.Toasts().back().text, "Back to main menu");
     EXPECT_EQ(app.platform.toasts.Toasts().back().seconds, 1.0);

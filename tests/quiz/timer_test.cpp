@@ -1,6 +1,7 @@
 // The countdown: its label, the time-out, and a countdown that belongs to its
 // own question alone.
 
+#include "platform/headless/headless.h"
 #include "quiz_fixture.h"
 
 namespace aptiquiz::quiztest {
@@ -35,6 +36,10 @@ TEST_F(TimerTest, CountsDownOnceASecondAndTimesOutAfter61Seconds) {
 // left are said to screen readers, once each. Settling ends the warning.
 TEST_F(TimerTest, WarnsInTheLastTenSecondsAndAnnouncesThirtyAndTen) {
     OpenAndReveal();
+    // The question itself was said once its reveal ended.
+    ASSERT_EQ(app.platform.announcer.Announcements().size(), 1u);
+    EXPECT_NE(app.platform.announcer.Announcements()[0].find("Whats the next?"), std::string::npos);
+    app.platform.announcer.Clear();
     struct Tick {
         double at;  // seconds since the countdown started
         const char* label;
@@ -56,6 +61,25 @@ TEST_F(TimerTest, WarnsInTheLastTenSecondsAndAnnouncesThirtyAndTen) {
               (std::vector<std::string>{"30 seconds left", "10 seconds left"}));
     AnswerCorrectly();
     EXPECT_EQ(Field("TimerShowText").State(), "");
+}
+
+// Behind an offer or a solution the question cannot be answered: the low
+// time is not said there.
+TEST_F(TimerTest, LowTimeIsNotSaidBehindAnOfferOrASolution) {
+    SetAdReady(true);
+    OpenAndReveal();
+    app.Wait(25.0);
+    AnswerWrongly();
+    ASSERT_TRUE(Shown("adsShowView"));
+    app.platform.announcer.Clear();
+    app.Wait(8.0);  // 0:30 passes behind the offer
+    EXPECT_TRUE(app.platform.announcer.Announcements().empty());
+    Do("OnShowAds");
+    app.Wait(0.2);
+    ASSERT_TRUE(app.platform.ads.Finish(AdResult::kFinished));
+    ASSERT_TRUE(Shown("SolvedPannel"));
+    app.Wait(280.0);  // the solution's 300 s run down past 0:30 and 0:10
+    EXPECT_TRUE(app.platform.announcer.Announcements().empty());
 }
 
 TEST_F(TimerTest, TimeOutSubmitsTheKeypadText) {

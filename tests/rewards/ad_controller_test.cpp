@@ -100,7 +100,9 @@ TEST(AdControllerTest, OnlyAFinishedVideoOpensTheSolution) {
         ASSERT_TRUE(app.platform.ads.Finish(result));
         const bool finished = result == AdResult::kFinished;
         EXPECT_EQ(app.layout().Get("SolvedPannel").IsActive(), finished);
-        EXPECT_EQ(app.layout().Get("adsShowView").IsActive(), !finished);
+        // An unfinished video settles the offer (as wrong): nothing stays open.
+        EXPECT_FALSE(app.layout().Get("adsShowView").IsActive());
+        EXPECT_EQ(app.layout().Get("GameOverPannel").IsActive(), !finished);
     }
 }
 

@@ -1,5 +1,5 @@
-// A typed answer is read as a number: leading zeros, a trailing ".0", signs
-// and the calculator's exponent form all read as the integer they mean.
+// A typed answer is read as a number: leading zeros, a trailing ".0" and
+// signs all read as the integer they mean.
 
 #include "stage/answer_match.h"
 
@@ -29,8 +29,6 @@ TEST(AnswerMatchTest, TextReadsAsTheSameInteger) {
         {"+84", 84, true},
         {"-2", -2, true},
         {"-02", -2, true},
-        {"1E+08", 100000000, true},
-        {"1.5E+01", 15, true},
         {"2147483647", INT32_MAX, true},
         {"-2147483648", INT32_MIN, true},
         // Not the same number.
@@ -52,11 +50,14 @@ TEST(AnswerMatchTest, TextReadsAsTheSameInteger) {
         {"84x", 84, false},
         {"0x54", 84, false},
         {"1E", 10, false},
+        // The calculator's exponent form is a rounded float: never an answer.
+        {"1E+08", 100000000, false},
         // Beyond 32 bits, never wrapped round to a small answer.
         {"4294967380", 84, false},
         {"2147483648", INT32_MIN, false},
         {"99999999999999999999999", 84, false},
-        {"1E+999999999999", 84, false},
+        {"--84", 84, false},
+        {"84.0.0", 84, false},
     };
     for (const MatchCase& c : cases) {
         EXPECT_EQ(AnswerMatches(c.typed, c.answer), c.right)
@@ -68,9 +69,8 @@ TEST(AnswerMatchTest, ZeroesAndFractionsOfZero) {
     EXPECT_EQ(IntegerValueOf("0"), std::optional<int32_t>(0));
     EXPECT_EQ(IntegerValueOf("-0"), std::optional<int32_t>(0));
     EXPECT_EQ(IntegerValueOf("000.000"), std::optional<int32_t>(0));
-    EXPECT_EQ(IntegerValueOf("0E-5"), std::optional<int32_t>(0));
-    EXPECT_EQ(IntegerValueOf("500E-2"), std::optional<int32_t>(5));
-    EXPECT_EQ(IntegerValueOf("5E-3"), std::nullopt);
+    EXPECT_EQ(IntegerValueOf(".0"), std::optional<int32_t>(0));
+    EXPECT_EQ(IntegerValueOf("0.5"), std::nullopt);
 }
 
 }  // namespace

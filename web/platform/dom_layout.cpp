@@ -43,6 +43,16 @@ bool DomElement::IsActive() const {
 
 void DomElement::SetState(std::string_view state) {
     if (state == state_) return;
+    // "unavailable" is a control that still takes a press (to say why) but
+    // is told as unavailable: aria-disabled, not the disabled property.
+    constexpr std::string_view kUnavailable = "unavailable";
+    if (state == kUnavailable || state_ == kUnavailable) {
+        if (state == kUnavailable) {
+            node_.call<void>("setAttribute", std::string("aria-disabled"), std::string("true"));
+        } else {
+            node_.call<void>("removeAttribute", std::string("aria-disabled"));
+        }
+    }
     state_ = std::string(state);
     if (state_.empty()) {
         node_.call<void>("removeAttribute", std::string("data-state"));

@@ -250,6 +250,7 @@ class CapturingAnnouncer final : public Announcer {
 public:
     void Announce(const std::string& text) override { announcements_.push_back(text); }
     const std::vector<std::string>& Announcements() const { return announcements_; }
+    void Clear() { announcements_.clear(); }
 
 private:
     std::vector<std::string> announcements_;

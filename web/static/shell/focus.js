@@ -83,7 +83,9 @@ export function installFocus(app) {
     const parts = [...panel.querySelectorAll('[data-announce]')].filter(shown).map((node) => node.textContent.trim());
     const words = (parts.length ? parts : [panel.textContent.trim()]).filter(Boolean);
     let text = words.map((word) => (/[.!?]$/.test(word) ? word : word + '.')).join(' ');
-    if (panel.hasAttribute('data-announce-answer')) {
+    // A panel that says the answer itself (after a miss) is not followed by it again.
+    const ownAnswer = [...panel.querySelectorAll('[data-announce-own-answer]')].some((node) => shown(node) && node.textContent.trim());
+    if (panel.hasAttribute('data-announce-answer') && !ownAnswer) {
       const line = panel.closest('[data-screen]')?.querySelector('[data-spoken-answer]');
       const answer = chosen ?? line?.textContent.trim() ?? '';
       text += ` Your answer: ${answer || 'none'}`;

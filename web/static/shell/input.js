@@ -55,7 +55,10 @@ export function installInput(app, game, shell) {
       return;
     }
     if (event.key === 'Enter') {
-      if (event.target instanceof HTMLButtonElement || event.target instanceof HTMLInputElement) return;
+      // Enter always submits: on a keypad key it does not press the key
+      // again (Space does); on any other control it is that control's.
+      const onKey = event.target instanceof HTMLElement && event.target.matches('[data-key]:not([data-enter])');
+      if (!onKey && (event.target instanceof HTMLButtonElement || event.target instanceof HTMLInputElement)) return;
       if (event.target.closest?.('summary')) return;  // opens or closes its details
       const control = firstVisible(app, '[data-enter]');
       if (control) {
