@@ -63,6 +63,20 @@ const minifiedCss = async (name) => (await esbuild.transform(readFileSync(path.j
 const style = writeVersioned('style.css', await minifiedCss('style.css'));
 const laterStyle = writeVersioned('progress-review.css', await minifiedCss('progress-review.css'));
 
+// The screens only the fuller module shows go in a file of their own, which
+// the shell fetches with that module: they are no part of a first visit.
+const FULL_MODULE_SCREENS = ['Mock', 'Exam', 'MockReport'];
+const fullScreensMarkup = [];
+const sourcePage = readFileSync(path.join(staticDir, 'index.html'), 'utf8').replace(
+  /<template data-screen="([^"]+)">([\s\S]*?)<\/template>\n?/g, (whole, name, markup) => {
+    if (!FULL_MODULE_SCREENS.includes(name)) return whole;
+    if (/<\/script/i.test(markup)) throw new Error(`bundle: the ${name} screen's markup closes a script`);
+    fullScreensMarkup.push(`<script type="text/html" data-screen="${name}">${markup.replace(/<!--[\s\S]*?-->/g, '')
+      .replace(/^[ \t]+/gm, '').replace(/\n{2,}/g, '\n')}</script>`);
+    return '';
+  });
+const fullScreens = writeVersioned('full-screens.html', fullScreensMarkup.join('\n'));
+
 // shell.js and its modules, with the game's loader in place of ./aptiquiz.js;
 // what shell.js imports on demand becomes a file of its own. The names of
 // the module and the library go in before the minifier hashes the code.
@@ -73,6 +87,7 @@ const namesInCode = [
   { file: fullLoader, from: '"aptiquiz-full.wasm"', to: JSON.stringify(fullWasm) },
   { file: path.join(staticDir, 'shell/share.js'), from: './vendor/html-to-image.js', to: './' + library },
   { file: path.join(staticDir, 'shell.js'), from: './progress-review.css', to: './' + laterStyle },
+  { file: path.join(staticDir, 'shell.js'), from: './full-screens.html', to: './' + fullScreens },
 ];
 const shellBuild = await esbuild.build({
   entryPoints: [path.join(staticDir, 'shell.js')],
@@ -118,7 +133,7 @@ const lazyScripts = scripts.map((script) => script.to).filter((name) => name !==
 // The page names the versioned files; comments and indentation go (no
 // element of the page keeps spaces: text shows with white-space: pre-line
 // at most).
-let page = readFileSync(path.join(staticDir, 'index.html'), 'utf8');
+let page = sourcePage;
 page = renameIn(page, 'href="style.css"', `href="${style}"`);
 page = renameIn(page, 'href="aptiquiz.wasm"', `href="${wasm}"`);
 page = renameIn(page, 'src="shell.js"', `src="${shell}"`);
@@ -140,7 +155,7 @@ cpSync(path.join(staticDir, 'manifest.webmanifest'), path.join(out, 'manifest.we
 const icons = readdirSync(path.join(out, 'icons')).sort().map((name) => 'icons/' + name);
 cpSync(path.join(root, 'data/blueprints'), path.join(out, 'blueprints'), { recursive: true });
 const blueprints = readdirSync(path.join(out, 'blueprints')).sort().map((name) => 'blueprints/' + name);
-const files = ['index.html', 'manifest.webmanifest', wasm, fullWasm, ...blueprints, shell, ...lazyScripts, style, laterStyle, library, ...icons];
+const files = ['index.html', 'manifest.webmanifest', wasm, fullWasm, fullScreens, ...blueprints, shell, ...lazyScripts, style, laterStyle, library, ...icons];
 const version = hashOf(files.map((file) => readFileSync(path.join(out, file))).reduce(
   (all, bytes) => Buffer.concat([all, bytes]), Buffer.alloc(0)));
 let worker = readFileSync(path.join(staticDir, 'sw.js'), 'utf8');

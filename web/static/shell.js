@@ -345,10 +345,20 @@ function wantsMockPaper() {
   }
 }
 
+// The fuller module's own screens come in a file of their own (the page of
+// a first visit leaves them out); a page that holds them already keeps them.
+async function loadFullScreens() {
+  if (screenTemplate('Exam')) return;
+  const response = await fetch('./full-screens.html');
+  if (!response.ok) throw new Error(`full-screens.html: ${response.status}`);
+  document.body.insertAdjacentHTML('beforeend', await response.text());
+}
+
 // Starts the fuller module on `screen` with the blueprints, then reads it the
 // history; the first module, if any, is left for good (its screen goes with it).
 async function startFullGame(screen) {
-  const [{ default: createFull }, blueprints] = await Promise.all([loadFullGame(), loadBlueprints()]);
+  const [{ default: createFull }, blueprints] =
+    await Promise.all([loadFullGame(), loadBlueprints(), loadFullScreens()]);
   const full = await createFull();
   full.setBlueprints(blueprints);
   if (params.has('mock')) {
