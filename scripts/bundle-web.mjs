@@ -47,6 +47,10 @@ const optimised = path.join(wasmDir, 'aptiquiz.opt.wasm');
 execFileSync('wasm-opt', [path.join(wasmDir, 'aptiquiz.wasm'), '-Oz', '--converge',
   '--low-memory-unused', '--zero-filled-memory', '-o', optimised]);
 const wasm = writeVersioned('aptiquiz.wasm', readFileSync(optimised));
+// The newer families' module, loaded after the first screen (shell.js).
+const newerOptimised = path.join(wasmDir, 'aptiquiz-newer.opt.wasm');
+execFileSync('wasm-opt', [path.join(wasmDir, 'aptiquiz-newer.wasm'), '-Oz', '--converge', '-o', newerOptimised]);
+const newerWasm = writeVersioned('aptiquiz-newer.wasm', readFileSync(newerOptimised));
 const library = writeVersioned('vendor/html-to-image.js',
   readFileSync(path.join(root, 'web/node_modules/html-to-image/dist/html-to-image.js')));
 
@@ -65,6 +69,7 @@ const namesInCode = [
   { file: loader, from: '"aptiquiz.wasm"', to: JSON.stringify(wasm) },
   { file: path.join(staticDir, 'shell/share.js'), from: './vendor/html-to-image.js', to: './' + library },
   { file: path.join(staticDir, 'shell.js'), from: './progress-review.css', to: './' + laterStyle },
+  { file: path.join(staticDir, 'shell/newer.js'), from: './aptiquiz-newer.wasm', to: './' + newerWasm },
 ];
 const shellBuild = await esbuild.build({
   entryPoints: [path.join(staticDir, 'shell.js')],
@@ -129,7 +134,7 @@ cpSync(path.join(staticDir, 'manifest.webmanifest'), path.join(out, 'manifest.we
 
 // The service worker caches exactly this bundle; its cache name changes with it.
 const icons = readdirSync(path.join(out, 'icons')).sort().map((name) => 'icons/' + name);
-const files = ['index.html', 'manifest.webmanifest', wasm, shell, ...lazyScripts, style, laterStyle, library, ...icons];
+const files = ['index.html', 'manifest.webmanifest', wasm, newerWasm, shell, ...lazyScripts, style, laterStyle, library, ...icons];
 const version = hashOf(files.map((file) => readFileSync(path.join(out, file))).reduce(
   (all, bytes) => Buffer.concat([all, bytes]), Buffer.alloc(0)));
 let worker = readFileSync(path.join(staticDir, 'sw.js'), 'utf8');

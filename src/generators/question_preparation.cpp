@@ -3,6 +3,7 @@
 #include <iterator>
 #include <span>
 
+#include "generators/bridged_generators.h"
 #include "generators/catalogue.h"
 #include "generators/presentation.h"
 #include "generators/text_pieces.h"
@@ -74,7 +75,11 @@ Preparation RunDrawnGenerator(QuestionState& q, Random& random, DebugLog& log, i
 
 Preparation RunGenerator(QuestionState& q, Random& random, DebugLog& log, GeneratorFn generator,
                          int32_t number) {
-    if (generator != nullptr) generator(q, random, log);
+    if (generator == BridgedGenerator) {
+        RunBridged(number, q, random, log);
+    } else if (generator != nullptr) {
+        generator(q, random, log);
+    }
     return Outcome(q, number);
 }
 

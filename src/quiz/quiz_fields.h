@@ -45,6 +45,12 @@ inline constexpr ContractField kBody{"textquestion", kLabel};
 inline constexpr ContractField kInput{"textInput", kLabel};
 inline constexpr ContractField kSolution{"solveText", kLabel};
 inline constexpr ContractField kSolutionMore{"solveText1", kLabel};
+// The chart a question is asked on: its box (hidden with no chart), the bar
+// chart, the table of its values, and its title.
+inline constexpr ContractField kChartBox{"questionChartBox", kElement, kHidden};
+inline constexpr ContractField kChartBars{"questionChart", kChart};
+inline constexpr ContractField kChartTable{"questionTable", kTable};
+inline constexpr ContractField kChartText{"questionChartText", kLabel};
 // The video offer's shrinking bar, and the four choices.
 inline constexpr ContractField kOfferBar{"adsShowImageTimer", kImage};
 inline constexpr ContractField kChoiceA{"A", kLabel};
@@ -62,7 +68,8 @@ inline constexpr ContractField kQuizFields[] = {
     kTimeCaption,     kScore,           kCoins,         kTimer,         kStageIcons,
     kOpening,         kClosing,         kBody,          kInput,         kSolution,
     kSolutionMore,    kOfferBar,        kChoiceA,       kChoiceB,       kChoiceC,
-    kChoiceD,         kInputLine,       kPendingLine,
+    kChoiceD,         kInputLine,       kPendingLine,   kChartBox,      kChartBars,
+    kChartTable,      kChartText,
 };
 
 }  // namespace aptiquiz::quiz_fields

@@ -43,6 +43,7 @@ QuizScreen::QuizScreen(ScreenContext& context, Keypad& keypad)
       textIf_(context.layout.label(quiz_fields::kOpening.name)),
       textThen_(context.layout.label(quiz_fields::kClosing.name)),
       textquestion_(context.layout.label(quiz_fields::kBody.name)),
+      questionChart_(context.layout),
       textInput_(context.layout.label(quiz_fields::kInput.name)),
       solveText_(context.layout.label(quiz_fields::kSolution.name)),
       solveText1_(context.layout.label(quiz_fields::kSolutionMore.name)),
@@ -151,6 +152,7 @@ void QuizScreen::ShowTextSlots() {
     textIf_.SetText(state.textIf);
     textThen_.SetText(state.textThen);
     textquestion_.SetText(state.textquestion);
+    questionChart_.Show(state.chart);
     textInput_.SetText(state.textInput);
     solveText_.SetText(state.solveText);
     solveText1_.SetText(state.solveText1);

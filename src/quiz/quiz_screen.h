@@ -17,6 +17,7 @@
 
 #include "platform/screen_context.h"
 #include "quiz/keypad.h"
+#include "quiz/question_chart.h"
 #include "rewards/sound_effects.h"
 #include "stage/stage.h"
 
@@ -132,6 +133,7 @@ private:
     Label& textIf_;
     Label& textThen_;
     Label& textquestion_;
+    QuestionChart questionChart_;
     Label& textInput_;
     Label& solveText_;
     Label& solveText1_;

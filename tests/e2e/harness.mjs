@@ -260,7 +260,8 @@ export const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']
 // opacity (so contrast is measured on what stays on screen), then runs axe
 // over the whole page with the WCAG 2.2 AA rules and the target-size rule.
 // Returns one line per failing node: "rule: selector: summary".
-export async function axeViolations(page) {
+// `extraRules` switches on rules outside those tags.
+export async function axeViolations(page, { extraRules = [] } = {}) {
   await page.evaluate(() => Promise.race([
     Promise.all(document.getAnimations()
       .filter((animation) => animation.effect?.getTiming().iterations !== Infinity)
@@ -268,11 +269,10 @@ export async function axeViolations(page) {
     new Promise((resolve) => setTimeout(resolve, 2000)),
   ]));
   if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
-  return page.evaluate(async (tags) => {
-    const result = await window.axe.run(document, {
-      runOnly: { type: 'tag', values: tags },
-      rules: { 'target-size': { enabled: true } },
-    });
+  return page.evaluate(async ({ tags, extra }) => {
+    const rules = { 'target-size': { enabled: true } };
+    for (const rule of extra) rules[rule] = { enabled: true };
+    const result = await window.axe.run(document, { runOnly: { type: 'tag', values: tags }, rules });
     const lines = result.violations.flatMap((violation) => violation.nodes.map((node) =>
       `${violation.id}: ${node.target.join(' ')}: ${node.failureSummary.replace(/\s+/g, ' ')}`));
     // axe leaves text of one or two characters (the stage icons' numbers)
@@ -295,7 +295,7 @@ export async function axeViolations(page) {
       window.axe.teardown();
     }
     return lines;
-  }, AXE_TAGS);
+  }, { tags: AXE_TAGS, extra: extraRules });
 }
 
 // Stops and restarts the game's clock (its frames), so a passing state such

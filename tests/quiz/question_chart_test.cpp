@@ -1,0 +1,50 @@
+// The quiz screen draws the chart a question is asked on: its title, its
+// table of values, and bars for a bar or pie chart; no chart, no box.
+
+#include <set>
+
+#include "generators/chart_data.h"
+#include "quiz_fixture.h"
+
+namespace aptiquiz::quiztest {
+namespace {
+
+class QuestionChartTest : public QuizTest {};
+
+TEST_F(QuestionChartTest, EachKindIsDrawnAsItsQuestionSays) {
+    Store("min", 135);
+    Store("max", 143);
+    std::set<ChartKind> seen;
+    for (uint32_t seed = 1; seed <= 12 && seen.size() < 3; ++seed) {
+        app.platform.Reseed(seed);
+        Open();
+        const ChartData& chart = quiz().stage().Open().state.chart;
+        ASSERT_FALSE(chart.rows.empty());
+        seen.insert(chart.kind);
+        SCOPED_TRACE(std::string(ChartKindName(chart.kind)));
+        EXPECT_TRUE(Shown("questionChartBox"));
+        const bool table = chart.kind == ChartKind::kTable;
+        EXPECT_EQ(Text("questionChartText"), chart.title);
+        EXPECT_EQ(Field("questionTable").Headings(), ChartHeadings(chart));
+        EXPECT_EQ(Field("questionTable").Rows(), ChartCells(chart));
+        EXPECT_EQ(Shown("questionChart"), !table);
+        if (!table) {
+            ASSERT_EQ(Field("questionChart").Bars().size(), chart.rows.size());
+            EXPECT_EQ(Field("questionChart").Bars()[0].label, chart.rows[0].label);
+            EXPECT_EQ(Field("questionChart").Top(), ChartScaleTop(chart));
+            EXPECT_EQ(Field("questionChart").State(),
+                      chart.kind == ChartKind::kPie ? QuestionChart::kPieState : "");
+        }
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(QuestionChartTest, AQuestionWithoutAChartHidesTheBox) {
+    Store("min", 91);
+    Store("max", 95);
+    Open();
+    EXPECT_FALSE(Shown("questionChartBox"));
+}
+
+}  // namespace
+}  // namespace aptiquiz::quiztest
