@@ -71,7 +71,7 @@ std::optional<std::string> CheckStrokeCount(const ScenarioStep& step) {
     return NotACount("expect strokes", step.args[1]);
 }
 
-// A history holds up to 2^63 records in principle: the count is 64-bit.
+// A record count is read as 64-bit, as the runner compares it.
 std::optional<std::string> CheckRecordCount(const ScenarioStep& step) {
     const std::optional<int64_t> count = ParseInt64(step.args[1]);
     if (count && *count >= 0) return std::nullopt;

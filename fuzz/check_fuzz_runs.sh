@@ -5,6 +5,10 @@
 # Usage: check_fuzz_runs.sh RUN_FUZZER TARGET CORPUS
 set -uo pipefail
 runner=$1 target=$2 corpus=$3
+if ! setarch "$(uname -m)" -R true 2>/dev/null; then
+    echo "skipped: no fixed memory layout here (setarch -R), so runs cannot repeat exactly"
+    exit 77
+fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/tmp"

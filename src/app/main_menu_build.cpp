@@ -4,6 +4,7 @@
 
 #include "app/screen_builders.h"
 #include "menus/back_to_quit.h"
+#include "menus/daily_practice_tile.h"
 #include "menus/main_menu.h"
 #include "rewards/daily_gift.h"
 #include "rewards/sound_switches.h"
@@ -22,6 +23,7 @@ bool BuildMainScreen(Screen& screen) {
     ShowStartingPanels(screen.layout());
     screen.Add<MainMenu>();
     screen.Add<BackToQuit>();
+    screen.Add<DailyPracticeTile>();
     screen.Add<DailyGift>();
     screen.Add<SoundSwitches>();
     return true;
@@ -29,12 +31,13 @@ bool BuildMainScreen(Screen& screen) {
 
 std::vector<FieldRequirement> MainScreenFields() {
     return {
-        {"starText", FieldKind::kLabel},          {"CoinText", FieldKind::kLabel},
-        {"EarnButton", FieldKind::kElement},      {"startButton", FieldKind::kButton},
-        {"giftLable", FieldKind::kLabel},         {"giftLableGroup", FieldKind::kOpacityGroup},
-        {"giftBlackScreen", FieldKind::kElement}, {"Menu", FieldKind::kElement},
-        {"giftParticle", FieldKind::kParticles},  {"soundToggle", FieldKind::kToggle},
-        {"vibrationToggle", FieldKind::kToggle},  {"practiceToggle", FieldKind::kToggle},
+        {"starText", FieldKind::kLabel},           {"CoinText", FieldKind::kLabel},
+        {"EarnButton", FieldKind::kElement},       {"startButton", FieldKind::kButton},
+        {"giftLable", FieldKind::kLabel},          {"giftLableGroup", FieldKind::kOpacityGroup},
+        {"giftBlackScreen", FieldKind::kElement},  {"Menu", FieldKind::kElement},
+        {"giftParticle", FieldKind::kParticles},   {"soundToggle", FieldKind::kToggle},
+        {"vibrationToggle", FieldKind::kToggle},   {"practiceToggle", FieldKind::kToggle},
+        {"dailyPracticeTile", FieldKind::kButton},
     };
 }
 

@@ -4,21 +4,35 @@
 
 #include "app/screen_builders.h"
 #include "menus/back_to_main_menu.h"
+#include "menus/mastery_panel.h"
 #include "menus/progress_screen.h"
 
 namespace aptiquiz {
 
 bool BuildProgressScreen(Screen& screen) {
     screen.Add<ProgressScreen>();
+    screen.Add<MasteryPanel>();
     screen.Add<BackToMainMenu>();
     return true;
 }
 
 std::vector<FieldRequirement> ProgressScreenFields() {
     return {
-        {"progressTable", FieldKind::kTable}, {"stageChart", FieldKind::kChart},
-        {"stageTable", FieldKind::kTable},    {"chartTitle", FieldKind::kLabel},
-        {"streakText", FieldKind::kLabel},    {"progressEmpty", FieldKind::kElement},
+        {"progressTable", FieldKind::kTable},
+        {"stageChart", FieldKind::kChart},
+        {"stageTable", FieldKind::kTable},
+        {"chartTitle", FieldKind::kLabel},
+        {"streakText", FieldKind::kLabel},
+        {"progressEmpty", FieldKind::kElement},
+        // The mastery map (menus/mastery_panel.h).
+        {"masterySection", FieldKind::kElement},
+        {"masterySummary", FieldKind::kLabel},
+        {"masteryMap", FieldKind::kTable},
+        {"masteryTable", FieldKind::kTable},
+        {"masteryDetail", FieldKind::kElement},
+        {"masteryDetailTitle", FieldKind::kLabel},
+        {"masteryDetailText", FieldKind::kLabel},
+        {"practiseThisButton", FieldKind::kButton},
     };
 }
 

@@ -14,6 +14,9 @@ namespace aptiquiz {
 
 namespace {
 
+// log2 and log10 through log alone: one routine in the browser build.
+constexpr double kLn2 = 0.69314718055994530942;
+constexpr double kLn10 = 2.30258509299404568402;
 constexpr int kSamples = 3;
 constexpr int kTriesPerSample = 4;  // a question given up is drawn again
 constexpr double kDigitWeight = 2.0;
@@ -27,7 +30,7 @@ class RangeNotingRandom final : public Random {
 public:
     explicit RangeNotingRandom(uint32_t seed) : source_(seed) {}
     int32_t Range(int32_t lo, int32_t hi) override {
-        if (hi > lo) bits_ += std::log2(static_cast<double>(hi) - static_cast<double>(lo));
+        if (hi > lo) bits_ += std::log(static_cast<double>(hi) - static_cast<double>(lo)) / kLn2;
         return source_.Range(lo, hi);
     }
     double bits() const { return bits_; }
@@ -51,7 +54,8 @@ double Load(const CatalogueEntry& entry) {
             const Preparation prepared =
                 PrepareGeneratorQuestion(state, random, log, entry.generate, entry.number);
             if (prepared.gaveUp) continue;
-            const double digits = std::log10(std::fabs(static_cast<double>(state.answer)) + 1.0);
+            const double digits =
+                std::log(std::fabs(static_cast<double>(state.answer)) + 1.0) / kLn10;
             total += random.bits() + kDigitWeight * digits;
             ++made;
             break;

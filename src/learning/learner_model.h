@@ -14,7 +14,9 @@
 // expected score) (response_score.h): the three skill ratings up, the
 // difficulty down, the difficulty with the smallest step. A step shrinks
 // as its rating gathers answers, step = first / (1 + shrink * answers), so
-// the first answers move an estimate a lot and later ones refine it.
+// the first answers move an estimate a lot and later ones refine it. The
+// steps were chosen on bench/learner_sim's simulated learners, for the
+// lowest log loss of the predictions.
 
 #include <cstdint>
 #include <string_view>
@@ -29,10 +31,10 @@ struct RatingStep {
     double shrink;  // how fast it shrinks with every answer
 };
 
-inline constexpr RatingStep kOverallStep{0.3, 0.01};
-inline constexpr RatingStep kCategoryStep{0.5, 0.05};
-inline constexpr RatingStep kGeneratorStep{0.8, 0.1};
-inline constexpr RatingStep kDifficultyStep{0.2, 0.1};
+inline constexpr RatingStep kOverallStep{0.15, 0.01};
+inline constexpr RatingStep kCategoryStep{0.25, 0.05};
+inline constexpr RatingStep kGeneratorStep{0.4, 0.05};
+inline constexpr RatingStep kDifficultyStep{0.1, 0.05};
 
 double StepAfter(RatingStep step, int32_t answers);
 

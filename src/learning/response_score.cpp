@@ -46,7 +46,10 @@ double ExpectedScore(double edge) {
     // Past |d| = 20, coth(d) is 1 to double precision.
     if (edge > 20.0) return 1.0 - 1.0 / edge;
     if (edge < -20.0) return -1.0 - 1.0 / edge;
-    return 1.0 / std::tanh(edge) - 1.0 / edge;
+    // coth(d) = (1 + e^-2d) / (1 - e^-2d): written with exp alone, which
+    // the browser build has already.
+    const double e = std::exp(-2.0 * edge);
+    return (1.0 + e) / (1.0 - e) - 1.0 / edge;
 }
 
 double SuccessChance(double edge) {

@@ -57,6 +57,8 @@ inline constexpr ContractField kChoiceA{"A", kLabel};
 inline constexpr ContractField kChoiceB{"B", kLabel};
 inline constexpr ContractField kChoiceC{"C", kLabel};
 inline constexpr ContractField kChoiceD{"D", kLabel};
+// Why a picked question was asked (daily practice), hidden when no reason.
+inline constexpr ContractField kReason{"practiceReason", kLabel, kHidden};
 // The keypad's two lines.
 inline constexpr ContractField kInputLine{"_input", kLabel};
 inline constexpr ContractField kPendingLine{"_result", kLabel};
@@ -68,8 +70,8 @@ inline constexpr ContractField kQuizFields[] = {
     kTimeCaption,     kScore,           kCoins,         kTimer,         kStageIcons,
     kOpening,         kClosing,         kBody,          kInput,         kSolution,
     kSolutionMore,    kOfferBar,        kChoiceA,       kChoiceB,       kChoiceC,
-    kChoiceD,         kInputLine,       kPendingLine,   kChartBox,      kChartBars,
-    kChartTable,      kChartText,
+    kChoiceD,         kInputLine,       kPendingLine,   kReason,        kChartBox,
+    kChartBars,       kChartTable,      kChartText,
 };
 
 }  // namespace aptiquiz::quiz_fields

@@ -45,6 +45,7 @@ QuizScreen::QuizScreen(ScreenContext& context, Keypad& keypad)
       textquestion_(context.layout.label(quiz_fields::kBody.name)),
       questionChart_(context.layout),
       textInput_(context.layout.label(quiz_fields::kInput.name)),
+      reasonLabel_(context.layout.label(quiz_fields::kReason.name)),
       solveText_(context.layout.label(quiz_fields::kSolution.name)),
       solveText1_(context.layout.label(quiz_fields::kSolutionMore.name)),
       choiceLabels_{&context.layout.label(quiz_fields::kChoiceA.name),
@@ -145,6 +146,15 @@ void QuizScreen::PrepareQuestion() {
     stage_.PrepareNext();
     timerLabel_.SetState("");
     ShowTextSlots();
+    ShowReason();
+}
+
+void QuizScreen::ShowReason() {
+    const std::vector<std::string>& reasons = stage_.plan().reasons;
+    const auto index = static_cast<size_t>(stage_.OpenNumber() - 1);
+    const std::string reason = index < reasons.size() ? reasons[index] : std::string();
+    reasonLabel_.SetText(reason);
+    reasonLabel_.SetActive(!reason.empty());
 }
 
 void QuizScreen::ShowTextSlots() {

@@ -75,6 +75,7 @@ private:
     bool EndStageIfComplete();
     void PrepareQuestion();
     void ShowTextSlots();
+    void ShowReason();
     void PaintStageIcon();
     // Each stage icon's verdict as a state ("right", "wrong", "current",
     // "upcoming", "unanswered") and an accessible name ("Question 3: right").
@@ -135,6 +136,7 @@ private:
     Label& textquestion_;
     QuestionChart questionChart_;
     Label& textInput_;
+    Label& reasonLabel_;  // why a picked question was asked
     Label& solveText_;
     Label& solveText1_;
     std::array<Label*, 4> choiceLabels_;  // A to D

@@ -137,6 +137,8 @@ for (const colorScheme of ['light', 'dark']) {
       assert.equal(card['Right answer'], String(wrong[i].answer));
       for (const part of wrong[i].seen.solution) assert.ok(card.Solution.includes(part), `solution of ${card.Question}`);
       assert.ok(card.Verdict.length > 0);
+      // Missed just now: due tomorrow (today, past midnight).
+      assert.match(card.Due, /^(in 1 day|due today)$/);
     });
     const questionCell = field(page, 'reviewList').locator('dd').first();
     assert.equal(await questionCell.evaluate((dd) => getComputedStyle(dd).whiteSpace), 'pre-line');

@@ -69,8 +69,8 @@ TEST(ResponseScoreTest, ExpectedScoreAndSuccessChance) {
 }
 
 // One answer from a model whose generator starts at `edge` (skill 0,
-// difficulty -edge). Steps of a first answer: overall 0.3, category 0.5,
-// own 0.8 (skill +1.6 per unit of surprise), difficulty 0.2.
+// difficulty -edge). Steps of a first answer: overall 0.15, category 0.25,
+// own 0.4 (skill +0.8 per unit of surprise), difficulty 0.1.
 TEST(LearnerModelTest, HandWorkedFirstUpdates) {
     using V = HistoryVerdict;
     const double e1 = 1.0 / std::tanh(1.0) - 1.0;  // expected score at edge 1: 0.313035
@@ -82,19 +82,19 @@ TEST(LearnerModelTest, HandWorkedFirstUpdates) {
         double difficultyAfter;
     };
     const std::vector<Case> cases = {
-        // Surprise 0.9: skill 1.6 * 0.9, difficulty -0.2 * 0.9.
-        {"right, fast (6 of 60 s)", Answer(kPattern, V::kRight, 6), 0.0, 1.44, -0.18},
-        {"right, slow (54 of 60 s)", Answer(kPattern, V::kRight, 54), 0.0, 0.16, -0.02},
-        {"wrong, fast (6 of 60 s)", Answer(kPattern, V::kWrong, 6), 0.0, -1.44, 0.18},
-        {"wrong, slow (54 of 60 s)", Answer(kPattern, V::kWrong, 54), 0.0, -0.16, 0.02},
-        {"right word problem (30 of 120 s)", Answer(kWordAge, V::kRight, 30), 0.0, 1.2, -0.15},
+        // Surprise 0.9: skill 0.8 * 0.9, difficulty -0.1 * 0.9.
+        {"right, fast (6 of 60 s)", Answer(kPattern, V::kRight, 6), 0.0, 0.72, -0.09},
+        {"right, slow (54 of 60 s)", Answer(kPattern, V::kRight, 54), 0.0, 0.08, -0.01},
+        {"wrong, fast (6 of 60 s)", Answer(kPattern, V::kWrong, 6), 0.0, -0.72, 0.09},
+        {"wrong, slow (54 of 60 s)", Answer(kPattern, V::kWrong, 54), 0.0, -0.08, 0.01},
+        {"right word problem (30 of 120 s)", Answer(kWordAge, V::kRight, 30), 0.0, 0.6, -0.075},
         // Scores 0, expected 0: nothing moves.
         {"time-out at edge 0", Answer(kPattern, V::kTimeout, 60), 0.0, 0.0, 0.0},
-        // Scores 0 against an expected 0.313: skill -1.6 * e1, difficulty
-        // -1 + 0.2 * e1.
-        {"time-out at edge 1", Answer(kPattern, V::kTimeout, 60), 1.0, -1.6 * e1, -1.0 + 0.2 * e1},
-        {"right at edge 1, fast", Answer(kPattern, V::kRight, 6), 1.0, 1.6 * (0.9 - e1),
-         -1.0 - 0.2 * (0.9 - e1)},
+        // Scores 0 against an expected 0.313: skill -0.8 * e1 = -0.250,
+        // difficulty -1 + 0.1 * e1 = -0.969.
+        {"time-out at edge 1", Answer(kPattern, V::kTimeout, 60), 1.0, -0.8 * e1, -1.0 + 0.1 * e1},
+        {"right at edge 1, fast", Answer(kPattern, V::kRight, 6), 1.0, 0.8 * (0.9 - e1),
+         -1.0 - 0.1 * (0.9 - e1)},
     };
     for (const Case& c : cases) {
         LearnerModel model;
@@ -111,19 +111,20 @@ TEST(LearnerModelTest, StepsShrinkAndOtherGeneratorsBorrowTheCategory) {
     model.SetDifficulty(kPattern, 0.0);
     model.SetDifficulty(2, 0.0);
     model.Learn(kPattern, 0.9);
-    // The second answer's steps: 0.3/1.01, 0.5/1.05, 0.8/1.1, 0.2/1.1.
-    const double edge = model.Edge(kPattern);  // 1.62
-    EXPECT_NEAR(edge, 1.62, 1e-12);
+    // The second answer's steps: 0.15/1.01, 0.25/1.05, 0.4/1.05, 0.1/1.05.
+    const double edge = model.Edge(kPattern);  // 0.72 + 0.09
+    EXPECT_NEAR(edge, 0.81, 1e-12);
     const double surprise = 0.9 - ExpectedScore(edge);
     model.Learn(kPattern, 0.9);
-    const double skill = 1.44 + (0.3 / 1.01 + 0.5 / 1.05 + 0.8 / 1.1) * surprise;
+    const double skill = 0.72 + (0.15 / 1.01 + 0.25 / 1.05 + 0.4 / 1.05) * surprise;
     EXPECT_NEAR(model.Skill(kPattern), skill, 1e-12);
-    EXPECT_NEAR(model.Difficulty(kPattern), -0.18 - 0.2 / 1.1 * surprise, 1e-12);
+    EXPECT_NEAR(model.Difficulty(kPattern), -0.09 - 0.1 / 1.05 * surprise, 1e-12);
     // Generator 2, never answered, has the overall and Pattern ratings.
-    EXPECT_NEAR(model.Skill(2), 0.27 + 0.3 / 1.01 * surprise + 0.45 + 0.5 / 1.05 * surprise, 1e-12);
+    EXPECT_NEAR(model.Skill(2), 0.135 + 0.15 / 1.01 * surprise + 0.225 + 0.25 / 1.05 * surprise,
+                1e-12);
     EXPECT_EQ(model.At(2).attempts, 0);
     // An Age generator has only the overall rating.
-    EXPECT_NEAR(model.Skill(kWordAge), 0.27 + 0.3 / 1.01 * surprise, 1e-12);
+    EXPECT_NEAR(model.Skill(kWordAge), 0.135 + 0.15 / 1.01 * surprise, 1e-12);
 }
 
 TEST(LearnerModelTest, RebuiltFromTheHistoryOldestFirst) {

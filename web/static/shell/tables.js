@@ -26,11 +26,42 @@ function addSvg(parent, tag, attributes) {
 
 const split = (packed) => packed.split(RECORD).map((line) => (line === '' ? [] : line.split(FIELD)));
 
+// The mastery map (data-render="map"): rows of category, generator number,
+// name, band and predicted success become a heading per category and a
+// cell per generator, a button shaded by its band that shows its place in
+// the category and tells a screen reader the rest.
+function renderMap(node, rows) {
+  node.replaceChildren();
+  let group;
+  let cells;
+  for (const [category, number, name, band, predicted] of rows) {
+    if (category !== group) {
+      group = category;
+      const section = add(node, 'section');
+      section.className = 'map__group';
+      add(section, 'h3', category).className = 'map__category';
+      cells = add(section, 'ul');
+      cells.className = 'map__cells';
+    }
+    const cell = add(add(cells, 'li'), 'button');
+    cell.type = 'button';
+    cell.className = `map__cell map__cell--${(band || '').replace(/ /g, '-')}`;
+    cell.dataset.action = 'ShowMastery';
+    cell.dataset.arg = number;
+    add(cell, 'span', name.slice(name.lastIndexOf(' ') + 1)).setAttribute('aria-hidden', 'true');
+    add(cell, 'span', `${name}: ${band}, ${predicted}`).className = 'visually-hidden';
+  }
+}
+
 // A <table> gets a head row of column headings (scope="col") and a body;
 // its caption stays. Any other element becomes a list of cards, one per
 // row, each a <dl> of heading and cell (<li> in a list).
 export function renderRows(node, packed) {
   const [headings, ...rows] = split(packed);
+  if (node.dataset.render === 'map') {
+    renderMap(node, rows);
+    return;
+  }
   if (node instanceof HTMLTableElement) {
     const { caption } = node;
     node.replaceChildren(...(caption ? [caption] : []));

@@ -1,0 +1,42 @@
+#include "menus/daily_practice_tile.h"
+
+#include <string>
+#include <vector>
+
+#include "learning/daily_practice.h"
+#include "learning/learner_model.h"
+#include "menus/learner_screens.h"
+#include "platform/screen_names.h"
+#include "stage/draw_source.h"
+#include "stage/stage_plan.h"
+
+namespace aptiquiz {
+
+DailyPracticeTile::DailyPracticeTile(ScreenContext& context)
+    : tile_(context.layout.element("dailyPracticeTile")),
+      services_(context.services),
+      session_(context.session),
+      sound_(context.services) {
+    context.actions.Add("StartDailyPractice", [this] { StartDailyPractice(); });
+}
+
+void DailyPracticeTile::Start() {
+    tile_.SetActive(kLearnerScreensBuilt);
+}
+
+void DailyPracticeTile::StartDailyPractice() {
+    if constexpr (!kLearnerScreensBuilt) return;
+    const HistoryStore& history = services_.history;
+    const std::vector<QuestionRecord> records = history.Newest(history.Count());
+    const LearnerModel model = BuildLearnerModel(records);
+    const std::vector<PracticePick> picks =
+        DailyPractice(records, model, OpenCategories(services_.store), services_.clock);
+    // Nothing to pick only when the catalogue can run nothing at all.
+    if (picks.empty()) return;
+    sound_.ButtonClick();
+    PlanNextStage(session_, DailyPracticePlan(picks));
+    session_.stageScore = 0;
+    services_.navigator.SwitchScreen(std::string(kQuizScreen));
+}
+
+}  // namespace aptiquiz
