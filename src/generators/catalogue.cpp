@@ -207,11 +207,11 @@ constexpr Category kCategories[] = {
     {"Averages", 111, 119, 13, "Averages"},
     {"Mixtures", 119, 127, 14, "Mixtures"},
     {"Simplification", 127, 135, 15, "Simplification"},
+    // Last: DrawsChartFirst knows the chart generators by its range.
     {"Data Interpretation", 135, 143, 16, "Data interpretation"},
 };
 
 constexpr size_t kSeedCategories = 9;
-constexpr std::string_view kChartCategory = "Data Interpretation";
 
 }  // namespace
 
@@ -240,8 +240,8 @@ const Category* FindCategory(std::string_view name) {
 }
 
 bool DrawsChartFirst(int32_t number) {
-    const CatalogueEntry* entry = FindGenerator(number);
-    return entry != nullptr && entry->category == kChartCategory;
+    const Category& charts = kCategories[std::size(kCategories) - 1];
+    return FindGenerator(number) != nullptr && number >= charts.min && number < charts.max;
 }
 
 }  // namespace aptiquiz

@@ -12,13 +12,15 @@
 
 namespace aptiquiz {
 
-// What a generator writes: the answer, the display flags, the opening line,
-// the body, the two solution texts, the term list, the stated figures and
-// the chart.
+// What a word-problem generator writes after BeginWordProblem that a quiz
+// shows: the answer, the body, the two solution texts and the chart. Not the
+// stated figures: only checks and exports read them.
 std::string EncodeGeneratorOutput(const QuestionState& q);
 
-// Writes the encoded fields into `q`, leaving the others as they are.
-// False, with `q` untouched, when the text is not such an encoding.
+// Writes the encoded fields into `q`, leaving the others as they are (the
+// receiver begins the word problem itself).
+// False when the text is not such an encoding: `q` may then hold part of
+// it, and is no question to ask.
 bool DecodeGeneratorOutput(std::string_view text, QuestionState& q);
 
 }  // namespace aptiquiz

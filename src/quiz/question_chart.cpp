@@ -1,26 +1,32 @@
 #include "quiz/question_chart.h"
 
+#include <algorithm>
+
+#include "platform/number_text.h"
 #include "quiz/quiz_fields.h"
 
 namespace aptiquiz {
 
 QuestionChart::QuestionChart(Layout& layout)
-    : box_(layout.element(quiz_fields::kChartBox.name)),
-      chart_(layout.chart(quiz_fields::kChartBars.name)),
-      table_(layout.table(quiz_fields::kChartTable.name)),
-      text_(layout.label(quiz_fields::kChartText.name)) {}
+    : chart_(layout.chart(quiz_fields::kChartBars.name)),
+      table_(layout.table(quiz_fields::kChartTable.name)) {}
 
 void QuestionChart::Show(const ChartData& chart) {
+    // One pass over the rows for the table and the bars; the bars are hidden
+    // for a table, both with no chart.
+    std::vector<std::vector<std::string>> cells;
+    std::vector<ChartBar> bars;
+    double top = 1.0;  // the tallest bar reaches the top
+    for (const ChartRow& row : chart.rows) {
+        cells.push_back({row.label, IntText(row.value)});
+        bars.push_back({row.label, static_cast<double>(row.value)});
+        top = std::max(top, static_cast<double>(row.value));
+    }
     const bool any = !chart.rows.empty();
-    box_.SetActive(any);
-    if (!any) return;
-    text_.SetText(chart.title);
-    table_.SetRows(ChartHeadings(chart), ChartCells(chart));
-    const bool bars = chart.kind != ChartKind::kTable;
-    chart_.SetActive(bars);
-    if (!bars) return;
-    chart_.SetState(chart.kind == ChartKind::kPie ? kPieState : "");
-    chart_.SetBars(ChartBars(chart), ChartScaleTop(chart));
+    table_.SetActive(any);
+    table_.SetRows({chart.rowHeading, chart.unit}, std::move(cells));
+    chart_.SetActive(any && chart.kind != ChartKind::kTable);
+    chart_.SetBars(std::move(bars), top);
 }
 
 }  // namespace aptiquiz

@@ -45,12 +45,10 @@ inline constexpr ContractField kBody{"textquestion", kLabel};
 inline constexpr ContractField kInput{"textInput", kLabel};
 inline constexpr ContractField kSolution{"solveText", kLabel};
 inline constexpr ContractField kSolutionMore{"solveText1", kLabel};
-// The chart a question is asked on: its box (hidden with no chart), the bar
-// chart, the table of its values, and its title.
-inline constexpr ContractField kChartBox{"questionChartBox", kElement, kHidden};
-inline constexpr ContractField kChartBars{"questionChart", kChart};
-inline constexpr ContractField kChartTable{"questionTable", kTable};
-inline constexpr ContractField kChartText{"questionChartText", kLabel};
+// The chart a question is asked on (its question names it): the bars and
+// the table of its values, both hidden with no chart.
+inline constexpr ContractField kChartBars{"questionChart", kChart, kHidden};
+inline constexpr ContractField kChartTable{"questionTable", kTable, kHidden};
 // The video offer's shrinking bar, and the four choices.
 inline constexpr ContractField kOfferBar{"adsShowImageTimer", kImage};
 inline constexpr ContractField kChoiceA{"A", kLabel};
@@ -70,8 +68,8 @@ inline constexpr ContractField kQuizFields[] = {
     kTimeCaption,     kScore,           kCoins,         kTimer,         kStageIcons,
     kOpening,         kClosing,         kBody,          kInput,         kSolution,
     kSolutionMore,    kOfferBar,        kChoiceA,       kChoiceB,       kChoiceC,
-    kChoiceD,         kInputLine,       kPendingLine,   kReason,        kChartBox,
-    kChartBars,       kChartTable,      kChartText,
+    kChoiceD,         kInputLine,       kPendingLine,   kReason,        kChartBars,
+    kChartTable,
 };
 
 }  // namespace aptiquiz::quiz_fields

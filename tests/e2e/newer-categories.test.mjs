@@ -49,14 +49,13 @@ async function enter(page, name) {
 // The chart the open question shows: its bars, its table's rows and its
 // text for screen readers.
 async function shownChart(page) {
-  await field(page, 'questionChartBox').waitFor({ state: 'visible' });
+  await field(page, 'questionTable').waitFor({ state: 'visible' });
   return screen(page).evaluate((root) => {
     const bars = root.querySelector('[data-field="questionChart"]');
     const table = root.querySelector('[data-field="questionTable"]');
     return {
       bars: bars.hidden ? null : bars.querySelectorAll('rect, [data-bar], .chart__bar').length,
       rows: table.hidden ? null : table.querySelectorAll('tbody tr').length,
-      text: root.querySelector('[data-field="questionChartText"]').textContent,
       ariaHiddenBars: bars.getAttribute('aria-hidden'),
       table: table.hidden ? '' : table.textContent,
     };
@@ -100,21 +99,21 @@ for (const width of [390, 320]) {
       // for a bar or pie chart, hidden from screen readers.
       assert.ok(chart.rows >= 4 && chart.rows <= 6, JSON.stringify(chart));
       assert.match(chart.table, /\d/);
-      assert.notEqual(chart.text, '');
       if (chart.bars !== null) {
         assert.ok(chart.bars === chart.rows, JSON.stringify(chart));
         assert.equal(chart.ariaHiddenBars, 'true');
       }
     }
-    // The chart is read as text: its title, then the table.
-    const read = await page.locator('[data-field="questionChartBox"]').ariaSnapshot();
+    // The chart is read as text: the table, headings and values.
+    const read = await screen(page).locator('[data-field="questionTable"]').ariaSnapshot();
     assert.match(read, /table/);
+    assert.match(read, /cell "\d+"/);
     // Five questions on one chart, then a new one.
-    const same = (a, b) => a.text === b.text && a.table === b.table;
+    const same = (a, b) => a.table === b.table;
     for (let i = 1; i < 5; i++) assert.ok(same(charts[i], charts[0]), `question ${i + 1} keeps the chart`);
     assert.ok(!same(charts[5], charts[0]), 'the sixth question has a new chart');
     await nextAnswer(page, 0);
-    const box = await field(page, 'questionChartBox').boundingBox();
+    const box = await field(page, 'questionTable').boundingBox();
     assert.ok(box.width <= width, `the chart fits ${width} px`);
     const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
     assert.ok(scrollWidth <= width, `no sideways scroll at ${width} px`);

@@ -1,6 +1,7 @@
-// The quiz screen draws the chart a question is asked on: its title, its
-// table of values, and bars for a bar or pie chart; no chart, no box.
+// The quiz screen draws the chart a question is asked on: its table of
+// values, and bars for a bar or pie chart; no chart, neither.
 
+#include <algorithm>
 #include <set>
 
 #include "generators/chart_data.h"
@@ -22,28 +23,28 @@ TEST_F(QuestionChartTest, EachKindIsDrawnAsItsQuestionSays) {
         ASSERT_FALSE(chart.rows.empty());
         seen.insert(chart.kind);
         SCOPED_TRACE(std::string(ChartKindName(chart.kind)));
-        EXPECT_TRUE(Shown("questionChartBox"));
+        EXPECT_TRUE(Shown("questionTable"));
         const bool table = chart.kind == ChartKind::kTable;
-        EXPECT_EQ(Text("questionChartText"), chart.title);
         EXPECT_EQ(Field("questionTable").Headings(), ChartHeadings(chart));
         EXPECT_EQ(Field("questionTable").Rows(), ChartCells(chart));
         EXPECT_EQ(Shown("questionChart"), !table);
         if (!table) {
             ASSERT_EQ(Field("questionChart").Bars().size(), chart.rows.size());
             EXPECT_EQ(Field("questionChart").Bars()[0].label, chart.rows[0].label);
-            EXPECT_EQ(Field("questionChart").Top(), ChartScaleTop(chart));
-            EXPECT_EQ(Field("questionChart").State(),
-                      chart.kind == ChartKind::kPie ? QuestionChart::kPieState : "");
+            int32_t tallest = 0;
+            for (const ChartRow& row : chart.rows) tallest = std::max(tallest, row.value);
+            EXPECT_EQ(Field("questionChart").Top(), tallest);
         }
     }
     EXPECT_EQ(seen.size(), 3u);
 }
 
-TEST_F(QuestionChartTest, AQuestionWithoutAChartHidesTheBox) {
+TEST_F(QuestionChartTest, AQuestionWithoutAChartShowsNone) {
     Store("min", 91);
     Store("max", 95);
     Open();
-    EXPECT_FALSE(Shown("questionChartBox"));
+    EXPECT_FALSE(Shown("questionTable"));
+    EXPECT_FALSE(Shown("questionChart"));
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 // (`env.draw`, answered by the game module's Random), so a question comes
 // out as the game module itself would make it, and its draws replay it.
 //
-// newer_prepare(number, a, b, seeded) runs generator `number` on a state as
-// the preparation leaves it (the terms [a, b] when `seeded`) and returns the
-// address of the encoded output (question_wire.h): its length as four
-// bytes, little-endian, then its bytes. 0 for a number it does not have.
+// newer_prepare(number) runs generator `number` (which reads nothing of the
+// state it is given) and returns the address of the encoded output
+// (question_wire.h): its length as four bytes, little-endian, then its
+// bytes. 0 for a number it does not have.
 
 #include <cstdint>
 #include <cstring>
@@ -37,18 +37,11 @@ std::string output;
 }  // namespace
 }  // namespace aptiquiz
 
-extern "C" __attribute__((export_name("newer_prepare"))) const char* NewerPrepare(int32_t number,
-                                                                                  int32_t a,
-                                                                                  int32_t b,
-                                                                                  int32_t seeded) {
+extern "C" __attribute__((export_name("newer_prepare"))) const char* NewerPrepare(int32_t number) {
     using namespace aptiquiz;
     const GeneratorFn generator = NewerGenerator(number);
     if (generator == nullptr) return nullptr;
     QuestionState q;
-    q.textIf = "If,";
-    q.a = a;
-    q.b = b;
-    if (seeded != 0) q.number = {a, b};
     PageRandom random;
     NoLog log;
     generator(q, random, log);

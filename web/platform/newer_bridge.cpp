@@ -13,7 +13,6 @@
 #include "generators/question_wire.h"
 #include "generators/shared_draws.h"
 #include "platform/js_value.h"
-#include "platform/number_text.h"
 
 namespace aptiquiz::web {
 
@@ -22,16 +21,16 @@ namespace {
 // The Random of the generator running in the second module; only while it runs.
 Random* drawing = nullptr;
 
-void RunInSecondModule(int32_t number, QuestionState& q, Random& random, DebugLog& log) {
+void RunInSecondModule(int32_t number, QuestionState& q, Random& random, DebugLog&) {
     drawing = &random;
+    // The newer generators read nothing of the state they are given.
     const std::string encoded =
-        JsValue::global("aptiquizNewer")
-            .call<std::string>("prepare", number, q.a, q.b, !q.number.empty());
+        JsValue::global("aptiquizNewer").call<std::string>("prepare", number);
     drawing = nullptr;
-    if (DecodeGeneratorOutput(encoded, q)) return;
-    log.Write("The second module gave no question for generator " + IntText(number));
+    // Every newer generator begins a word problem before it writes.
     BeginWordProblem(q);
-    GiveUp(q);
+    // What no generator wrote is no question: it is given up.
+    if (!DecodeGeneratorOutput(encoded, q)) GiveUp(q);
 }
 
 }  // namespace

@@ -302,10 +302,9 @@ async function main() {
   // those screens' styles, and the tab's icon: an SVG picture, which the
   // browser draws in a document of its own (some 10 ms of a phone's main
   // thread, in the start's critical path were the page to name it).
-  // The newer families' generators, a module of their own (shell/newer.js).
-  idle(() => import('./shell/newer.js').then((newer) => newer.loadNewerFamilies(game))
-    .catch((error) => console.log('Newer families not loaded: ' + error)), { timeout: 2000 });
   idle(() => {
+    // The newer families' generators, a module of their own.
+    import('./shell/newer.js').then((newer) => newer.loadNewerFamilies(game)).catch(console.log);
     addTabIcon();
     withHistoryWriter(() => {});
     withTables(() => {});
