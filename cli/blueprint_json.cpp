@@ -156,6 +156,14 @@ std::optional<Blueprint> BuiltInBlueprint(std::string_view id) {
     return std::nullopt;
 }
 
+std::vector<std::string> BuiltInCompactBlueprints() {
+    std::vector<std::string> texts;
+    for (const BuiltInBlueprintText& builtIn : BuiltInBlueprintTexts()) {
+        texts.push_back(CompactBlueprint(ParseBlueprintJson(builtIn.json)));
+    }
+    return texts;
+}
+
 Blueprint LoadBlueprint(const std::string& idOrFile) {
     if (auto builtIn = BuiltInBlueprint(idOrFile)) return *builtIn;
     std::ifstream file(idOrFile, std::ios::binary);

@@ -20,6 +20,10 @@ std::vector<std::string> BuiltInBlueprintIds();
 // A built-in blueprint by id.
 std::optional<Blueprint> BuiltInBlueprint(std::string_view id);
 
+// The built-in blueprints in their compact form, menu order: what a
+// headless session hands the game.
+std::vector<std::string> BuiltInCompactBlueprints();
+
 // A built-in id, or else a file of that name (CommandError naming the
 // file when it cannot be read or parsed).
 Blueprint LoadBlueprint(const std::string& idOrFile);

@@ -57,6 +57,14 @@ private:
     StepOutcome WaitStep(const ScenarioStep& step);
     StepOutcome Expect(const ScenarioStep& step);
     StepOutcome Dump(const ScenarioStep& step);
+    // A mock paper (scenario_mock_verbs.cpp).
+    StepOutcome Mock(const ScenarioStep& step);
+    StepOutcome Reload(const ScenarioStep& step);
+    StepOutcome Question(const ScenarioStep& step);
+    StepOutcome Answer(const ScenarioStep& step);
+    StepOutcome PaperAction(const ScenarioStep& step);
+    StepOutcome ExpectPalette(const ScenarioStep& step);
+    StepOutcome ExpectMarks(const ScenarioStep& step);
 
     StepOutcome ExpectText(const ScenarioStep& step);
     StepOutcome ExpectShownOrHidden(const ScenarioStep& step);

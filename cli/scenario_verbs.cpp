@@ -173,7 +173,7 @@ double VirtualSeconds(const ScenarioStep& step) {
 
 const ScenarioVerb* FindVerb(std::string_view name) {
     using R = ScenarioRunner;
-    static const std::array<ScenarioVerb, 17> verbs{{
+    static const std::array<ScenarioVerb, 24> verbs{{
         {"seed", 1, 1, 1, CheckSeed, &R::Seed},
         {"draws", 1, kRestOfLine, 1, CheckDraws, &R::Draws},
         {"store", 2, 2, 1, CheckStore, &R::Store},
@@ -191,6 +191,13 @@ const ScenarioVerb* FindVerb(std::string_view name) {
         {"wait", 1, 1, 1, CheckWait, &R::WaitStep},
         {"expect", 1, kRestOfLine, 1, CheckExpect, &R::Expect},
         {"dump", 0, 0, 1, nullptr, &R::Dump},
+        {"mock", 2, 2, 1, CheckMock, &R::Mock},
+        {"reload", 0, 0, 1, nullptr, &R::Reload},
+        {"question", 1, 1, 1, CheckQuestionNumber, &R::Question},
+        {"answer", 1, 1, 1, CheckAnswer, &R::Answer},
+        {"mark", 0, 0, 1, nullptr, &R::PaperAction},
+        {"clear", 0, 0, 1, nullptr, &R::PaperAction},
+        {"submit-section", 0, 0, 1, nullptr, &R::PaperAction},
     }};
     for (const ScenarioVerb& verb : verbs) {
         if (verb.name == name) return &verb;
@@ -201,7 +208,7 @@ const ScenarioVerb* FindVerb(std::string_view name) {
 const ExpectVerb* FindExpectation(std::string_view name) {
     using R = ScenarioRunner;
     using S = ExpectShape;
-    static const std::array<ExpectVerb, 19> expectations{{
+    static const std::array<ExpectVerb, 21> expectations{{
         {"text", S::kNameAndText, true, nullptr, &R::ExpectText},
         {"shown", S::kWord, true, nullptr, &R::ExpectShownOrHidden},
         {"hidden", S::kWord, true, nullptr, &R::ExpectShownOrHidden},
@@ -221,6 +228,8 @@ const ExpectVerb* FindExpectation(std::string_view name) {
         {"bars", S::kNameAndText, true, nullptr, &R::ExpectBars},
         {"interactable", S::kWord, true, nullptr, &R::ExpectInteractable},
         {"disabled", S::kWord, true, nullptr, &R::ExpectInteractable},
+        {"palette", S::kNameAndText, false, CheckPaletteExpectation, &R::ExpectPalette},
+        {"marks", S::kWord, false, nullptr, &R::ExpectMarks},
     }};
     for (const ExpectVerb& expectation : expectations) {
         if (expectation.name == name) return &expectation;

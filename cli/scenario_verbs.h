@@ -53,6 +53,12 @@ struct ExpectVerb {
 // (a wait's), for the bound on a file's total.
 double VirtualSeconds(const ScenarioStep& step);
 
+// The line checks of the mock paper's verbs (scenario_mock_verbs.cpp).
+std::optional<std::string> CheckMock(const ScenarioStep& step);
+std::optional<std::string> CheckQuestionNumber(const ScenarioStep& step);
+std::optional<std::string> CheckAnswer(const ScenarioStep& step);
+std::optional<std::string> CheckPaletteExpectation(const ScenarioStep& step);
+
 // nullptr for a name that is not in the language.
 const ScenarioVerb* FindVerb(std::string_view name);
 const ExpectVerb* FindExpectation(std::string_view name);

@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "app/headless/headless_app.h"
+#include "blueprint_json.h"
 #include "command_error.h"
 #include "scenario.h"
 #include "scenario_runner.h"
 #include "soak.h"
+#include "sqlite_attempts.h"
 #include "sqlite_history.h"
 #include "sqlite_store.h"
 #include "terminal_text.h"
@@ -83,10 +85,18 @@ int RunFiles(const SimOptions& options) {
     for (const std::string& file : options.files) CheckScenario(file, ReadScenarioText(file));
     std::unique_ptr<SqliteStore> store = OpenStore(options);
     std::unique_ptr<SqliteHistory> history = OpenHistory(store.get());
+    std::unique_ptr<SqliteAttempts> attempts;
+    if (store) {
+        attempts = SqliteAttempts::Open(store->path().parent_path(), [](const std::string& line) {
+            std::cerr << Printable(line) << "\n";
+        });
+    }
     for (const std::string& file : options.files) {
         const std::string text = ReadScenarioText(file);
         CheckScenario(file, text);  // it may have changed since
         headless::HeadlessApp app(options.seed, store.get(), history.get());
+        app.session().blueprints = BuiltInCompactBlueprints();
+        if (attempts) app.session().attempts = attempts.get();
         ScenarioRunner runner(app, std::cout);
         if (store) {
             // Each step's writes are saved together; a finished stage's log

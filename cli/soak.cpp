@@ -280,6 +280,10 @@ void SoakPlayer::Move() {
         OnProgress();
     } else if (screen == "Review") {
         OnReview();
+    } else if (screen == "Mock" || screen == "Exam" || screen == "MockReport") {
+        // Mock papers are played by their scenarios; the soak only finds its way back.
+        if (Roll(2) == 0) return Back();
+        Invoke(screen == "Exam" ? "ConfirmLeave" : "BacktoMainMenu");
     } else {
         Fail("on an unknown screen " + screen);
     }

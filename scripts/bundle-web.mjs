@@ -43,11 +43,17 @@ mkdirSync(out, { recursive: true });
 // The module's memory starts zeroed and its first 1 KB is never used (data
 // starts above it), which lets constant addresses fold into loads and
 // stores: some 700 bytes gzipped.
-const optimised = path.join(wasmDir, 'aptiquiz.opt.wasm');
-execFileSync('wasm-opt', [path.join(wasmDir, 'aptiquiz.wasm'), '-Oz', '--converge',
-  '--low-memory-unused', '--zero-filled-memory', '-o', optimised]);
-const wasm = writeVersioned('aptiquiz.wasm', readFileSync(optimised));
-// The newer families' module, loaded after the first screen (shell.js).
+// The fuller module (the mock papers' screens too) the same way: the shell
+// loads it only when a paper is asked for.
+const optimisedModule = (name) => {
+  const optimised = path.join(wasmDir, `${name}.opt.wasm`);
+  execFileSync('wasm-opt', [path.join(wasmDir, `${name}.wasm`), '-Oz', '--converge',
+    '--low-memory-unused', '--zero-filled-memory', '-o', optimised]);
+  return writeVersioned(`${name}.wasm`, readFileSync(optimised));
+};
+const wasm = optimisedModule('aptiquiz');
+const fullWasm = optimisedModule('aptiquiz-full');
+// The newer families' module, loaded after the first screen (shell/newer.js).
 const newerOptimised = path.join(wasmDir, 'aptiquiz-newer.opt.wasm');
 execFileSync('wasm-opt', [path.join(wasmDir, 'aptiquiz-newer.wasm'), '-Oz', '--converge', '-o', newerOptimised]);
 const newerWasm = writeVersioned('aptiquiz-newer.wasm', readFileSync(newerOptimised));
@@ -65,8 +71,10 @@ const laterStyle = writeVersioned('progress-review.css', await minifiedCss('prog
 // what shell.js imports on demand becomes a file of its own. The names of
 // the module and the library go in before the minifier hashes the code.
 const loader = path.join(wasmDir, 'aptiquiz.js');
+const fullLoader = path.join(wasmDir, 'aptiquiz-full.js');
 const namesInCode = [
   { file: loader, from: '"aptiquiz.wasm"', to: JSON.stringify(wasm) },
+  { file: fullLoader, from: '"aptiquiz-full.wasm"', to: JSON.stringify(fullWasm) },
   { file: path.join(staticDir, 'shell/share.js'), from: './vendor/html-to-image.js', to: './' + library },
   { file: path.join(staticDir, 'shell.js'), from: './progress-review.css', to: './' + laterStyle },
   { file: path.join(staticDir, 'shell/newer.js'), from: './aptiquiz-newer.wasm', to: './' + newerWasm },
@@ -87,6 +95,7 @@ const shellBuild = await esbuild.build({
     name: 'game-files',
     setup(build) {
       build.onResolve({ filter: /^\.\/aptiquiz\.js$/ }, () => ({ path: loader }));
+      build.onResolve({ filter: /^\.\/aptiquiz-full\.js$/ }, () => ({ path: fullLoader }));
       build.onLoad({ filter: /\.js$/ }, ({ path: file }) => {
         let contents = readFileSync(file, 'utf8');
         for (const name of namesInCode.filter((entry) => entry.file === file)) contents = renameIn(contents, name.from, name.to);
@@ -134,7 +143,9 @@ cpSync(path.join(staticDir, 'manifest.webmanifest'), path.join(out, 'manifest.we
 
 // The service worker caches exactly this bundle; its cache name changes with it.
 const icons = readdirSync(path.join(out, 'icons')).sort().map((name) => 'icons/' + name);
-const files = ['index.html', 'manifest.webmanifest', wasm, newerWasm, shell, ...lazyScripts, style, laterStyle, library, ...icons];
+cpSync(path.join(root, 'data/blueprints'), path.join(out, 'blueprints'), { recursive: true });
+const blueprints = readdirSync(path.join(out, 'blueprints')).sort().map((name) => 'blueprints/' + name);
+const files = ['index.html', 'manifest.webmanifest', wasm, fullWasm, newerWasm, ...blueprints, shell, ...lazyScripts, style, laterStyle, library, ...icons];
 const version = hashOf(files.map((file) => readFileSync(path.join(out, file))).reduce(
   (all, bytes) => Buffer.concat([all, bytes]), Buffer.alloc(0)));
 let worker = readFileSync(path.join(staticDir, 'sw.js'), 'utf8');

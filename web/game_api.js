@@ -24,5 +24,13 @@ Module['toggleChanged'] = function(field, on) { _game_toggle_changed(JsValues.pu
 Module['adFinished'] = function(id, result) { _game_ad_finished(id, JsValues.put(String(result))); };
 Module['currentScreen'] = function() { return JsValues.take(_game_current_screen()); };
 Module['requiredFields'] = function(screen) { return JsValues.take(_game_required_fields(JsValues.put(String(screen)))); };
+// The fuller module only (mock papers): the compact blueprints, split by
+// U+001E, and the paper the address asks for (a seed below 0: none given).
+Module['setBlueprints'] = function(packed) {
+  if (typeof _game_set_blueprints === 'function') _game_set_blueprints(JsValues.put(String(packed)));
+};
+Module['setMock'] = function(id, seed) {
+  if (typeof _game_set_mock === 'function') _game_set_mock(JsValues.put(String(id)), seed);
+};
 Module['actionNames'] = function() { return JsValues.take(_game_action_names()); };
 Object.defineProperty(Module, 'HEAP8', { get: function() { return HEAP8; } });  // for the measurements

@@ -5,13 +5,16 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "app/screen_builders.h"
+#include "platform/attempts.h"
 #include "platform/dom_layout.h"
 #include "platform/js_value.h"
 #include "platform/layout_contract.h"
@@ -40,6 +43,8 @@ struct WebGame {
     std::unique_ptr<MersenneRandom> random;
     DomLayout* layout = nullptr;  // the live screen's
     std::unique_ptr<App> app;
+    // Finished mock papers, shown on Progress by either module.
+    StoredAttempts attempts{store};
 };
 
 WebGame* game = nullptr;
@@ -48,6 +53,42 @@ size_t unreadableRecords = 0;
 // The screen that read the history before it was all in: built again once
 // it is, while it is still the one on show.
 std::string waitingForHistory;
+
+#ifdef APTIQUIZ_MOCK_PAPERS
+// The mock papers' blueprints (compact texts split by U+001E) and the paper
+// asked for in the address, handed over by the shell; kept until the game
+// starts when they come first.
+std::vector<std::string> pendingBlueprints;
+std::string pendingMock;
+std::optional<uint32_t> pendingMockSeed;
+
+void SetBlueprints(const std::string& packed) {
+    std::vector<std::string> texts;
+    size_t start = 0;
+    while (start < packed.size()) {
+        const size_t end = std::min(packed.find('\x1e', start), packed.size());
+        if (end > start) texts.push_back(packed.substr(start, end - start));
+        start = end + 1;
+    }
+    if (game != nullptr) {
+        game->app->session().blueprints = std::move(texts);
+    } else {
+        pendingBlueprints = std::move(texts);
+    }
+}
+
+void SetMock(const std::string& id, double seed) {
+    pendingMock = id;
+    pendingMockSeed.reset();
+    if (seed >= 0 && seed <= 4294967295.0) pendingMockSeed = static_cast<uint32_t>(seed);
+}
+
+void HandOverMockPapers(Session& session) {
+    session.blueprints = std::move(pendingBlueprints);
+    session.nextMock = std::move(pendingMock);
+    session.nextMockSeed = pendingMockSeed;
+}
+#endif
 
 // A screen that read more history than was in waits for the rest, with a
 // short message from the shell.
@@ -110,6 +151,10 @@ void Start(const std::string& screen, double seed, bool log, bool historyComing)
             }
         }};
     game->app = std::make_unique<App>(std::move(platform));
+    game->app->session().attempts = &game->attempts;
+#ifdef APTIQUIZ_MOCK_PAPERS
+    HandOverMockPapers(game->app->session());
+#endif
     game->app->Open(screen.empty() ? "Main" : screen);
     NoteShortHistoryRead();
 }
@@ -242,4 +287,12 @@ EMSCRIPTEN_KEEPALIVE int game_required_fields(int screen) {
 EMSCRIPTEN_KEEPALIVE int game_action_names() {
     return GiveText(web::ActionNames());
 }
+#ifdef APTIQUIZ_MOCK_PAPERS
+EMSCRIPTEN_KEEPALIVE void game_set_blueprints(int packed) {
+    web::SetBlueprints(TakeText(packed));
+}
+EMSCRIPTEN_KEEPALIVE void game_set_mock(int id, double seed) {
+    web::SetMock(TakeText(id), seed);
+}
+#endif
 }

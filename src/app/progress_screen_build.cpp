@@ -33,6 +33,9 @@ std::vector<FieldRequirement> ProgressScreenFields() {
         {"masteryDetailTitle", FieldKind::kLabel},
         {"masteryDetailText", FieldKind::kLabel},
         {"practiseThisButton", FieldKind::kButton},
+        // The finished mock papers.
+        {"mockAttemptsTable", FieldKind::kTable},
+        {"mockAttemptsBox", FieldKind::kElement},
     };
 }
 

@@ -15,6 +15,11 @@ constexpr ScreenEntry kScreens[] = {
     {kGameOverScreen, BuildGameOverScreen, GameOverScreenFields},
     {kProgressScreen, BuildProgressScreen, ProgressScreenFields},
     {kReviewScreen, BuildReviewScreen, ReviewScreenFields},
+#ifndef APTIQUIZ_NO_MOCK_SCREENS
+    {kMockListScreen, BuildMockListScreen, MockListScreenFields},
+    {kExamScreen, BuildExamScreen, ExamScreenFields},
+    {kMockReportScreen, BuildMockReportScreen, MockReportScreenFields},
+#endif
 };
 }  // namespace
 

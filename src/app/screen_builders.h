@@ -19,6 +19,9 @@ bool BuildQuizScreen(Screen& screen);
 bool BuildGameOverScreen(Screen& screen);
 bool BuildProgressScreen(Screen& screen);
 bool BuildReviewScreen(Screen& screen);
+bool BuildMockListScreen(Screen& screen);
+bool BuildExamScreen(Screen& screen);
+bool BuildMockReportScreen(Screen& screen);
 
 // The fields each screen's layout must provide: the contract between the
 // controllers and every front end's layout.
@@ -28,6 +31,9 @@ std::vector<FieldRequirement> QuizScreenFields();
 std::vector<FieldRequirement> GameOverScreenFields();
 std::vector<FieldRequirement> ProgressScreenFields();
 std::vector<FieldRequirement> ReviewScreenFields();
+std::vector<FieldRequirement> MockListScreenFields();
+std::vector<FieldRequirement> ExamScreenFields();
+std::vector<FieldRequirement> MockReportScreenFields();
 
 using ScreenBuilder = bool (*)(Screen& screen);
 // nullptr for an unknown name.

@@ -23,6 +23,10 @@ MainMenu::MainMenu(ScreenContext& context)
     context.actions.Add("RewardAdsClick", [this] { TakeVideoBonus(); });
     context.actions.Add("OpenProgress", [this] { OpenProgress(); });
     context.actions.Add("OpenReview", [this] { OpenReview(); });
+    context.actions.Add("OpenMockTests", [this] {
+        sound_.ButtonClick();
+        services_.navigator.SwitchScreen(std::string(kMockListScreen));
+    });
 }
 
 void MainMenu::Start() {

@@ -6,6 +6,7 @@
 #include "menus/progress.h"
 #include "platform/number_text.h"
 #include "platform/screen_names.h"
+#include "stage/blueprint.h"
 
 namespace aptiquiz {
 
@@ -16,7 +17,10 @@ ProgressScreen::ProgressScreen(ScreenContext& context)
       chartTitle(context.layout.label("chartTitle")),
       streakText(context.layout.label("streakText")),
       progressEmpty(context.layout.element("progressEmpty")),
+      mockAttemptsTable(context.layout.table("mockAttemptsTable")),
+      mockAttemptsBox(context.layout.element("mockAttemptsBox")),
       services_(context.services),
+      session_(context.session),
       sound_(context.services),
       chartCategory_(kAllCategories) {
     context.actions.AddWithText("ChartCategory",
@@ -34,6 +38,23 @@ void ProgressScreen::Start() {
     progressTable.SetRows(ProgressHeadings(), std::move(rows));
     streakText.SetText(StreakText(DayStreak(records_, services_.clock)));
     ShowChart();
+    ShowMockAttempts();
+}
+
+void ProgressScreen::ShowMockAttempts() {
+    const std::vector<AttemptRecord> attempts = session_.attempts->All();
+    mockAttemptsBox.SetActive(!attempts.empty());
+    std::vector<std::vector<std::string>> rows;
+    for (auto attempt = attempts.rbegin(); attempt != attempts.rend(); ++attempt) {
+        std::string sections;
+        for (const int32_t marks : attempt->sectionMarks) {
+            sections += (sections.empty() ? "" : " / ") + MarksText(marks);
+        }
+        rows.push_back({attempt->blueprint, PaddedInt(attempt->seed, 1),
+                        MarksText(attempt->total) + " of " + MarksText(attempt->maxMarks),
+                        sections});
+    }
+    mockAttemptsTable.SetRows({"Mock test", "Seed", "Marks", "Sections"}, std::move(rows));
 }
 
 void ProgressScreen::ShowChartOf(const std::string& category) {

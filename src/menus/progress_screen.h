@@ -33,11 +33,16 @@ public:
     Label& chartTitle;
     Label& streakText;
     Element& progressEmpty;
+    // The mock papers finished, newest first, and their box (hidden with none).
+    Table& mockAttemptsTable;
+    Element& mockAttemptsBox;
 
 private:
     void ShowChart();
+    void ShowMockAttempts();
 
     Services& services_;
+    Session& session_;
     SoundEffects sound_;
     std::vector<QuestionRecord> records_;  // newest first
     std::string chartCategory_;            // "All" or a category name

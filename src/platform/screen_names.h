@@ -11,5 +11,8 @@ inline constexpr std::string_view kQuizScreen = "Pattern";
 inline constexpr std::string_view kGameOverScreen = "GameOver";
 inline constexpr std::string_view kProgressScreen = "Progress";
 inline constexpr std::string_view kReviewScreen = "Review";
+inline constexpr std::string_view kMockListScreen = "Mock";
+inline constexpr std::string_view kExamScreen = "Exam";
+inline constexpr std::string_view kMockReportScreen = "MockReport";
 
 }  // namespace aptiquiz

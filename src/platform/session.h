@@ -5,11 +5,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/attempts.h"
 
 namespace aptiquiz {
 
 // Defined with the stages; the session only carries the next one's plan.
 struct StagePlan;
+// Defined with the papers: a finished mock paper, for its report.
+struct PaperOutcome;
 
 struct Session {
     // The running stage's score: reset when a category is chosen and when a
@@ -24,6 +31,19 @@ struct Session {
     // The plan of the next stage the quiz screen starts; none: a stage of
     // the stored category range.
     std::shared_ptr<const StagePlan> nextStage;
+
+    // Mock papers. The blueprints in their compact text form, in menu order,
+    // as the front end hands them over (the browser parses the JSON files
+    // itself once the first screen is up).
+    std::vector<std::string> blueprints;
+    // The paper the exam screen opens next: a blueprint id and its seed.
+    std::string nextMock;
+    std::optional<uint32_t> nextMockSeed;
+    // The paper last finished, for the report screen.
+    std::shared_ptr<const PaperOutcome> lastPaper;
+    // Where finished papers are kept; the front end sets its own.
+    AttemptStore* attempts = &memoryAttempts;
+    MemoryAttempts memoryAttempts;
 };
 
 }  // namespace aptiquiz

@@ -41,6 +41,11 @@ void Keypad::Clear() {
     rightOperand_ = 0.0f;
 }
 
+void Keypad::Enter(const std::string& text) {
+    Clear();
+    ShowInput(text);
+}
+
 void Keypad::Press(const std::string& value) {
     if (IsDigitKey(value)) {
         TypeDigit(value);

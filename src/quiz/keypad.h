@@ -29,6 +29,9 @@ public:
     // A new question: both lines, the pending operation and the answer text
     // are cleared, so nothing typed for the last question is checked again.
     void Clear();
+    // Clears as for a new question, then shows `text` on the input line (a
+    // paper's saved answer when its question is opened again).
+    void Enter(const std::string& text);
 
     // The entry of every on-screen key.
     void Press(const std::string& value);

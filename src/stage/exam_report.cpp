@@ -104,12 +104,41 @@ ExamReport BuildReport(const Paper& paper, const Stage& stage) {
         report.sections.push_back(std::move(line));
     }
     report.accuracy = Percent(report.right, report.right + report.wrong);
+    // Questions never opened took no time of the player's: the median is of
+    // the others.
+    std::erase(times, 0);
     report.medianSeconds = Median(times);
     for (ReportQuestion& question : report.questions) {
         question.slow = report.medianSeconds > 0 && question.seconds > 2 * report.medianSeconds;
     }
     report.pacing = Pacing(report);
     return report;
+}
+
+PaperOutcome OutcomeOf(const Paper& paper, const Stage& stage, int64_t startedAt) {
+    PaperOutcome outcome;
+    outcome.paper = paper;
+    outcome.report = BuildReport(paper, stage);
+    for (int32_t i = 0; i < stage.QuestionCount(); ++i) {
+        const QuestionState& state = stage.At(i).state;
+        std::string solution = state.solveText;
+        if (!solution.empty() && solution.back() != '\n') solution += "\n";
+        solution += state.solveText1;
+        outcome.questions.push_back(
+            {QuestionText(state), stage.At(i).given, IntText(state.answer), solution});
+    }
+    AttemptRecord& attempt = outcome.attempt;
+    attempt.blueprint = paper.blueprintId;
+    attempt.seed = paper.seed;
+    attempt.startedAt = startedAt;
+    for (const ReportSection& section : outcome.report.sections) {
+        attempt.sectionMarks.push_back(section.marks);
+    }
+    attempt.total = outcome.report.marks;
+    attempt.maxMarks = outcome.report.maxMarks;
+    attempt.stage = stage.HistoryStage();
+    outcome.coins = stage.PaperCoins();
+    return outcome;
 }
 
 }  // namespace aptiquiz

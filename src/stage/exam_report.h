@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/attempts.h"
 #include "stage/paper.h"
 #include "stage/stage.h"
 
@@ -52,6 +53,25 @@ struct ExamReport {
 };
 
 ExamReport BuildReport(const Paper& paper, const Stage& stage);
+
+// A question of a finished paper as the report lists it.
+struct OutcomeQuestion {
+    std::string question;
+    std::string given;  // empty: skipped
+    std::string answer;
+    std::string solution;
+};
+
+// A finished paper: what the report screen shows and the attempt kept.
+struct PaperOutcome {
+    Paper paper;
+    ExamReport report;
+    std::vector<OutcomeQuestion> questions;
+    AttemptRecord attempt;
+    int32_t coins = 0;
+};
+
+PaperOutcome OutcomeOf(const Paper& paper, const Stage& stage, int64_t startedAt);
 
 // "1:05" for 65 seconds.
 std::string MinutesText(int32_t seconds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/random.h"
+#include "stage/draw_source.h"
 
 namespace aptiquiz {
 
@@ -76,6 +77,15 @@ Paper BuildPaper(const Blueprint& blueprint, uint32_t seed, std::span<const Cate
     paper.questions = static_cast<int32_t>(plan.fixed.size());
     plan.questions = paper.questions;
     return paper;
+}
+
+std::vector<const Category*> PaperCategories(const SettingsStore& store) {
+    std::vector<const Category*> open = OpenCategories(store);
+    const Category* pattern = FindCategory("Pattern");
+    if (pattern != nullptr && (open.empty() || open.front() != pattern)) {
+        open.insert(open.begin(), pattern);
+    }
+    return open;
 }
 
 std::vector<const Category*> AllCategories() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "generators/catalogue.h"
+#include "platform/settings_store.h"
 #include "stage/blueprint.h"
 #include "stage/stage_plan.h"
 
@@ -42,6 +43,11 @@ struct Paper {
 
 // The paper of `blueprint` and `seed` with only the `open` categories.
 Paper BuildPaper(const Blueprint& blueprint, uint32_t seed, std::span<const Category* const> open);
+
+// The categories a player's paper draws from: those entered for good, and
+// Pattern, which is open from the start (the category screen marks it open
+// whenever it opens, a player who never went there included).
+std::vector<const Category*> PaperCategories(const SettingsStore& store);
 
 // Every category, for a paper printed or played with all of them open.
 std::vector<const Category*> AllCategories();

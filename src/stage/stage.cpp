@@ -510,13 +510,14 @@ void Stage::SubmitSection(int32_t section) {
     SettleSection(section, true);
     const bool last = section + 1 >= SectionCount(plan_);
     if (last && PaperOver()) PayPaperCoins();
-    listener_.OnSectionOver(section);
-    // The next section opens on its first question with its own clock.
+    // The next section opens on its first question with its own clock, and
+    // the listener hears of the change once it is made.
     if (!last) {
         current_ = SectionBegin(plan_, section + 1);
         if (current_ < QuestionCount()) At(current_).visited = true;
         StartSectionClock(section + 1);
     }
+    listener_.OnSectionOver(section);
 }
 
 void Stage::PayPaperCoins() {
@@ -530,10 +531,11 @@ void Stage::PayPaperCoins() {
     paperCoins_ = coins;
 }
 
-void Stage::StartSectionClock(int32_t section) {
+void Stage::StartSectionClock(int32_t section, std::optional<int32_t> secondsLeft) {
     if (plan_.clock != StageClock::kPerSection) return;
     const auto at = static_cast<size_t>(section);
     sectionSecondsLeft_ = at < plan_.sections.size() ? plan_.sections[at].seconds : 0;
+    if (secondsLeft) sectionSecondsLeft_ = *secondsLeft;
     scheduler_.Stop(sectionClock_);
     sectionClock_ = scheduler_.Start(SectionClock(section));
 }
@@ -640,8 +642,7 @@ bool Stage::Restore(std::string_view snapshot) {
     for (int32_t section = 0; section < *open; ++section) SettleSection(section, false);
     current_ = *current;
     At(current_).visited = true;
-    StartSectionClock(*open);
-    sectionSecondsLeft_ = *left;
+    StartSectionClock(*open, *left);
     return true;
 }
 

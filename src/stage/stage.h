@@ -205,7 +205,8 @@ public:
     // next section opens with its clock; after the last one the paper pays
     // its coins. The section clock running out calls this too.
     void SubmitSection(int32_t section);
-    void StartSectionClock(int32_t section);
+    // Starts the section's clock with its whole time, or with what was left.
+    void StartSectionClock(int32_t section, std::optional<int32_t> secondsLeft = std::nullopt);
     int32_t SectionSecondsLeft() const { return sectionSecondsLeft_; }
     void GoTo(int32_t index);
     int32_t Current() const { return current_; }
@@ -218,6 +219,8 @@ public:
     std::vector<int32_t> PaletteCounts(int32_t section) const;
     // The coins the paper paid at its end.
     int32_t PaperCoins() const { return paperCoins_; }
+    // This stage's number in the history (0 before its first record).
+    int32_t HistoryStage() const { return historyStage_; }
 
     // A paper in progress as text, and back: the answers, marks, visits and
     // times, the locked sections and the open section's clock. Restore runs

@@ -42,6 +42,9 @@ public:
         app_.platform.ads.SetReady("rewardedVideo", true);
         app_.platform.ads.SetReady("video", true);
         app_.platform.store.SetInt(keys::kPoints.name, 120);
+        // A short mock paper, so the exam screen and its report are reached.
+        app_.session().blueprints = {
+            "B\tquick\tQuick\nS\tOnly\t60\t100\t-25\t0\tsubmit\t-\nC\t3\tPattern\n"};
         app_.Open("Main");
     }
 
@@ -96,6 +99,10 @@ private:
         const std::string& name = names[Pick(names.size())];
         if (name == "ChooseQuestionType") {
             app_.app().Invoke(name, kCategories[Pick(kCategories.size())]);
+        } else if (name == "OpenMock") {
+            app_.app().Invoke(name, std::string("quick"));
+        } else if (name == "GoToQuestion") {
+            app_.app().Invoke(name, IntText(dice_.Range(0, 5)));
         } else if (name == "ClickMultipleChoiseButton") {
             const char* labels[] = {"A", "B", "C", "D"};
             app_.app().Invoke(name, app_.layout().Get(labels[Pick(4)]).Text());

@@ -1,6 +1,7 @@
 // Shared set-up for the browser tests: serves the built bundle with
 // `aptiquiz serve` on a free port and opens it in the system's Chromium.
 
+import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
 import { once } from 'node:events';
 import { existsSync, readFileSync } from 'node:fs';
@@ -150,6 +151,18 @@ export async function stored(page, name) {
   return page.evaluate((key) => localStorage.getItem('aptiquiz:' + key), name);
 }
 
+// Waits for a stored value the page is about to save (a tap's writes are
+// saved after the event, on a busy machine a moment later), then checks it.
+export async function expectStored(page, name, value, message = name, timeout = 5000) {
+  try {
+    await page.waitForFunction(([key, want]) => localStorage.getItem('aptiquiz:' + key) === want,
+      [name, value], { timeout });
+  } catch {
+    // Let the check below say what the page holds.
+  }
+  assert.equal(await stored(page, name), value, message);
+}
+
 // The answer the game logged for the next question presented after log line
 // `from` ("answer is N").
 export async function nextAnswer(page, from, timeout = 20000) {
@@ -260,8 +273,7 @@ export const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']
 // opacity (so contrast is measured on what stays on screen), then runs axe
 // over the whole page with the WCAG 2.2 AA rules and the target-size rule.
 // Returns one line per failing node: "rule: selector: summary".
-// `extraRules` switches on rules outside those tags.
-export async function axeViolations(page, { extraRules = [] } = {}) {
+export async function axeViolations(page, extraRules = {}) {
   await page.evaluate(() => Promise.race([
     Promise.all(document.getAnimations()
       .filter((animation) => animation.effect?.getTiming().iterations !== Infinity)
@@ -269,10 +281,11 @@ export async function axeViolations(page, { extraRules = [] } = {}) {
     new Promise((resolve) => setTimeout(resolve, 2000)),
   ]));
   if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
-  return page.evaluate(async ({ tags, extra }) => {
-    const rules = { 'target-size': { enabled: true } };
-    for (const rule of extra) rules[rule] = { enabled: true };
-    const result = await window.axe.run(document, { runOnly: { type: 'tag', values: tags }, rules });
+  return page.evaluate(async ([tags, extra]) => {
+    const result = await window.axe.run(document, {
+      runOnly: { type: 'tag', values: tags },
+      rules: { 'target-size': { enabled: true }, ...extra },
+    });
     const lines = result.violations.flatMap((violation) => violation.nodes.map((node) =>
       `${violation.id}: ${node.target.join(' ')}: ${node.failureSummary.replace(/\s+/g, ' ')}`));
     // axe leaves text of one or two characters (the stage icons' numbers)
@@ -295,7 +308,7 @@ export async function axeViolations(page, { extraRules = [] } = {}) {
       window.axe.teardown();
     }
     return lines;
-  }, { tags: AXE_TAGS, extra: extraRules });
+  }, [AXE_TAGS, extraRules]);
 }
 
 // Stops and restarts the game's clock (its frames), so a passing state such

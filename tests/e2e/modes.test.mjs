@@ -7,7 +7,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  action, field, nextAnswer, openGame, playAnswers, problems, screen, startGame, stopGame, stored, storedHistory, typeAnswer, waitForScreen,
+  action, field, nextAnswer, openGame, playAnswers, problems, screen, startGame, stopGame, stored, storedHistory, typeAnswer, waitForScreen, expectStored,
 } from './harness.mjs';
 
 let server;
@@ -75,7 +75,7 @@ test('practice mode: no countdown and no time-out, 5 stars for a right answer, t
   await field(page, 'GameOverPannel').waitFor({ state: 'visible' });
   assert.equal(await field(page, 'TrueOrFalse').textContent(), 'Correct');
   await page.locator('[data-field="CoinText"]', { hasText: /^5$/ }).first().waitFor();
-  assert.equal(await stored(page, 'points'), '5');
+  await expectStored(page, 'points', '5');
   await openSolutionFree(page);
   await action(page, 'OnStartPlay');
 

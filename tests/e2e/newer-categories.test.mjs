@@ -65,7 +65,7 @@ async function shownChart(page) {
 // The axe rules of every page test, and the visible label matching the
 // accessible name.
 function violations(page) {
-  return axeViolations(page, { extraRules: ['label-content-name-mismatch'] });
+  return axeViolations(page, { 'label-content-name-mismatch': { enabled: true } });
 }
 
 test('the newer tiles show once their generators are in, after the first screen', async () => {

@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  action, field, key, nextAnswer, openGame, problems, screen, startGame, stopGame, stored, strokes, typeAnswer, waitForScreen,
+  action, field, key, nextAnswer, openGame, problems, screen, startGame, stopGame, stored, strokes, typeAnswer, waitForScreen, expectStored,
 } from './harness.mjs';
 
 const PATTERN_RANGE = { min: 1, max: 22 };
@@ -46,13 +46,13 @@ test('four choices cost 50 stars, reopen free, and the right one counts as corre
   await field(page, 'MultiplePannel').waitFor({ state: 'visible' });
   assert.equal(await field(page, 'AnswerPannel').isVisible(), false);
   assert.equal(await field(page, 'CoinText').textContent(), '10');
-  assert.equal(await stored(page, 'points'), '10');
+  await expectStored(page, 'points', '10');
   const labels = await Promise.all(['A', 'B', 'C', 'D'].map((name) => field(page, name).textContent()));
   assert.ok(labels.includes(String(answer)), `${labels} hold ${answer}`);
 
   await action(page, 'HideHnts');
   await action(page, 'showMultipleChoise');
-  assert.equal(await stored(page, 'points'), '10', 'reopening is free');
+  await expectStored(page, 'points', '10', 'reopening is free');
   const again = await Promise.all(['A', 'B', 'C', 'D'].map((name) => field(page, name).textContent()));
   assert.deepEqual(again, labels);
 
@@ -68,7 +68,7 @@ test('with fewer than 50 stars the hint only says so', async () => {
   await action(page, 'showMultipleChoise');
   await page.locator('#toast', { hasText: "Don't have enough star" }).waitFor();
   assert.equal(await field(page, 'MultiplePannel').isVisible(), false);
-  assert.equal(await stored(page, 'points'), '49');
+  await expectStored(page, 'points', '49');
   await page.context().close();
 });
 

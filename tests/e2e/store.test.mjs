@@ -4,7 +4,7 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { action, field, openGame, problems, startGame, stopGame, stored, waitForScreen } from './harness.mjs';
+import { action, field, openGame, problems, startGame, stopGame, stored, waitForScreen, expectStored } from './harness.mjs';
 
 const CANNOT_SAVE = 'Progress cannot be saved: storage is full or unavailable';
 
@@ -95,7 +95,7 @@ test('a save cut short between the coins and the bonus flag never pays the bonus
   await page.waitForTimeout(300);
   assert.equal(await field(page, 'EarnButton').isVisible(), false, 'the bonus is not offered again');
   assert.equal(await stored(page, 'ClickReward'), '1');
-  assert.equal(await stored(page, 'points'), String(paid));
+  await expectStored(page, 'points', String(paid));
   assert.deepEqual(problems(page), []);
   await page.context().close();
 });

@@ -41,6 +41,13 @@ const withAds = later(() => import('./shell/ads.js').then((ads) =>
 const MAX_FRAME_SECONDS = 0.25;
 let app = null;  // once the page is parsed
 let game = null;
+// The mock papers' screens come with a fuller module of the game, loaded
+// when a paper is first asked for; it then takes over from the first one.
+let fullGame = false;
+const loadFullGame = () => import('./aptiquiz-full.js');
+const loadBlueprints = () => import('./shell/mocks.js').then((mocks) => mocks.loadBlueprints());
+// The game the page's events reach: whichever module runs.
+const currentGame = new Proxy({}, { get: (_, name) => (...args) => game[name](...args) });
 
 // A screen's markup: a template, or (in the built page) inert text that
 // becomes a template when first asked for, so that the page's parse builds
@@ -74,7 +81,7 @@ function createScreen(name) {
 // visit: they load in idle time after the first screen, or when one of
 // these screens is asked for first, and such a screen goes into the page
 // only once they are in (never unstyled). A failed load lets it in anyway.
-const laterStyled = (name) => name === 'Progress' || name === 'Review';
+const laterStyled = (name) => ['Progress', 'Review', 'Mock', 'Exam', 'MockReport'].includes(name);
 let laterStyles = null;  // 'loading', then 'in'
 function loadLaterStyles() {
   if (laterStyles) return;
@@ -236,6 +243,7 @@ function historyWait(root) {
 const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 500));
 const historyIdle = window.requestIdleCallback ?? ((run) => setTimeout(run, 20));
 function loadHistoryLater() {
+  const target = game;  // a module that takes over reads the history afresh
   let first = true;
   let deadline = null;  // of the idle period the last chunk came in
   const wait = () => new Promise((resolve) => {
@@ -251,8 +259,8 @@ function loadHistoryLater() {
       }, { timeout: 250 });
     }
   });
-  readHistory((chunk) => game.loadHistory(chunk), wait).finally(() => {
-    game.historyLoaded();
+  readHistory((chunk) => target.loadHistory(chunk), wait).finally(() => {
+    target.historyLoaded();
     document.documentElement.dataset.history = 'in';
     performance.mark('aptiquiz-history-in');
   });
@@ -264,7 +272,8 @@ async function main() {
   openHistory();
   [game] = await Promise.all([createAptiquiz(), pageParsed()]);
   app = document.getElementById('app');
-  installInput(app, game, {
+  installFullScreens();
+  installInput(app, currentGame, {
     switching: () => arriving !== null,
     restFocus: () => { focusToRest = true; },
     handled: layOutSoon,
@@ -272,10 +281,14 @@ async function main() {
   settleFocus = installFocus(app);
   document.documentElement.dataset.ready = 'true';
   const first = firstScreen();
-  game.start(first, seed(), params.has('log'), true);
+  if (wantsMockPaper()) {
+    await startFullGame('Exam');
+  } else {
+    game.start(first, seed(), params.has('log'), true);
+    loadHistoryLater();
+  }
   putArrivingScreen();  // no tap to keep short: the first screen goes in at once
   requestAnimationFrame(frame);
-  loadHistoryLater();
   // Sound is made ready, and the offline cache filled, while the player
   // looks at the menu: neither holds up the first screen.
   idle(() => withAudio((audio) => audio.prepareAudio()), { timeout: 3000 });
@@ -304,7 +317,7 @@ async function main() {
   // thread, in the start's critical path were the page to name it).
   idle(() => {
     // The newer families' generators, a module of their own.
-    import('./shell/newer.js').then((newer) => newer.loadNewerFamilies(game)).catch(console.log);
+    import('./shell/newer.js').then((newer) => newer.loadNewerFamilies(() => game)).catch(console.log);
     addTabIcon();
     withHistoryWriter(() => {});
     withTables(() => {});
@@ -317,6 +330,56 @@ async function main() {
     requestAnimationFrame(() => setTimeout(() => idle(() => navigator.serviceWorker.register('./sw.js')
       .catch((error) => console.log('Offline cache unavailable: ' + error)), { timeout: 3000 }), 0));
   }
+}
+
+// A paper in the address (?mock=ID&seed=S), or one left in progress by a
+// reload, opens on the exam screen of the fuller module.
+const PAPER_IN_PROGRESS = 'MockInProgress';
+function wantsMockPaper() {
+  if (params.has('mock')) return true;
+  if (params.has('screen')) return false;
+  // Read as it lies, so the store's own start (and its catching up with the
+  // database) keeps its time.
+  try {
+    return !!localStorage.getItem('aptiquiz:' + PAPER_IN_PROGRESS);
+  } catch {
+    return false;
+  }
+}
+
+// Starts the fuller module on `screen` with the blueprints, then reads it the
+// history; the first module, if any, is left for good (its screen goes with it).
+async function startFullGame(screen) {
+  const [{ default: createFull }, blueprints] = await Promise.all([loadFullGame(), loadBlueprints()]);
+  const full = await createFull();
+  full.setBlueprints(blueprints);
+  if (params.has('mock')) {
+    const asked = Number.parseInt(params.get('seed') ?? '', 10);
+    full.setMock(params.get('mock'), Number.isFinite(asked) && asked >= 0 ? asked : -1);
+  }
+  fullGame = true;
+  game = full;
+  if (globalThis.aptiquizNewer) game.newerReady();  // the newer families are in
+  game.start(screen, seed(), params.has('log'), true);
+  loadHistoryLater();
+  layOutSoon();
+}
+
+// A control with data-full-screen="NAME" opens a screen of the fuller
+// module: until that module runs, the tap loads it instead of reaching the game.
+let fullLoading = false;
+function installFullScreens() {
+  app.addEventListener('click', (event) => {
+    const control = event.target.closest('[data-full-screen]');
+    if (!control || fullGame) return;
+    event.stopImmediatePropagation();
+    event.preventDefault();
+    if (fullLoading) return;
+    fullLoading = true;
+    startFullGame(control.dataset.fullScreen)
+      .catch((error) => { toast('Mock tests could not be loaded. Try again.', 2); console.log(error); })
+      .finally(() => { fullLoading = false; });
+  }, { capture: true });
 }
 
 function addTabIcon() {

@@ -56,6 +56,7 @@ export function installInput(app, game, shell) {
     }
     if (event.key === 'Enter') {
       if (event.target instanceof HTMLButtonElement || event.target instanceof HTMLInputElement) return;
+      if (event.target.closest?.('summary')) return;  // opens or closes its details
       const control = firstVisible(app, '[data-enter]');
       if (control) {
         control.click();

@@ -1,6 +1,6 @@
 // The newer families' generators (95 on) are a module of their own, fetched
 // after the first screen: the first visit has no room for them. Every draw
-// they make is the game's (game.newerDraw), so their questions are recorded
+// they make is the game's (newerDraw), so their questions are recorded
 // and replayed as the others are. Their tiles show once they are in.
 const NEWER_MODULE = './aptiquiz-newer.wasm';
 
@@ -35,10 +35,11 @@ function addToScreen(name, anchor, markup, { after = false } = {}) {
   else text.textContent = changed;
 }
 
+// `game()` is the module playing now (a fuller one may take over).
 export async function loadNewerFamilies(game) {
   const imports = {
     env: {
-      draw: (lo, hi) => game.newerDraw(lo, hi),
+      draw: (lo, hi) => game().newerDraw(lo, hi),
       emscripten_notify_memory_growth: () => {},
     },
     wasi_snapshot_preview1: { proc_exit: (code) => { throw new Error(`the newer families stopped (${code})`); } },
@@ -59,6 +60,6 @@ export async function loadNewerFamilies(game) {
   };
   addToScreen('Inventory', '<li class="categories__mixed"', CATEGORIES.map(tile).join(''));
   addToScreen('Progress', 'data-arg="Ratio">Ratio</button>', CATEGORIES.map(pill).join(''), { after: true });
-  game.newerReady();
+  game().newerReady();
   document.documentElement.dataset.newer = 'in';
 }

@@ -62,6 +62,10 @@ export function renderRows(node, packed) {
     renderMap(node, rows);
     return;
   }
+  if (node.dataset.rowAction) {
+    renderButtons(node, rows);
+    return;
+  }
   if (node instanceof HTMLTableElement) {
     const { caption } = node;
     node.replaceChildren(...(caption ? [caption] : []));
@@ -83,6 +87,36 @@ export function renderRows(node, packed) {
       add(pair, 'dt', heading);
       add(pair, 'dd', row[column]);
     });
+  }
+}
+
+// A list whose rows are controls (data-row-action="Action"): each row is a
+// button for that action with its first cell as the argument. The palette's
+// cells (data-row-kind="cells") show their number, carry their state for the
+// style sheet and their spoken name; a tile shows the other cells as lines.
+function renderButtons(node, rows) {
+  const cells = node.dataset.rowKind === 'cells';
+  const focused = node.contains(document.activeElement) ? document.activeElement.dataset.arg : null;
+  node.replaceChildren();
+  for (const [argument, ...rest] of rows) {
+    const holder = cells ? node : add(node, 'li');
+    const button = add(holder, 'button');
+    button.type = 'button';
+    button.className = cells ? 'cell' : 'tile';
+    button.dataset.action = node.dataset.rowAction;
+    button.dataset.arg = argument;
+    if (cells) {
+      const [text, state, name] = rest;
+      button.textContent = text;
+      button.dataset.state = state;
+      button.setAttribute('aria-label', name);
+      if (state.includes('current')) button.setAttribute('aria-current', 'step');
+    } else {
+      const [name, ...lines] = rest;
+      add(button, 'strong', name).className = 'tile__name';
+      for (const line of lines.filter(Boolean)) add(button, 'span', line).className = 'tile__line';
+    }
+    if (argument === focused) button.focus({ preventScroll: true });
   }
 }
 

@@ -1,0 +1,98 @@
+#include "platform/attempts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/number_text.h"
+#include "platform/settings_store.h"
+
+namespace aptiquiz {
+
+int64_t MemoryAttempts::Append(const AttemptRecord& attempt) {
+    AttemptRecord kept = attempt;
+    kept.id = attempts_.empty() ? 1 : attempts_.back().id + 1;
+    attempts_.push_back(std::move(kept));
+    return attempts_.back().id;
+}
+
+void MemoryAttempts::Load(std::vector<AttemptRecord> attempts) {
+    attempts_ = std::move(attempts);
+}
+
+std::vector<AttemptRecord> StoredAttempts::All() const {
+    std::vector<AttemptRecord> attempts;
+    const std::string text = store_.GetString(kKey);
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        AttemptRecord attempt;
+        attempt.id = static_cast<int64_t>(attempts.size()) + 1;
+        // A line that does not read is left out; the others keep their place.
+        if (ParseAttemptLine(text.substr(start, end - start), attempt)) {
+            attempts.push_back(std::move(attempt));
+        }
+        start = end + 1;
+    }
+    return attempts;
+}
+
+int64_t StoredAttempts::Append(const AttemptRecord& attempt) {
+    std::string text = store_.GetString(kKey);
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    store_.SetString(kKey, text + AttemptLine(attempt) + "\n");
+    return static_cast<int64_t>(All().size());
+}
+
+std::string AttemptLine(const AttemptRecord& attempt) {
+    std::string marks;
+    for (const int32_t value : attempt.sectionMarks) {
+        if (!marks.empty()) marks += ",";
+        marks += IntText(value);
+    }
+    return attempt.blueprint + " " + std::to_string(attempt.seed) + " " +
+           std::to_string(attempt.startedAt) + " " + IntText(attempt.total) + " " +
+           IntText(attempt.maxMarks) + " " + IntText(attempt.stage) + " " +
+           (marks.empty() ? "-" : marks);
+}
+
+bool ParseAttemptLine(const std::string& line, AttemptRecord& attempt) {
+    std::vector<std::string> words;
+    size_t start = 0;
+    while (start <= line.size()) {
+        const size_t end = std::min(line.find(' ', start), line.size());
+        words.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    if (words.size() != 7 || words[0].empty()) return false;
+    const auto seed = ParseInt64(words[1]);
+    const auto startedAt = ParseInt64(words[2]);
+    const auto total = ParseInt(words[3]);
+    const auto maxMarks = ParseInt(words[4]);
+    const auto stage = ParseInt(words[5]);
+    if (!seed || *seed < 0 || *seed > UINT32_MAX || !startedAt || !total || !maxMarks || !stage) {
+        return false;
+    }
+    AttemptRecord parsed;
+    parsed.blueprint = words[0];
+    parsed.seed = static_cast<uint32_t>(*seed);
+    parsed.startedAt = *startedAt;
+    parsed.total = *total;
+    parsed.maxMarks = *maxMarks;
+    parsed.stage = *stage;
+    if (words[6] != "-") {
+        size_t at = 0;
+        const std::string& marks = words[6];
+        while (at <= marks.size()) {
+            const size_t comma = std::min(marks.find(',', at), marks.size());
+            const auto value = ParseInt(marks.substr(at, comma - at));
+            if (!value) return false;
+            parsed.sectionMarks.push_back(*value);
+            at = comma + 1;
+        }
+    }
+    parsed.id = attempt.id;
+    attempt = std::move(parsed);
+    return true;
+}
+
+}  // namespace aptiquiz

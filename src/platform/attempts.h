@@ -1,0 +1,67 @@
+#pragma once
+// The mock papers a player has finished, kept apart from the question
+// history: blueprint, seed, start time, the marks of each section and the
+// total. A front end keeps them (IndexedDB, an SQLite table); the memory
+// store serves tests and front ends without one.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace aptiquiz {
+
+struct AttemptRecord {
+    int64_t id = 0;         // given by the store: later attempts have larger ids
+    std::string blueprint;  // the blueprint's id
+    uint32_t seed = 0;
+    int64_t startedAt = 0;              // UTC file time
+    std::vector<int32_t> sectionMarks;  // hundredths, in section order
+    int32_t total = 0;                  // hundredths
+    int32_t maxMarks = 0;               // hundredths
+    int32_t stage = 0;                  // the history's stage number of its answers
+};
+
+class AttemptStore {
+public:
+    virtual ~AttemptStore() = default;
+    // Keeps the attempt and returns its id (0 when it could not be kept).
+    virtual int64_t Append(const AttemptRecord& attempt) = 0;
+    // Every attempt, oldest first.
+    virtual std::vector<AttemptRecord> All() const = 0;
+};
+
+class MemoryAttempts final : public AttemptStore {
+public:
+    int64_t Append(const AttemptRecord& attempt) override;
+    std::vector<AttemptRecord> All() const override { return attempts_; }
+    // Attempts a front end read back from its own store at start.
+    void Load(std::vector<AttemptRecord> attempts);
+
+private:
+    std::vector<AttemptRecord> attempts_;
+};
+
+class SettingsStore;
+
+// Attempts kept as lines of text under one key of the settings store, for a
+// front end with no store of its own for them.
+class StoredAttempts final : public AttemptStore {
+public:
+    static constexpr const char* kKey = "MockAttempts";
+    explicit StoredAttempts(SettingsStore& store) : store_(store) {}
+    int64_t Append(const AttemptRecord& attempt) override;
+    std::vector<AttemptRecord> All() const override;
+
+private:
+    SettingsStore& store_;
+};
+
+// One attempt as one line of text, for front ends that keep text (the
+// browser's IndexedDB and the native table keep these fields as they are):
+// "blueprint seed startedAt total maxMarks stage m1,m2,...".
+std::string AttemptLine(const AttemptRecord& attempt);
+// Nothing when the line is not one.
+bool ParseAttemptLine(const std::string& line, AttemptRecord& attempt);
+
+}  // namespace aptiquiz

@@ -1,0 +1,125 @@
+// Mock papers in the browser, on a 390 px phone: a whole Speed 20 paper
+// played through the page, the palette by keyboard alone, a reload in the
+// middle of a paper, and no accessibility faults on the exam screen, its
+// palette and sheets, and the report.
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { action, axeViolations, field, key, openGame, screen, startGame, stopGame, waitForScreen } from './harness.mjs';
+
+// Names must contain what their controls show.
+const NAME_RULES = { 'label-content-name-mismatch': { enabled: true } };
+const PAPER = '?mock=speed-20&seed=123&ads=off';
+
+let server;
+let browser;
+before(async () => ({ server, browser } = await startGame()));
+after(() => stopGame({ server, browser }));
+
+async function openPaper(query = PAPER, options = {}) {
+  const page = await openGame(browser, server.url, { query, ...options });
+  await waitForScreen(page, 'Exam');
+  await field(page, 'examQuestion').filter({ hasText: /\S/ }).waitFor();
+  return page;
+}
+
+const text = (page, name) => field(page, name).textContent();
+
+test('a whole Speed 20 paper played through the page ends on its report, with the attempt kept', async () => {
+  const page = await openPaper();
+  assert.equal(await text(page, 'examTitle'), 'Speed 20');
+  assert.match(await text(page, 'examClock'), /^(10:00|9:5\d)$/);
+  for (let n = 1; n <= 20; n++) {
+    assert.equal(await text(page, 'examNumber'), `Question ${n} (${n} of 20 in this section)`);
+    await key(page, '7');
+    await action(page, n % 5 === 0 ? 'MarkAndNext' : 'SaveAndNext');
+  }
+  assert.equal(await text(page, 'examCounts'),
+    'Answered 16 · Not answered 0 · Marked 0 · Answered and marked 4 · Not visited 0');
+  await action(page, 'SubmitSection');
+  await field(page, 'examSubmitPanel').waitFor();
+  assert.match(await text(page, 'examSubmitCounts'), /^Answered 16 /);
+  await action(page, 'ConfirmSubmit');
+  await waitForScreen(page, 'MockReport');
+  const totals = await text(page, 'reportTotals');
+  const [, right, wrong, skipped] = /Right (\d+) · Wrong (\d+) · Skipped (\d+)/.exec(totals);
+  assert.equal(Number(right) + Number(wrong), 20, totals);
+  assert.equal(Number(skipped), 0);
+  assert.equal(await screen(page).locator('[data-field="reportQuestions"] > li').count(), 20);
+  const kept = await page.evaluate(() => Object.keys(localStorage).filter((name) => /MockAttempts$/.test(name))
+    .map((name) => localStorage.getItem(name)).join(''));
+  assert.match(kept, /^speed-20 123 /);
+  assert.deepEqual(await axeViolations(page, NAME_RULES), []);
+  await page.context().close();
+});
+
+test('the palette works by keyboard alone, and tells each state by its name', async () => {
+  const page = await openPaper();
+  const palette = screen(page).locator('.palette summary');
+  await palette.focus();
+  await page.keyboard.press('Enter');
+  const third = screen(page).locator('[data-field="examPalette"] button[data-arg="3"]');
+  await third.waitFor();
+  await third.focus();
+  await page.keyboard.press('Enter');
+  await field(page, 'examNumber').filter({ hasText: 'Question 3 (' }).waitFor();
+  // The palette is drawn again with the open question marked, keeping the focus.
+  const open = screen(page).locator('[data-field="examPalette"] button[data-arg="3"][aria-current="step"]');
+  await open.waitFor();
+  assert.equal(await open.getAttribute('aria-label'), 'Question 3: not answered, open');
+  assert.equal(await page.evaluate(() => document.activeElement?.dataset.arg), '3');
+  assert.equal(await screen(page).locator('[data-field="examPalette"] button[data-arg="2"]').getAttribute('aria-label'),
+    'Question 2: not visited');
+  const cells = screen(page).locator('[data-field="examPalette"] button');
+  assert.equal(await cells.count(), 20);
+  assert.deepEqual(await axeViolations(page, NAME_RULES), []);
+  // The sheets: submitting asks first, and so does leaving.
+  await action(page, 'SubmitSection');
+  await field(page, 'examSubmitPanel').waitFor();
+  assert.deepEqual(await axeViolations(page, NAME_RULES), []);
+  await action(page, 'CancelSubmit');
+  await page.keyboard.press('Escape');
+  await field(page, 'examLeavePanel').waitFor();
+  assert.equal(await screen(page).locator('[data-field="examLeavePanel"] .sheet__title').textContent(),
+    'Leave this mock? Your answers so far are lost');
+  assert.deepEqual(await axeViolations(page, NAME_RULES), []);
+  await page.context().close();
+});
+
+test('a reload in the middle of a paper resumes it with its answers and marks', async () => {
+  const page = await openPaper();
+  await key(page, '4');
+  await key(page, '2');
+  await action(page, 'SaveAndNext');
+  await action(page, 'MarkAndNext');
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  await waitForScreen(page, 'Exam');
+  await field(page, 'examNumber').filter({ hasText: 'Question 3 (' }).waitFor();
+  assert.equal(await text(page, 'examCounts'),
+    'Answered 1 · Not answered 1 · Marked 1 · Answered and marked 0 · Not visited 17');
+  await screen(page).locator('.palette summary').click();
+  await action(page, 'GoToQuestion', '1');
+  assert.equal(await text(page, 'examSaved'), 'Saved answer: 42');
+  await page.context().close();
+});
+
+test('the mock tests screen opens from the main menu, with a tile for each blueprint', async () => {
+  const page = await openGame(browser, server.url, { query: '?ads=off' });
+  await screen(page).locator('[data-action="OpenMockTests"]').click();
+  await waitForScreen(page, 'Mock');
+  const tiles = screen(page).locator('[data-field="mockTiles"] button');
+  await tiles.first().waitFor();
+  assert.equal(await tiles.count(), 3);
+  assert.match(await tiles.nth(1).textContent(), /^Aptitude mock1 section · 5 questions · 8 minutesLocked categories left out: 5 of 32 questions$/);
+  assert.deepEqual(await axeViolations(page, NAME_RULES), []);
+  await tiles.first().click();
+  await waitForScreen(page, 'Exam');
+  await field(page, 'examQuestion').filter({ hasText: /\S/ }).waitFor();
+  assert.equal(await text(page, 'examTitle'), 'Quant sprint');
+  // Coming back to the game without the paper's address resumes it too.
+  await page.goto(server.url + '?ads=off&seed=1');
+  await waitForScreen(page, 'Exam');
+  await field(page, 'examTitle').filter({ hasText: 'Quant sprint' }).waitFor();
+  await page.context().close();
+});
