@@ -66,12 +66,15 @@ function bundleFiles(root) {
 async function instrumentedPage(browser, query, throttle, prepare, contextOptions = {}) {
   const context = await phoneContext(browser, contextOptions);
   await context.addInitScript(() => {
-    window.__measure = { longTasks: [], screens: [], maxFrameGap: 0 };
+    window.__measure = { longTasks: [], longTaskStarts: [], screens: [], maxFrameGap: 0 };
     window.__log = [];
     const log = console.log.bind(console);
     console.log = (...args) => { window.__log.push(args.join(' ')); log(...args); };
     new PerformanceObserver((list) => {
-      for (const entry of list.getEntries()) window.__measure.longTasks.push(entry.duration);
+      for (const entry of list.getEntries()) {
+        window.__measure.longTasks.push(entry.duration);
+        window.__measure.longTaskStarts.push(entry.startTime);
+      }
     }).observe({ type: 'longtask', buffered: true });
     document.addEventListener('aptiquiz:screen', (event) => {
       const screen = { name: event.detail, at: performance.now() };
@@ -235,13 +238,21 @@ async function tapReady(browser, throttle, records = 0) {
   const run = await instrumentedPage(browser, '?ads=off&seed=1', throttle, prepare, { serviceWorkers: 'block' });
   await waitInPage(run.cdp, () => window.__measure.screens.some((s) => s.name === 'Main' && s.drawn));
   const shown = await evaluateInPage(run.cdp, 'window.__measure.screens.find((s) => s.name === "Main")');
-  await evaluateInPage(run.cdp, `new Promise((resolve) => {
-    const started = performance.now();
-    const poll = () => (document.documentElement.dataset.history === 'in' || performance.now() - started > 4000
-      ? resolve() : setTimeout(poll, 50));
-    poll();
-  })`);
+  await run.cdp.send('Runtime.evaluate', {
+    expression: `new Promise((resolve) => {
+      const started = performance.now();
+      // A build that reads the history before its start gives no sign: 4 s.
+      const limit = window.aptiquizGame()?.historyLoaded ? 15000 : 4000;
+      const poll = () => (document.documentElement.dataset.history === 'in' || performance.now() - started > limit
+        ? resolve() : setTimeout(poll, 50));
+      poll();
+    })`,
+    awaitPromise: true,
+  });
   shown.longest = await evaluateInPage(run.cdp, 'Math.max(0, ...window.__measure.longTasks)');
+  // Once the menu is in: the history's loading, and the menu's idle work.
+  shown.longestAfter = await evaluateInPage(run.cdp, `Math.max(0, ...window.__measure.longTasks.filter((_, i) =>
+    window.__measure.longTaskStarts[i] > window.__measure.screens.find((s) => s.name === 'Main').drawn))`);
   shown.historyIn = await evaluateInPage(run.cdp, `performance.getEntriesByName('aptiquiz-history-in')[0]?.startTime ?? 0`);
   await run.page.context().close();
   return shown;
@@ -252,7 +263,10 @@ async function medianTapReady(browser, throttle, runs = 5, records = 0) {
   const samples = [];
   for (let run = 0; run < runs; run++) samples.push(await tapReady(browser, throttle, records));
   const middle = (key) => samples.map((sample) => sample[key]).sort((a, b) => a - b)[Math.floor(runs / 2)];
-  return { at: middle('at'), drawn: middle('drawn'), historyIn: middle('historyIn'), longest: Math.max(...samples.map((s) => s.longest)) };
+  return {
+    at: middle('at'), drawn: middle('drawn'), historyIn: middle('historyIn'),
+    longest: Math.max(...samples.map((s) => s.longest)), longestAfter: Math.max(...samples.map((s) => s.longestAfter)),
+  };
 }
 
 // The start with an empty and with a full history, loads interleaved so
@@ -268,13 +282,15 @@ async function startWithHistory(browser, throttle, runs = 5) {
   const summary = (samples) => ({
     at: median(samples, 'at'), drawn: median(samples, 'drawn'), historyIn: median(samples, 'historyIn'),
     longest: Math.max(...samples.map((sample) => sample.longest)),
+    longestAfter: Math.max(...samples.map((sample) => sample.longestAfter)),
   });
   return { empty: summary(empty), full: summary(full) };
 }
 
 function describeStart(label, start) {
   const line = (name, run) => `    ${name}: menu answers taps after ${run.at.toFixed(0)} ms (drawn by ${run.drawn.toFixed(0)} ms)`
-    + `${run.historyIn ? `, history in by ${run.historyIn.toFixed(0)} ms` : ''}; longest task ${run.longest.toFixed(0)} ms`;
+    + `${run.historyIn ? `, history in by ${run.historyIn.toFixed(0)} ms` : ''}; longest task ${run.longest.toFixed(0)} ms`
+    + ` (${run.longestAfter.toFixed(0)} ms once the menu was drawn)`;
   const ratio = start.full.at / start.empty.at;
   return [`  ${label}:`, line('empty history  ', start.empty), line('20,000 records ', start.full),
     `    with 20,000 records: ${(ratio * 100).toFixed(0)} % of the empty-history time   [target <= 120 %, no task over 50 ms]`].join('\n');

@@ -4,7 +4,9 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { action, field, openGame, problems, startGame, stopGame, stored, waitForScreen, expectStored } from './harness.mjs';
+import {
+  action, expectStored, field, openGame, phoneContext, problems, seedStore, startGame, stopGame, stored, waitForScreen,
+} from './harness.mjs';
 
 const CANNOT_SAVE = 'Progress cannot be saved: storage is full or unavailable';
 
@@ -129,4 +131,41 @@ test('a large value read every frame is fetched from storage once, not every fra
   assert.equal(counts.getItem, 0, 'the shell reads its cache');
   assert.equal(await field(page, 'EarnButton').isVisible(), true, 'a value that is no number reads as 0');
   await page.context().close();
+});
+
+// Coins are saved as a change (a journal in localStorage) and then applied
+// in the counters' database; a page closed in between leaves the journal,
+// which the next page applies, once however often it is found.
+test('coins whose change had not reached the database when the page closed are kept, and counted once', async () => {
+  const context = await phoneContext(browser);
+  await seedStore(context, { points: 1000 });
+  const page = await openGame(browser, server.url, { context });
+  await field(page, 'EarnButton').waitFor({ state: 'visible' });
+  // In this page the counters' database never answers.
+  await page.evaluate(() => {
+    const open = indexedDB.open.bind(indexedDB);
+    indexedDB.open = (name, ...rest) => (name === 'aptiquiz-store' ? {} : open(name, ...rest));
+  });
+  await action(page, 'RewardAdsClick');
+  await page.waitForFunction(() => localStorage.getItem('aptiquiz:points') !== '1000');
+  const paid = await stored(page, 'points');
+  const journals = () => page.evaluate(() => Object.keys(localStorage).filter((name) => name.startsWith('aptiquiz-journal:'))
+    .map((name) => [name, localStorage.getItem(name)]));
+  const [journal] = await journals();
+  assert.ok(journal, 'the change waits in a journal');
+
+  for (let visit = 0; visit < 2; visit++) {
+    await page.reload();
+    await waitForScreen(page, 'Main');
+    assert.equal(await field(page, 'starText').textContent(), paid);
+    await page.waitForFunction(() => !Object.keys(localStorage).some((name) => name.startsWith('aptiquiz-journal:')),
+      null, { timeout: 10000 });
+    await page.waitForTimeout(300);
+    assert.equal(await stored(page, 'points'), paid);
+    // The same journal found again (another tab applying it too, say).
+    await page.evaluate(([name, value]) => localStorage.setItem(name, value), journal);
+  }
+  assert.equal(await field(page, 'starText').textContent(), paid);
+  assert.deepEqual(problems(page), []);
+  await context.close();
 });

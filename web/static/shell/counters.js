@@ -1,10 +1,11 @@
 // Counters that two tabs of the game can change at once (coins), kept in
 // IndexedDB (database "aptiquiz-store", object store "counters": key ->
-// the value's text). One readwrite transaction reads and writes a counter as
-// one step for every tab of the origin, which localStorage cannot do: each
-// tab reads its own copy of it, and another tab's write reaches that copy
-// only a moment later. localStorage keeps a copy of each counter under its
-// usual key, for the game's reads and for the other tabs' `storage` events.
+// { value (text), applied: ids of the saves applied }). One readwrite
+// transaction reads and writes a counter as one step for every tab of the
+// origin, which localStorage cannot do: each tab reads its own copy of it,
+// and another tab's write reaches that copy only a moment later.
+// localStorage keeps a copy of each counter under its usual key, for the
+// game's reads and for the other tabs' `storage` events.
 
 const DATABASE = 'aptiquiz-store';
 const STORE = 'counters';
@@ -45,19 +46,30 @@ async function inTransaction(mode, step) {
   });
 }
 
-// Applies the changes (key -> list of [delta, bounds]) to the counters as
-// they are stored now, with `addTo` (store.js), a counter the database has
-// not held yet starting from `stored(key)` (its localStorage copy).
-// Resolves to key -> new value.
-export function applyAdds(changes, stored, addTo) {
+// The record of a counter: its value, and the ids of the last saves
+// applied to it.
+const KEPT_IDS = 64;
+const recordOf = (stored) => (typeof stored === 'string' ? { value: stored, applied: [] } : stored);
+
+// Applies a save's journal (entries [key, value before the save, list of
+// [delta, bounds]]) with `addTo` (store.js) to the counters as they are
+// stored now, unless a counter has taken this save already; a counter the
+// database has not held yet starts from the value before. Resolves to key
+// -> value.
+export function applyAdds(id, journal, addTo) {
   return inTransaction('readwrite', (store) => {
     const values = new Map();
-    for (const [key, adds] of changes) {
+    for (const [key, base, adds] of journal) {
       const reading = store.get(key);
       reading.onsuccess = () => {
-        const base = typeof reading.result === 'string' ? reading.result : stored(key);
-        values.set(key, addTo(base, adds));
-        store.put(values.get(key), key);
+        const record = recordOf(reading.result);
+        if (record?.applied.includes(id)) {
+          values.set(key, record.value);
+          return;
+        }
+        const value = addTo(record ? record.value : base, adds);
+        store.put({ value, applied: [...(record?.applied ?? []), id].slice(-KEPT_IDS) }, key);
+        values.set(key, value);
       };
     }
     return values;
@@ -68,8 +80,8 @@ export function applyAdds(changes, stored, addTo) {
 export function setCounters(values) {
   return inTransaction('readwrite', (store) => {
     for (const [key, value] of values) {
-      if (value === null) store.delete(key);
-      else store.put(value, key);
+      const reading = store.get(key);
+      reading.onsuccess = () => store.put({ value, applied: recordOf(reading.result)?.applied ?? [] }, key);
     }
   });
 }
@@ -85,7 +97,7 @@ export function readCounters() {
     const cursor = store.openCursor();
     cursor.onsuccess = () => {
       if (!cursor.result) return;
-      values.set(String(cursor.result.key), cursor.result.value);
+      values.set(String(cursor.result.key), recordOf(cursor.result.value).value);
       cursor.result.continue();
     };
     return values;

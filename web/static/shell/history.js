@@ -16,7 +16,7 @@
 
 const STORE = 'history';
 const VERSION = 1;
-const CHUNK = 200;  // records per read and per hand-over: a short task at 4x CPU throttle
+const CHUNK = 100;  // records per read and per hand-over: a short task at 4x CPU throttle
 const OPEN_TIMEOUT_MS = 5000;
 
 // The schema step from each version to the next: a database of an older
@@ -103,19 +103,45 @@ function unavailable(error) {
   failing = true;
 }
 
+// The newest CHUNK records below `upper` (all of them when null), read in
+// one transaction: a key cursor walks down from the newest to the chunk's
+// oldest key, and one getAll reads what lies between. Resolves to the chunk
+// (oldest first) and the next upper bound (null when none are left).
+function readChunk(upper) {
+  return new Promise((resolve, reject) => {
+    const store = db.transaction(STORE).objectStore(STORE);
+    const below = upper === null ? null : IDBKeyRange.upperBound(upper, true);
+    const walking = store.openKeyCursor(below, 'prev');
+    let newest;
+    walking.onerror = () => reject(walking.error);
+    walking.onsuccess = () => {
+      const cursor = walking.result;
+      if (newest === undefined) {
+        if (!cursor) return resolve({ chunk: [], next: null });
+        newest = cursor.key;
+        if (CHUNK > 1) return cursor.advance(CHUNK - 1);
+      }
+      const oldest = cursor ? cursor.key : null;
+      const reading = store.getAll(oldest === null ? IDBKeyRange.upperBound(newest) : IDBKeyRange.bound(oldest, newest));
+      reading.onerror = () => reject(reading.error);
+      reading.onsuccess = () => resolve({ chunk: reading.result, next: oldest });
+      return undefined;
+    };
+  });
+}
+
 // Hands the stored records to `take` (packed, a chunk oldest first, the
 // newest chunk first), each chunk after `wait()` resolves (an idle period).
 // A database that fails while being read leaves the rest unread.
 export async function readHistory(take, wait) {
   if (!(await openHistory())) return;
   try {
-    await wait();
-    const keys = await request(db.transaction(STORE).objectStore(STORE).getAllKeys());
-    for (let end = keys.length; end > 0; end -= CHUNK) {
-      const range = IDBKeyRange.bound(keys[Math.max(0, end - CHUNK)], keys[end - 1]);
-      const chunk = await request(db.transaction(STORE).objectStore(STORE).getAll(range));
+    for (let upper = null; ;) {
+      await wait();
+      const { chunk, next } = await readChunk(upper);
       if (chunk.length > 0) take(chunk.map(pack).join('\x1e'));
-      if (end > CHUNK) await wait();
+      if (next === null) return;
+      upper = next;
     }
   } catch (error) {
     console.log(`History not read in full: ${error?.name || error}`);

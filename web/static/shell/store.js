@@ -11,12 +11,12 @@
 // later write: once there is room, everything is saved.
 //
 // Another tab of the game may change the same keys at the same time. A
-// counter (coins) is therefore kept here as the changes this tab made to it
-// (storeAdd), and a save adds them to the value stored at that moment, in
-// one IndexedDB transaction (counters.js); the new value then goes into
-// localStorage with the rest of the save. A total kept in memory would
-// overwrite the other tab's coins. Changes made elsewhere arrive as `storage`
-// events and bump the version, which tells the game to read again and redraw.
+// counter (coins) is therefore saved as the changes this tab made to it
+// (storeAdd), applied to the value the database holds at that moment in one
+// IndexedDB transaction (counters.js): a total kept in memory would
+// overwrite the other tab's coins. localStorage keeps a copy of each
+// counter, for the game's reads and the other tabs' `storage` events, which
+// bump the version: the game then reads again and redraws.
 
 // The database of counters comes with the first change to one (a tap's
 // work), not with the first screen.
@@ -32,15 +32,17 @@ const withCounters = (use) => loadCounters().then(use);
 
 const PREFIX = 'aptiquiz:';
 const PENDING = 'aptiquiz-pending';
+const JOURNAL = 'aptiquiz-journal:';
 const CATCH_UP_DELAY_MS = 3000;
 const CANNOT_SAVE = 'Progress cannot be saved: storage is full or unavailable';
 
 let cache = null;  // key -> value as stored, as this tab last read or heard it (loaded on first use)
 // key -> what this tab changed and has not saved: { value } for a value
-// written, { adds: [[delta, bounds]...] } for changes to a stored counter.
+// written; { adds: [[delta, bounds]...] } for changes to a stored counter,
+// with { base, value, id } once reckoned by a save (the value before, the
+// value after, the save's id).
 const unsaved = new Map();
-const adding = new Map();  // key -> the adds being applied in the database now
-const counted = new Map();  // key -> a counter's value from the database, for localStorage
+const adding = new Set();  // counters whose journal is being applied in the database now
 const counters = new Set();  // keys the database holds
 let databaseCounters = null;  // a promise: whether the database can be used
 let flushQueued = false;
@@ -114,44 +116,54 @@ function addTo(stored, adds) {
 
 const current = (change, stored) => ('value' in change ? change.value : addTo(stored, change.adds));
 
-// Saves what is held back: counter changes first, in the database, then
-// everything (with the counters' new values) into localStorage.
+// Saves what is held back. Everything goes into localStorage at once, in
+// one save: values as written, counters as this tab reckons them, and
+// (when counters changed) a journal of the changes under a save id. The
+// journal is then applied in the database, where each counter remembers
+// the ids it has taken (so a journal applied twice, by a reload or another
+// tab, counts once); the counter's exact value then replaces the reckoned
+// one and the journal goes.
 function flush() {
   flushQueued = false;
-  const changes = [...unsaved].filter(([, change]) => !('value' in change));
-  if (changes.length === 0 || adding.size > 0) {
-    if (adding.size === 0) saveLocally();  // else once the counters are in
+  if (unsaved.size === 0) return;
+  const changes = new Map();
+  for (const [key, change] of unsaved) {
+    if (!change.adds) continue;
+    if (!('value' in change)) {
+      // Reckoned once: a save tried again writes the same value and journal.
+      change.base = readStored(key);
+      change.value = addTo(change.base, change.adds);
+      change.id ??= saveId();
+    }
+    changes.set(key, change);
+  }
+  const id = changes.size > 0 ? [...changes.values()][0].id : null;
+  const values = new Map([...unsaved].map(([key, change]) => [key, change.value]));
+  const journal = [...changes].map(([key, { base, adds }]) => [key, base, adds]);
+  try {
+    localStorage.setItem(PENDING, JSON.stringify([...values]));
+    for (const [key, value] of values) localStorage.setItem(PREFIX + key, value);
+    if (id) localStorage.setItem(JOURNAL + id, JSON.stringify(journal));
+    localStorage.removeItem(PENDING);
+  } catch (error) {
+    cannotSave(error);
     return;
   }
-  for (const [key, change] of changes) {
-    adding.set(key, change.adds);
-    unsaved.delete(key);
+  const outright = [...unsaved].filter(([key, change]) => !change.adds && counters.has(key));
+  unsaved.clear();
+  load();
+  for (const [key, value] of values) cache.set(key, value);
+  if (outright.length > 0) {
+    withCounters((module) => module.setCounters(new Map(outright.map(([key, { value }]) => [key, value]))))
+      .catch((error) => cannotSave(error));
   }
-  databaseCounters ??= withCounters((module) => module.countersAvailable()).catch(() => false);
-  databaseCounters.then((usable) => {
-    if (!usable) return new Map([...adding].map(([key, adds]) => [key, addTo(readStored(key), adds)]));
-    return withCounters((module) => module.applyAdds(adding, readStored, addTo));
-  }).then((values) => {
-    load();  // another tab may have cleared the store meanwhile
-    for (const [key, value] of values) {
-      counters.add(key);
-      counted.set(key, value);
-      cache.set(key, value);
-    }
-    adding.clear();
-    version++;  // a counter may now include another tab's changes
-    saveLocally();
-  }, (error) => {
-    // Not applied: tried again with the next write, before any later change.
-    for (const [key, adds] of adding) {
-      const later = unsaved.get(key);
-      if (later && 'value' in later) continue;
-      unsaved.set(key, { adds: [...adds, ...(later?.adds ?? [])] });
-    }
-    adding.clear();
-    cannotSave(error);
-  });
+  if (id) applyJournal(id, journal);
+  if (!saving) console.log('Settings storage: saving again');
+  saving = true;
 }
+
+let lastId = 0;
+const saveId = () => `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 10)}-${++lastId}`;
 
 function readStored(key) {
   try {
@@ -161,56 +173,67 @@ function readStored(key) {
   }
 }
 
-// The values written, and the counters' values from the database, in one
-// localStorage save. A value written to a counter outright goes to the
-// database too.
-function saveLocally() {
-  const written = [...unsaved].filter(([, change]) => 'value' in change);
-  if (written.length < unsaved.size) queueFlush();  // counter changes made meanwhile
-  if (written.length === 0 && counted.size === 0) return;
-  const values = new Map(counted);
-  const outright = new Map();
-  for (const [key, { value }] of written) {
-    values.set(key, value);
-    if (counters.has(key)) outright.set(key, value);
-  }
-  try {
-    localStorage.setItem(PENDING, JSON.stringify([...values]));
-    for (const [key, value] of values) localStorage.setItem(PREFIX + key, value);
-    localStorage.removeItem(PENDING);
-  } catch (error) {
+// Applies a saved journal (key, value before, changes) in the database and
+// puts the counters' exact values into localStorage. One that cannot be
+// applied now stays, and is applied at the next load.
+function applyJournal(id, journal) {
+  for (const [key] of journal) adding.add(key);
+  databaseCounters ??= withCounters((module) => module.countersAvailable()).catch(() => false);
+  databaseCounters.then((usable) => {
+    if (!usable) return null;  // localStorage alone: the reckoned values are the values
+    return withCounters((module) => module.applyAdds(id, journal, addTo));
+  }).then((values) => {
+    for (const [key] of journal) adding.delete(key);
+    localStorage.removeItem(JOURNAL + id);
+    if (values) adoptCounters(values);
+  }, (error) => {
+    for (const [key] of journal) adding.delete(key);
     cannotSave(error);
-    return;
-  }
-  if (outright.size > 0) withCounters((module) => module.setCounters(outright)).catch((error) => cannotSave(error));
-  for (const [key] of written) unsaved.delete(key);
-  counted.clear();
-  load();
-  for (const [key, value] of values) cache.set(key, value);
-  if (!saving) console.log('Settings storage: saving again');
-  saving = true;
+  });
 }
 
-// After a save cut short between the database and localStorage, or a copy
-// written in the wrong order by two tabs, localStorage catches up with the
-// database.
+// The database's values of counters, where this tab holds no change of its
+// own, replace the copies in localStorage.
+function adoptCounters(values) {
+  load();
+  let changed = false;
+  for (const [key, value] of values) {
+    counters.add(key);
+    if (unsaved.has(key) || adding.has(key) || storeGetStored(key) === value) continue;
+    cache.set(key, value);
+    try {
+      localStorage.setItem(PREFIX + key, value);
+    } catch (error) {
+      cannotSave(error);
+    }
+    changed = true;
+  }
+  if (changed) version++;
+}
+
+// At a page's start, the journals a save left (this page's last visit, cut
+// short, or another tab's, in progress: applied twice they count once), and
+// then the database's values for every counter.
 function catchUp() {
+  try {
+    for (let i = 0; i < localStorage.length; i++) {
+      const name = localStorage.key(i);
+      if (!name.startsWith(JOURNAL)) continue;
+      let journal = null;
+      try {
+        journal = JSON.parse(localStorage.getItem(name));
+      } catch { /* not ours to read */ }
+      if (Array.isArray(journal)) applyJournal(name.slice(JOURNAL.length), journal);
+      else localStorage.removeItem(name);
+    }
+  } catch { /* storage unavailable: nothing to catch up */ }
+  refreshCounters();
+}
+
+function refreshCounters() {
   databaseCounters ??= withCounters((module) => module.countersAvailable()).catch(() => false);
-  databaseCounters.then((usable) => (usable ? withCounters((module) => module.readCounters()) : new Map())).then((values) => {
-    let changed = false;
-    load();
-    for (const [key, value] of values) {
-      counters.add(key);
-      if (unsaved.has(key) || adding.has(key) || storeGetStored(key) === value) continue;
-      cache.set(key, value);
-      counted.set(key, value);
-      changed = true;
-    }
-    if (changed) {
-      version++;
-      queueFlush();
-    }
-  }).catch(() => {});
+  databaseCounters.then((usable) => (usable ? withCounters((module) => module.readCounters()) : new Map()))
+    .then(adoptCounters).catch(() => {});
 }
 
 const storeGetStored = (key) => (cache.has(key) ? cache.get(key) : null);
@@ -223,8 +246,7 @@ function queueFlush() {
 
 export function storeGet(key) {
   load();
-  let value = storeGetStored(key);
-  if (adding.has(key)) value = addTo(value, adding.get(key));
+  const value = storeGetStored(key);
   const change = unsaved.get(key);
   return change ? current(change, value) : value;
 }
@@ -244,9 +266,12 @@ export function storeAdd(key, delta, fallback, lowest, highest) {
   knownEmpty = false;
   const bounds = { fallback, lowest, highest };
   const change = unsaved.get(key);
-  if (!change) unsaved.set(key, { adds: [[delta, bounds]] });
-  else if ('value' in change) change.value = addTo(change.value, [[delta, bounds]]);
-  else change.adds.push([delta, bounds]);
+  if (!change) {
+    unsaved.set(key, { adds: [[delta, bounds]] });
+  } else {
+    if ('value' in change) change.value = addTo(change.value, [[delta, bounds]]);
+    change.adds?.push([delta, bounds]);
+  }
   queueFlush();
   return Number(storeGet(key));
 }
@@ -255,7 +280,6 @@ export function storeClear() {
   load();
   cache.clear();
   unsaved.clear();
-  counted.clear();
   // A maintenance screen clears every frame: once is enough until a write.
   if (knownEmpty) return;
   counters.clear();
@@ -288,7 +312,7 @@ window.addEventListener('storage', (event) => {
     const key = event.key.slice(PREFIX.length);
     if (event.newValue === null) cache.delete(key);
     else cache.set(key, event.newValue);
-    if (counters.has(key)) catchUp();
+    if (counters.has(key)) refreshCounters();
   } else {
     return;
   }
@@ -297,7 +321,4 @@ window.addEventListener('storage', (event) => {
 });
 
 // Leaving the page is a last chance to save what is held back.
-window.addEventListener('pagehide', () => {
-  flush();
-  if (adding.size > 0) saveLocally();
-});
+window.addEventListener('pagehide', () => flush());
