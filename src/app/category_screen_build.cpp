@@ -1,5 +1,5 @@
-// The category screen "Inventory": the nine categories with their locks and
-// the Mixed tile, and the fields its layout must provide.
+// The category screen "Inventory": the categories with their locks and the
+// Mixed tile, and the fields its layout must provide.
 
 #include "app/screen_builders.h"
 #include "menus/back_to_main_menu.h"
@@ -16,7 +16,9 @@ bool BuildInventoryScreen(Screen& screen) {
 }
 
 std::vector<FieldRequirement> InventoryScreenFields() {
-    // One lock picture for each category after Pattern.
+    // One lock picture for each category after Pattern, in the order of
+    // their unlock keys: Age to Ratio at least; a longer row goes on with the
+    // two entries no category writes, then Interest to Data Interpretation.
     return {{"Unlocks", FieldKind::kImage, 8},
             {"mixedLock", FieldKind::kElement},
             {"unlockPrompt", FieldKind::kLabel},

@@ -6,6 +6,7 @@
 #include "generators/age_sums.h"
 #include "generators/averages.h"
 #include "generators/boats.h"
+#include "generators/bridged_generators.h"
 #include "generators/data_interpretation.h"
 #include "generators/interest.h"
 #include "generators/mixtures.h"
@@ -25,15 +26,19 @@ namespace aptiquiz {
 
 namespace {
 
-// The newer families (95 on) stay out of the browser build until their
-// tiles are wired and their code can load after the first screen: the first
-// visit's download has no room for them yet. There they read as not built.
+// The newer families (95 on) are not part of the browser's program: the
+// first visit's download has no room for them. The browser loads them after
+// its first screen and runs them through a bridge (bridged_generators.h).
 #ifdef __EMSCRIPTEN__
-#define NATIVE_FOR_NOW(generator) nullptr
-constexpr bool kNewerFamiliesBuiltIn = false;
+#define NEWER(number, generator) BridgedGenerator
+bool NewerFamiliesReady() {
+    return HasGeneratorRunner();
+}
 #else
-#define NATIVE_FOR_NOW(generator) generator
-constexpr bool kNewerFamiliesBuiltIn = true;
+#define NEWER(number, generator) generator
+bool NewerFamiliesReady() {
+    return true;
+}
 #endif
 
 // A nullptr generator is a family not built yet: the command line reports it
@@ -134,54 +139,54 @@ constexpr CatalogueEntry kCatalogue[] = {
     {93, "ratio_3", "Ratio", ratio_3},
     {94, "ratio_4", "Ratio", ratio_4},
     // The newer families, eight generators each.
-    {95, "interest_1", "Interest", NATIVE_FOR_NOW(SimpleInterestOnSum)},
-    {96, "interest_2", "Interest", NATIVE_FOR_NOW(SumFromSimpleInterest)},
-    {97, "interest_3", "Interest", NATIVE_FOR_NOW(RateFromSimpleAmount)},
-    {98, "interest_4", "Interest", NATIVE_FOR_NOW(TimeFromSimpleInterest)},
-    {99, "interest_5", "Interest", NATIVE_FOR_NOW(CompoundInterestYearly)},
-    {100, "interest_6", "Interest", NATIVE_FOR_NOW(CompoundInterestHalfYearly)},
-    {101, "interest_7", "Interest", NATIVE_FOR_NOW(CompoundSimpleDifference)},
-    {102, "interest_8", "Interest", NATIVE_FOR_NOW(SumThatDoublesOrTrebles)},
-    {103, "profit_loss_1", "Profit and Loss", NATIVE_FOR_NOW(SellingPriceFromCost)},
-    {104, "profit_loss_2", "Profit and Loss", NATIVE_FOR_NOW(CostFromSellingPrice)},
-    {105, "profit_loss_3", "Profit and Loss", NATIVE_FOR_NOW(ProfitPerCentFromPrices)},
-    {106, "profit_loss_4", "Profit and Loss", NATIVE_FOR_NOW(MarkupAndDiscount)},
-    {107, "profit_loss_5", "Profit and Loss", NATIVE_FOR_NOW(SuccessiveDiscounts)},
-    {108, "profit_loss_6", "Profit and Loss", NATIVE_FOR_NOW(FalseWeight)},
-    {109, "profit_loss_7", "Profit and Loss", NATIVE_FOR_NOW(TwoArticlesAtOnePrice)},
-    {110, "profit_loss_8", "Profit and Loss", NATIVE_FOR_NOW(CostOfSomeIsSaleOfOthers)},
-    {111, "average_1", "Averages", NATIVE_FOR_NOW(average_1)},
-    {112, "average_2", "Averages", NATIVE_FOR_NOW(average_2)},
-    {113, "average_3", "Averages", NATIVE_FOR_NOW(average_3)},
-    {114, "average_4", "Averages", NATIVE_FOR_NOW(average_4)},
-    {115, "average_5", "Averages", NATIVE_FOR_NOW(average_5)},
-    {116, "average_6", "Averages", NATIVE_FOR_NOW(average_6)},
-    {117, "average_7", "Averages", NATIVE_FOR_NOW(average_7)},
-    {118, "average_8", "Averages", NATIVE_FOR_NOW(average_8)},
-    {119, "mixture_1", "Mixtures", NATIVE_FOR_NOW(mixture_1)},
-    {120, "mixture_2", "Mixtures", NATIVE_FOR_NOW(mixture_2)},
-    {121, "mixture_3", "Mixtures", NATIVE_FOR_NOW(mixture_3)},
-    {122, "mixture_4", "Mixtures", NATIVE_FOR_NOW(mixture_4)},
-    {123, "mixture_5", "Mixtures", NATIVE_FOR_NOW(mixture_5)},
-    {124, "mixture_6", "Mixtures", NATIVE_FOR_NOW(mixture_6)},
-    {125, "mixture_7", "Mixtures", NATIVE_FOR_NOW(mixture_7)},
-    {126, "mixture_8", "Mixtures", NATIVE_FOR_NOW(mixture_8)},
-    {127, "simplification_1", "Simplification", NATIVE_FOR_NOW(simplification_1)},
-    {128, "simplification_2", "Simplification", NATIVE_FOR_NOW(simplification_2)},
-    {129, "simplification_3", "Simplification", NATIVE_FOR_NOW(simplification_3)},
-    {130, "simplification_4", "Simplification", NATIVE_FOR_NOW(simplification_4)},
-    {131, "simplification_5", "Simplification", NATIVE_FOR_NOW(simplification_5)},
-    {132, "simplification_6", "Simplification", NATIVE_FOR_NOW(simplification_6)},
-    {133, "simplification_7", "Simplification", NATIVE_FOR_NOW(simplification_7)},
-    {134, "simplification_8", "Simplification", NATIVE_FOR_NOW(simplification_8)},
-    {135, "data_interpretation_1", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_1)},
-    {136, "data_interpretation_2", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_2)},
-    {137, "data_interpretation_3", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_3)},
-    {138, "data_interpretation_4", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_4)},
-    {139, "data_interpretation_5", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_5)},
-    {140, "data_interpretation_6", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_6)},
-    {141, "data_interpretation_7", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_7)},
-    {142, "data_interpretation_8", "Data Interpretation", NATIVE_FOR_NOW(data_interpretation_8)},
+    {95, "interest_1", "Interest", NEWER(95, SimpleInterestOnSum)},
+    {96, "interest_2", "Interest", NEWER(96, SumFromSimpleInterest)},
+    {97, "interest_3", "Interest", NEWER(97, RateFromSimpleAmount)},
+    {98, "interest_4", "Interest", NEWER(98, TimeFromSimpleInterest)},
+    {99, "interest_5", "Interest", NEWER(99, CompoundInterestYearly)},
+    {100, "interest_6", "Interest", NEWER(100, CompoundInterestHalfYearly)},
+    {101, "interest_7", "Interest", NEWER(101, CompoundSimpleDifference)},
+    {102, "interest_8", "Interest", NEWER(102, SumThatDoublesOrTrebles)},
+    {103, "profit_loss_1", "Profit and Loss", NEWER(103, SellingPriceFromCost)},
+    {104, "profit_loss_2", "Profit and Loss", NEWER(104, CostFromSellingPrice)},
+    {105, "profit_loss_3", "Profit and Loss", NEWER(105, ProfitPerCentFromPrices)},
+    {106, "profit_loss_4", "Profit and Loss", NEWER(106, MarkupAndDiscount)},
+    {107, "profit_loss_5", "Profit and Loss", NEWER(107, SuccessiveDiscounts)},
+    {108, "profit_loss_6", "Profit and Loss", NEWER(108, FalseWeight)},
+    {109, "profit_loss_7", "Profit and Loss", NEWER(109, TwoArticlesAtOnePrice)},
+    {110, "profit_loss_8", "Profit and Loss", NEWER(110, CostOfSomeIsSaleOfOthers)},
+    {111, "average_1", "Averages", NEWER(111, average_1)},
+    {112, "average_2", "Averages", NEWER(112, average_2)},
+    {113, "average_3", "Averages", NEWER(113, average_3)},
+    {114, "average_4", "Averages", NEWER(114, average_4)},
+    {115, "average_5", "Averages", NEWER(115, average_5)},
+    {116, "average_6", "Averages", NEWER(116, average_6)},
+    {117, "average_7", "Averages", NEWER(117, average_7)},
+    {118, "average_8", "Averages", NEWER(118, average_8)},
+    {119, "mixture_1", "Mixtures", NEWER(119, mixture_1)},
+    {120, "mixture_2", "Mixtures", NEWER(120, mixture_2)},
+    {121, "mixture_3", "Mixtures", NEWER(121, mixture_3)},
+    {122, "mixture_4", "Mixtures", NEWER(122, mixture_4)},
+    {123, "mixture_5", "Mixtures", NEWER(123, mixture_5)},
+    {124, "mixture_6", "Mixtures", NEWER(124, mixture_6)},
+    {125, "mixture_7", "Mixtures", NEWER(125, mixture_7)},
+    {126, "mixture_8", "Mixtures", NEWER(126, mixture_8)},
+    {127, "simplification_1", "Simplification", NEWER(127, simplification_1)},
+    {128, "simplification_2", "Simplification", NEWER(128, simplification_2)},
+    {129, "simplification_3", "Simplification", NEWER(129, simplification_3)},
+    {130, "simplification_4", "Simplification", NEWER(130, simplification_4)},
+    {131, "simplification_5", "Simplification", NEWER(131, simplification_5)},
+    {132, "simplification_6", "Simplification", NEWER(132, simplification_6)},
+    {133, "simplification_7", "Simplification", NEWER(133, simplification_7)},
+    {134, "simplification_8", "Simplification", NEWER(134, simplification_8)},
+    {135, "data_interpretation_1", "Data Interpretation", NEWER(135, data_interpretation_1)},
+    {136, "data_interpretation_2", "Data Interpretation", NEWER(136, data_interpretation_2)},
+    {137, "data_interpretation_3", "Data Interpretation", NEWER(137, data_interpretation_3)},
+    {138, "data_interpretation_4", "Data Interpretation", NEWER(138, data_interpretation_4)},
+    {139, "data_interpretation_5", "Data Interpretation", NEWER(139, data_interpretation_5)},
+    {140, "data_interpretation_6", "Data Interpretation", NEWER(140, data_interpretation_6)},
+    {141, "data_interpretation_7", "Data Interpretation", NEWER(141, data_interpretation_7)},
+    {142, "data_interpretation_8", "Data Interpretation", NEWER(142, data_interpretation_8)},
 };
 
 // The nine first, then the newer six. "unlock9" and "unlock10" belong to
@@ -202,27 +207,28 @@ constexpr Category kCategories[] = {
     {"Averages", 111, 119, 13, "Averages"},
     {"Mixtures", 119, 127, 14, "Mixtures"},
     {"Simplification", 127, 135, 15, "Simplification"},
+    // Last: DrawsChartFirst knows the chart generators by its range.
     {"Data Interpretation", 135, 143, 16, "Data interpretation"},
 };
 
 constexpr size_t kSeedCategories = 9;
-constexpr std::string_view kChartCategory = "Data Interpretation";
 
 }  // namespace
 
 std::span<const CatalogueEntry> Catalogue() {
-    return std::span(kCatalogue).first(kLastGenerator);
+    return std::span(kCatalogue).first(NewerFamiliesReady() ? kLastGenerator : kLastSeedGenerator);
 }
 
 const CatalogueEntry* FindGenerator(int32_t number) {
-    if (number < kFirstGenerator || number > kLastGenerator) return nullptr;
+    const int32_t last = NewerFamiliesReady() ? kLastGenerator : kLastSeedGenerator;
+    if (number < kFirstGenerator || number > last) return nullptr;
     return &kCatalogue[number - kFirstGenerator];
 }
 
 std::span<const Category> Categories() {
-    // Where the newer families are not built in, their categories have
-    // nothing to ask and stay off every list.
-    if constexpr (kNewerFamiliesBuiltIn) return kCategories;
+    // Until the newer families can run, their categories have nothing to ask
+    // and stay off every list.
+    if (NewerFamiliesReady()) return kCategories;
     return std::span(kCategories).first(kSeedCategories);
 }
 
@@ -240,8 +246,8 @@ const Category* FindCategory(std::string_view name) {
 }
 
 bool DrawsChartFirst(int32_t number) {
-    const CatalogueEntry* entry = FindGenerator(number);
-    return entry != nullptr && entry->category == kChartCategory;
+    const Category& charts = kCategories[std::size(kCategories) - 1];
+    return FindGenerator(number) != nullptr && number >= charts.min && number < charts.max;
 }
 
 }  // namespace aptiquiz

@@ -36,8 +36,10 @@ inline constexpr int32_t kLastGenerator = 142;
 // The last generator of the nine first categories.
 inline constexpr int32_t kLastSeedGenerator = 94;
 
+// The generators this build can run now, by number from 1.
 std::span<const CatalogueEntry> Catalogue();
-// The entry for a generator number, or nullptr outside 1..142.
+// The entry for a generator number, or nullptr outside 1..142 (outside
+// 1..94 while the newer families cannot run).
 const CatalogueEntry* FindGenerator(int32_t number);
 
 // The categories this build can ask, in tile order.

@@ -99,10 +99,8 @@ constexpr int32_t kLeastRows = 4;
 // The chart's words in the questions, by kind.
 constexpr std::string_view kChartWords[] = {"table", "bar chart", "pie chart"};
 
-// The topic, the number of rows, the kind, and a value for every possible row.
-constexpr int32_t kChartDraws = 3 + kMostRows;
-// The preparation's draws before the generator's: the size and six seeds.
-constexpr size_t kPreparationDraws = 7;
+// The topic, the number of rows, the kind, and a value for every possible
+// row: DataChartDrawCount() (chart_draws.cpp) counts them.
 
 struct DrawnChart {
     const ChartTopic* topic;
@@ -444,15 +442,6 @@ void AskOnChart(QuestionState& q, DrawnChart drawn, ChartQuestion question) {
 }
 
 }  // namespace
-
-int32_t DataChartDrawCount() {
-    return kChartDraws;
-}
-
-std::span<const int32_t> DataChartDraws(std::span<const int32_t> recorded) {
-    if (recorded.size() < kPreparationDraws + kChartDraws) return {};
-    return recorded.subspan(kPreparationDraws, kChartDraws);
-}
 
 ChartData DrawDataChart(Random& random) {
     return DrawChart(random).chart;

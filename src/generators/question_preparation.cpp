@@ -1,8 +1,8 @@
 #include "generators/question_preparation.h"
 
 #include <iterator>
-#include <span>
 
+#include "generators/bridged_generators.h"
 #include "generators/catalogue.h"
 #include "generators/presentation.h"
 #include "generators/text_pieces.h"
@@ -74,7 +74,11 @@ Preparation RunDrawnGenerator(QuestionState& q, Random& random, DebugLog& log, i
 
 Preparation RunGenerator(QuestionState& q, Random& random, DebugLog& log, GeneratorFn generator,
                          int32_t number) {
-    if (generator != nullptr) generator(q, random, log);
+    if (generator == BridgedGenerator) {
+        RunBridged(number, q, random, log);
+    } else if (generator != nullptr) {
+        generator(q, random, log);
+    }
     return Outcome(q, number);
 }
 
@@ -96,55 +100,37 @@ Preparation PrepareGeneratorQuestion(QuestionState& q, Random& random, DebugLog&
 
 namespace {
 
-// Passes every draw on, except while it holds values handed to it: those
-// come first, each while it lies in its draw's range. It sits below the
-// recording of the draws, so the values it hands out are recorded too.
-class LeadingDrawsRandom final : public Random {
-public:
-    explicit LeadingDrawsRandom(Random& source) : source_(source) {}
-    void Hand(std::span<const int32_t> leading) {
-        leading_ = leading;
-        next_ = 0;
-    }
-    int32_t Range(int32_t lo, int32_t hi) override {
-        if (next_ < leading_.size()) {
-            const int32_t value = leading_[next_++];
-            if (value == lo || (value > lo && value < hi)) return value;
-        }
-        return source_.Range(lo, hi);
-    }
-
-private:
-    Random& source_;
-    std::span<const int32_t> leading_;
-    size_t next_ = 0;
-};
-
-// `random` draws through `leading`.
-Preparation RunNumbered(QuestionState& q, Random& random, LeadingDrawsRandom& leading,
-                        DebugLog& log, const QuestionRequest& request, int32_t number) {
+// A chart generator handed chart draws takes them first, then draws from
+// `random`; those values are not among `random`'s (PrepareQuestion records
+// them in their place).
+Preparation RunNumbered(QuestionState& q, Random& random, DebugLog& log,
+                        const QuestionRequest& request, int32_t number) {
     const CatalogueEntry* entry = FindGenerator(number);
-    if (DrawsChartFirst(number)) leading.Hand(request.chartDraws);
-    return RunGenerator(q, random, log, entry != nullptr ? entry->generate : nullptr, number);
+    const GeneratorFn generator = entry != nullptr ? entry->generate : nullptr;
+    if (request.chartDraws.empty() || !DrawsChartFirst(number)) {
+        return RunGenerator(q, random, log, generator, number);
+    }
+    ScriptedRandom leading(request.chartDraws, &random);
+    return RunGenerator(q, leading, log, generator, number);
 }
 
-Preparation RunRequested(QuestionState& q, Random& random, LeadingDrawsRandom& leading,
-                         DebugLog& log, const QuestionRequest& request) {
+Preparation RunRequested(QuestionState& q, Random& random, DebugLog& log,
+                         const QuestionRequest& request) {
     if (request.generator == 0) {
         const int32_t n = random.Range(request.min, request.max);
         LineWriter(log).Write("ChoiseType is ", n);
-        return RunNumbered(q, random, leading, log, request, n);
+        return RunNumbered(q, random, log, request, n);
     }
     if (request.logGivenChoice) LineWriter(log).Write("ChoiseType is ", request.generator);
-    return RunNumbered(q, random, leading, log, request, request.generator);
+    return RunNumbered(q, random, log, request, request.generator);
 }
 
-Preparation DrawAndRun(QuestionState& q, Random& random, LeadingDrawsRandom& leading, DebugLog& log,
+Preparation DrawAndRun(QuestionState& q, Random& random, DebugLog& log,
                        const QuestionRequest& request) {
     ResetQuestionSlots(q);
     DrawLen(q, random);
     DrawSeeds(q, random, request.storedCount);
-    return RunRequested(q, random, leading, log, request);
+    return RunRequested(q, random, log, request);
 }
 
 }  // namespace
@@ -152,13 +138,21 @@ Preparation DrawAndRun(QuestionState& q, Random& random, LeadingDrawsRandom& lea
 PreparedQuestion PrepareQuestion(QuestionState& q, Random& random, DebugLog& log,
                                  const QuestionRequest& request, std::vector<int32_t>* draws) {
     PreparedQuestion prepared;
-    LeadingDrawsRandom leading(random);
     if (draws == nullptr) {
-        prepared.preparation = DrawAndRun(q, leading, leading, log, request);
+        prepared.preparation = DrawAndRun(q, random, log, request);
     } else {
-        RecordingRandom recording(leading);
-        prepared.preparation = DrawAndRun(q, recording, leading, log, request);
+        RecordingRandom recording(random);
+        prepared.preparation = DrawAndRun(q, recording, log, request);
         *draws = recording.values();
+        // Chart draws handed to the generator go in where it took them:
+        // after the size, seed and generator draws.
+        if (DrawsChartFirst(prepared.preparation.generator) && !request.chartDraws.empty()) {
+            const std::ptrdiff_t at = request.generator == 0 ? 8 : 7;
+            if (std::ssize(*draws) >= at) {
+                draws->insert(draws->begin() + at, request.chartDraws.begin(),
+                              request.chartDraws.end());
+            }
+        }
         // The size draw and the six seed draws come first; a drawn generator's
         // number is the next one, which a replay through the generator skips.
         constexpr std::ptrdiff_t kGeneratorDraw = 7;

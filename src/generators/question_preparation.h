@@ -32,9 +32,9 @@ struct QuestionRequest {
     // for every question; a replay of a recorded question stays quiet.
     bool logGivenChoice = false;
     // A chart generator's first draws, taken from here ahead of fresh ones
-    // (a stage asking again on the chart of its last question); other
-    // generators ignore them. A value outside its draw's range is drawn
-    // afresh instead.
+    // (a stage asking again on the chart of its last question: draws from a
+    // chart question's record, which every chart generator draws alike);
+    // other generators ignore them.
     std::vector<int32_t> chartDraws;
 };
 

@@ -7,8 +7,10 @@ namespace aptiquiz {
 
 GeneratorRange ReadGeneratorRange(const SettingsStore& store) {
     const GeneratorRange range{keys::kMin.Read(store), keys::kMax.Read(store)};
-    const bool valid =
-        range.min >= kFirstGenerator && range.min < range.max && range.max <= kLastGenerator + 1;
+    // Within the categories this build can ask now: the browser's newer
+    // families arrive after its first screen.
+    const int32_t end = Categories().back().max;
+    const bool valid = range.min >= kFirstGenerator && range.min < range.max && range.max <= end;
     return valid ? range : GeneratorRange{};
 }
 

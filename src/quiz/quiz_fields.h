@@ -45,6 +45,10 @@ inline constexpr ContractField kBody{"textquestion", kLabel};
 inline constexpr ContractField kInput{"textInput", kLabel};
 inline constexpr ContractField kSolution{"solveText", kLabel};
 inline constexpr ContractField kSolutionMore{"solveText1", kLabel};
+// The chart a question is asked on (its question names it): the bars and
+// the table of its values, both hidden with no chart.
+inline constexpr ContractField kChartBars{"questionChart", kChart, kHidden};
+inline constexpr ContractField kChartTable{"questionTable", kTable, kHidden};
 // The video offer's shrinking bar, and the four choices.
 inline constexpr ContractField kOfferBar{"adsShowImageTimer", kImage};
 inline constexpr ContractField kChoiceA{"A", kLabel};
@@ -81,7 +85,7 @@ inline constexpr ContractField kQuizFields[] = {
     kCoins,         kTimer,         kStageIcons,     kOpening,         kClosing,
     kBody,          kInput,         kSolution,       kSolutionMore,    kOfferBar,
     kChoiceA,       kChoiceB,       kChoiceC,        kChoiceD,         kInputLine,
-    kPendingLine,   kReason,
+    kPendingLine,   kReason,        kChartBars,      kChartTable,
 };
 
 }  // namespace aptiquiz::quiz_fields

@@ -43,6 +43,7 @@ QuizScreen::QuizScreen(ScreenContext& context, Keypad& keypad)
       textIf_(context.layout.label(quiz_fields::kOpening.name)),
       textThen_(context.layout.label(quiz_fields::kClosing.name)),
       textquestion_(context.layout.label(quiz_fields::kBody.name)),
+      questionChart_(context.layout),
       textInput_(context.layout.label(quiz_fields::kInput.name)),
       reasonLabel_(context.layout.label(quiz_fields::kReason.name)),
       solveText_(context.layout.label(quiz_fields::kSolution.name)),
@@ -171,6 +172,7 @@ void QuizScreen::ShowTextSlots() {
     textIf_.SetText(state.textIf);
     textThen_.SetText(state.textThen);
     textquestion_.SetText(state.textquestion);
+    questionChart_.Show(state.chart);
     textInput_.SetText(state.textInput);
     solveText_.SetText(state.solveText);
     solveText1_.SetText(state.solveText1);

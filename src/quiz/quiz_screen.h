@@ -17,6 +17,7 @@
 
 #include "platform/screen_context.h"
 #include "quiz/keypad.h"
+#include "quiz/question_chart.h"
 #include "rewards/sound_effects.h"
 #include "stage/stage.h"
 
@@ -170,6 +171,7 @@ private:
     Label& textIf_;
     Label& textThen_;
     Label& textquestion_;
+    QuestionChart questionChart_;
     Label& textInput_;
     Label& reasonLabel_;  // why a picked question was asked
     Label& solveText_;

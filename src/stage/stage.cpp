@@ -152,19 +152,12 @@ void Stage::PrepareInto(StageQuestion& question, int32_t index) {
 
 void Stage::KeepChartOf(const StageQuestion& question) {
     if (!question.fromGenerator || !DrawsChartFirst(question.prepared.generator)) {
-        chartDraws_.clear();
         chartQuestions_ = 0;
-        return;
-    }
-    const std::span<const int32_t> chart = DataChartDraws(question.draws);
-    if (chartQuestions_ > 0 &&
-        std::equal(chart.begin(), chart.end(), chartDraws_.begin(), chartDraws_.end())) {
-        ++chartQuestions_;
-    } else {
+    } else if (chartQuestions_++ == 0) {
+        const std::span<const int32_t> chart = DataChartDraws(question.draws);
         chartDraws_.assign(chart.begin(), chart.end());
-        chartQuestions_ = 1;
     }
-    if (chartQuestions_ >= kQuestionsPerChart) {
+    if (chartQuestions_ == 0 || chartQuestions_ >= kQuestionsPerChart) {
         chartDraws_.clear();
         chartQuestions_ = 0;
     }
