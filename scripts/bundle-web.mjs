@@ -138,6 +138,10 @@ page = renameIn(page, 'href="style.css"', `href="${style}"`);
 page = renameIn(page, 'href="aptiquiz.wasm"', `href="${wasm}"`);
 page = renameIn(page, 'src="shell.js"', `src="${shell}"`);
 page = page.replace(/<!--[\s\S]*?-->/g, '').replace(/^[ \t]+/gm, '').replace(/\n{2,}/g, '\n');
+// The page has no form, so a button's type="button" (its kind within a form)
+// says nothing here.
+if (/<form[\s>]/i.test(page)) throw new Error('bundle: the page has a form; keep its buttons typed');
+page = page.replace(/ type="button"/g, '');
 // Every screen but the main menu goes in as inert text (see screenTemplate
 // in shell.js): the parser passes over text in one scan, where it builds a
 // template's markup into elements, most of the page's parse.

@@ -119,6 +119,9 @@ test('the first screen shows without a fade, and a later one fades in from no bl
     animations: root.getAnimations().length, opacity: getComputedStyle(root).opacity,
   }));
   assert.deepEqual(first, { animations: 0, opacity: '1' });
+  // The paint entries are recorded a moment after the frame: wait for them.
+  await page.waitForFunction(() => performance.getEntriesByType('paint')
+    .some((entry) => entry.name === 'first-contentful-paint'), null, { timeout: 5000 }).catch(() => {});
   const paints = await page.evaluate(() => performance.getEntriesByType('paint').map((entry) => entry.name));
   assert.ok(paints.includes('first-contentful-paint'), paints.join());
 
