@@ -15,7 +15,8 @@ import {
 const PROGRESS_HEADINGS = ['Category', 'Answered', 'Accuracy', 'Median seconds (right)', 'Best stage'];
 const STAGE_HEADINGS = ['Stage', 'Category', 'Score', 'Right'];
 const REVIEW_HEADINGS = ['Question', 'Your answer', 'Right answer', 'Solution', 'Verdict', 'Due'];
-const CATEGORIES = 9;
+// The nine, and the newer six once their module is in.
+const CATEGORIES = 15;
 // Two wrong answers, the 2nd and the 10th: a stage of 80.
 const PLAN = [true, false, true, true, true, true, true, true, true, false];
 
@@ -89,6 +90,7 @@ for (const colorScheme of ['light', 'dark']) {
     await waitForScreen(page, 'GameOver');
     await page.keyboard.press('Escape');
     await waitForScreen(page, 'Main');
+    await page.waitForSelector('html[data-newer="in"]');
 
     await openFromMenu(page, 'OpenProgress', 'Progress');
     assert.equal(await field(page, 'progressEmpty').isVisible(), false);
