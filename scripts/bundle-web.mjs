@@ -53,10 +53,6 @@ const optimisedModule = (name) => {
 };
 const wasm = optimisedModule('aptiquiz');
 const fullWasm = optimisedModule('aptiquiz-full');
-// The newer families' module, loaded after the first screen (shell/newer.js).
-const newerOptimised = path.join(wasmDir, 'aptiquiz-newer.opt.wasm');
-execFileSync('wasm-opt', [path.join(wasmDir, 'aptiquiz-newer.wasm'), '-Oz', '--converge', '-o', newerOptimised]);
-const newerWasm = writeVersioned('aptiquiz-newer.wasm', readFileSync(newerOptimised));
 const library = writeVersioned('vendor/html-to-image.js',
   readFileSync(path.join(root, 'web/node_modules/html-to-image/dist/html-to-image.js')));
 
@@ -92,7 +88,6 @@ const namesInCode = [
   { file: path.join(staticDir, 'shell/share.js'), from: './vendor/html-to-image.js', to: './' + library },
   { file: path.join(staticDir, 'shell.js'), from: './progress-review.css', to: './' + laterStyle },
   { file: path.join(staticDir, 'shell.js'), from: './full-screens.html', to: './' + fullScreens },
-  { file: path.join(staticDir, 'shell/newer.js'), from: './aptiquiz-newer.wasm', to: './' + newerWasm },
 ];
 const shellBuild = await esbuild.build({
   entryPoints: [path.join(staticDir, 'shell.js')],
@@ -164,7 +159,7 @@ cpSync(path.join(staticDir, 'manifest.webmanifest'), path.join(out, 'manifest.we
 const icons = readdirSync(path.join(out, 'icons')).sort().map((name) => 'icons/' + name);
 cpSync(path.join(root, 'data/blueprints'), path.join(out, 'blueprints'), { recursive: true });
 const blueprints = readdirSync(path.join(out, 'blueprints')).sort().map((name) => 'blueprints/' + name);
-const files = ['index.html', 'manifest.webmanifest', wasm, fullWasm, newerWasm, fullScreens, ...blueprints, shell, ...lazyScripts, style, laterStyle, library, ...icons];
+const files = ['index.html', 'manifest.webmanifest', wasm, fullWasm, fullScreens, ...blueprints, shell, ...lazyScripts, style, laterStyle, library, ...icons];
 const version = hashOf(files.map((file) => readFileSync(path.join(out, file))).reduce(
   (all, bytes) => Buffer.concat([all, bytes]), Buffer.alloc(0)));
 let worker = readFileSync(path.join(staticDir, 'sw.js'), 'utf8');

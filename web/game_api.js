@@ -16,9 +16,6 @@ Module['invoke'] = function(action, argument) {
 Module['pressKey'] = function(key) { return !!_game_press_key(JsValues.put(String(key))); };
 Module['typeKey'] = function(key) { return !!_game_type_key(JsValues.put(String(key))); };
 Module['back'] = function() { _game_back(); };
-// The second module's draws, and its arrival (web/platform/newer_bridge.cpp).
-Module['newerDraw'] = (lo, hi) => _game_newer_draw(lo, hi);
-Module['newerReady'] = () => _game_newer_ready();
 Module['pointer'] = function(phase, x, y) { _game_pointer(phase, x, y); };
 Module['toggleChanged'] = function(field, on) { _game_toggle_changed(JsValues.put(String(field)), !!on); };
 Module['adFinished'] = function(id, result) { _game_ad_finished(id, JsValues.put(String(result))); };

@@ -316,8 +316,6 @@ async function main() {
   // browser draws in a document of its own (some 10 ms of a phone's main
   // thread, in the start's critical path were the page to name it).
   idle(() => {
-    // The newer families' generators, a module of their own.
-    import('./shell/newer.js').then((newer) => newer.loadNewerFamilies(() => game)).catch(console.log);
     addTabIcon();
     withHistoryWriter(() => {});
     withTables(() => {});
@@ -369,7 +367,6 @@ async function startFullGame(screen) {
   }
   fullGame = true;
   game = full;
-  if (globalThis.aptiquizNewer) game.newerReady();  // the newer families are in
   game.start(screen, seed(), params.has('log'), true);
   loadHistoryLater();
   layOutSoon();

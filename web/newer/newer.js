@@ -1,3 +1,4 @@
+// Not in the bundle yet (see web/CMakeLists.txt).
 // The newer families' generators (95 on) are a module of their own, fetched
 // after the first screen: the first visit has no room for them. Every draw
 // they make is the game's (newerDraw), so their questions are recorded

@@ -1,3 +1,5 @@
+// Not in the bundle yet (see web/CMakeLists.txt): the browser plays the nine
+// categories until the first visit has room for this bridge.
 // The catalogue's bridge to the browser's second module (web/newer): the
 // shell loads it after the first screen and names it globalThis.aptiquizNewer;
 // game_newer_ready then hands the catalogue the runner below. While a
