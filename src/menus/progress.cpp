@@ -6,6 +6,7 @@
 #include "generators/catalogue.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
+#include "stage/stage_plan.h"
 
 namespace aptiquiz {
 
@@ -31,6 +32,31 @@ std::string FigureOrNone(const std::optional<std::string>& text) {
     return text.value_or(std::string(kNoFigure));
 }
 
+// The numbers of the stages that reached their end, sorted (oldest first).
+// Every question a stage settles is a record, so a stage left before its
+// end has fewer records than the stage has questions; the stages of the
+// game ask kQuestionsPerStage (a paper more). Counted in place beside the
+// numbers: no map or set per stage, far less browser code.
+std::vector<int32_t> FinishedStageNumbers(const std::vector<QuestionRecord>& newestFirst) {
+    std::vector<int32_t> numbers;
+    std::vector<int32_t> records;  // beside numbers
+    for (const QuestionRecord& record : newestFirst) {
+        const auto place = std::lower_bound(numbers.begin(), numbers.end(), record.stage);
+        const auto index = place - numbers.begin();
+        if (place == numbers.end() || *place != record.stage) {
+            numbers.insert(place, record.stage);
+            records.insert(records.begin() + index, 0);
+        }
+        ++records[static_cast<size_t>(index)];
+    }
+    size_t kept = 0;
+    for (size_t index = 0; index < numbers.size(); ++index) {
+        if (records[index] >= kQuestionsPerStage) numbers[kept++] = numbers[index];
+    }
+    numbers.resize(kept);
+    return numbers;
+}
+
 }  // namespace
 
 bool IsRightVerdict(HistoryVerdict verdict) {
@@ -50,18 +76,13 @@ std::optional<double> Median(std::vector<double> values) {
 }
 
 std::vector<StageSummary> StageSummaries(const std::vector<QuestionRecord>& newestFirst) {
-    // The stage numbers first (sorted: oldest first), then the figures in
-    // place beside them: no map or set per stage, far less browser code.
-    std::vector<int32_t> numbers;
-    for (const QuestionRecord& record : newestFirst) {
-        const auto place = std::lower_bound(numbers.begin(), numbers.end(), record.stage);
-        if (place == numbers.end() || *place != record.stage) numbers.insert(place, record.stage);
-    }
+    const std::vector<int32_t> numbers = FinishedStageNumbers(newestFirst);
     std::vector<StageSummary> summaries(numbers.size());
     std::vector<char> mixed(numbers.size());  // records of more than one category
     for (const QuestionRecord& record : newestFirst) {
-        const auto index = static_cast<size_t>(
-            std::lower_bound(numbers.begin(), numbers.end(), record.stage) - numbers.begin());
+        const auto place = std::lower_bound(numbers.begin(), numbers.end(), record.stage);
+        if (place == numbers.end() || *place != record.stage) continue;  // left unfinished
+        const auto index = static_cast<size_t>(place - numbers.begin());
         StageSummary& stage = summaries[index];
         stage.stage = record.stage;
         // Points come from a store: a sum that leaves 32 bits stops at the edge.
@@ -135,7 +156,9 @@ int32_t DayStreak(const std::vector<QuestionRecord>& newestFirst, const LocalClo
     // cannot matter.
     const int64_t reach = static_cast<int64_t>(newestFirst.size()) + 1;
     std::vector<char> played(static_cast<size_t>(reach) + 1);
+    const std::vector<int32_t> finished = FinishedStageNumbers(newestFirst);
     for (const QuestionRecord& record : newestFirst) {
+        if (!std::binary_search(finished.begin(), finished.end(), record.stage)) continue;
         const int64_t daysAgo = today - LocalDay(clock.UtcToLocal(record.time));
         if (daysAgo >= 0 && daysAgo <= reach) played[static_cast<size_t>(daysAgo)] = true;
     }

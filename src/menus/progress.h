@@ -7,7 +7,10 @@
 // buying the hint. A stage is every record carrying its stage number; its
 // score is the sum of its records' points. A stage whose questions all came
 // from one category belongs to that category; one drawn from several is
-// "Mixed" and counts for no category's best stage.
+// "Mixed" and counts for no category's best stage. A stage left before its
+// end (fewer records than the game's stage has questions) keeps its answers
+// in the category figures but is no stage: not in the stage rows, the best
+// stage or the day streak.
 
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +54,7 @@ std::optional<double> Median(std::vector<double> values);
 // One entry per category of the catalogue, in its order, unplayed ones too.
 std::vector<CategoryProgress> CategoryFigures(const std::vector<QuestionRecord>& newestFirst);
 
-// Every stage in the records, oldest first.
+// Every finished stage in the records, oldest first.
 std::vector<StageSummary> StageSummaries(const std::vector<QuestionRecord>& newestFirst);
 
 // The newest `count` stages, oldest first; only those of `category` unless
@@ -59,11 +62,11 @@ std::vector<StageSummary> StageSummaries(const std::vector<QuestionRecord>& newe
 std::vector<StageSummary> LastStages(const std::vector<QuestionRecord>& newestFirst,
                                      std::string_view category, size_t count = kChartStages);
 
-// Consecutive local days, by `clock`, with at least one settled question,
-// counted back from today, or from yesterday when nothing is settled yet
-// today (a streak lasts until a whole day goes by without play); 0 when the
-// newest day played is older than yesterday. Records dated after today (a
-// clock set back) are left out.
+// Consecutive local days, by `clock`, with at least one question settled in
+// a finished stage, counted back from today, or from yesterday when nothing
+// is settled yet today (a streak lasts until a whole day goes by without
+// play); 0 when the newest day played is older than yesterday. Records dated
+// after today (a clock set back) are left out.
 int32_t DayStreak(const std::vector<QuestionRecord>& newestFirst, const LocalClock& clock);
 
 // "75%" (rounded to the nearest whole percent), or kNoFigure when `whole` is 0.

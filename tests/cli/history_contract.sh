@@ -103,7 +103,10 @@ else
         (134116992000000000, 'Age', 22, '', 'q', '1', '1', 'right', 1e300, 0, 0, 1, 10),
         (134116992000000000, 'Age', 22, '', 'q', '1', '1', 'right', 9e999, 0, 0, 1, 10),
         (134116992000000000, 'Age', 22, '', 'q', '1', '1', 'right', 2.0, 0, 0, 7, 2147483647),
-        (134116992000000000, 'Age', 22, '', 'q', '1', '1', 'right', 2.0, 0, 0, 7, 2147483647)"
+        (134116992000000000, 'Age', 22, '', 'q', '1', '1', 'right', 2.0, 0, 0, 7, 2147483647)$(
+        for _ in $(seq 8); do
+            printf ",\n(134116992000000000, 'Age', 22, '', 'q', '1', '2', 'wrong', 2.0, 0, 0, 7, 0)"
+        done)"
     for format in text json csv; do
         output=$("$aptiquiz" history --data-dir "$scratch/data" --format "$format" 2>"$scratch/err")
         status=$?
@@ -114,8 +117,9 @@ else
     output=$("$aptiquiz" stats --data-dir "$scratch/data" 2>"$scratch/err")
     [[ $? -eq 0 ]] && grep -q '3 recorded questions hold a value out of range' "$scratch/err" ||
         fail "stats with rows out of range: $(cat "$scratch/err")"
-    # Two stage scores of 2^31-1 added stop at the largest score, not below 0.
-    grep -Eq '^Age +2 +100% +2\.0 +2147483647$' <<<"$output" &&
+    # Two stage scores of 2^31-1 added stop at the largest score, not below 0
+    # (a stage of ten records: two right, eight wrong).
+    grep -Eq '^Age +10 +20% +2\.0 +2147483647$' <<<"$output" &&
         grep -Eq '^7 +Age +2147483647 +2$' <<<"$output" || fail "stats of extreme points: $output"
 
     # Another program's settings.db is never written: exit 2, the file named

@@ -9,6 +9,7 @@
 
 #include "menus/progress.h"
 #include "platform/headless/headless.h"
+#include "stage/stage_plan.h"
 
 namespace aptiquiz {
 namespace {
@@ -28,6 +29,24 @@ QuestionRecord Record(const std::string& category, HistoryVerdict verdict, doubl
     const bool right = verdict == HistoryVerdict::kRight || verdict == HistoryVerdict::kHint;
     record.points = right ? 10 : 0;
     return record;
+}
+
+// A stage played to its end: `answers` (all of one stage) made up to the
+// stage's ten records with wrong answers of no category, which change no
+// category's figures and add no points.
+std::vector<QuestionRecord> Finished(std::vector<QuestionRecord> answers) {
+    const QuestionRecord filler =
+        Record("", HistoryVerdict::kWrong, 1.0, answers.front().stage, answers.front().time);
+    answers.resize(std::max<size_t>(answers.size(), kQuestionsPerStage), filler);
+    return answers;
+}
+
+// Stages' records joined, newest stage first.
+std::vector<QuestionRecord> Join(const std::vector<std::vector<QuestionRecord>>& stages) {
+    std::vector<QuestionRecord> records;
+    for (const std::vector<QuestionRecord>& stage : stages)
+        records.insert(records.end(), stage.begin(), stage.end());
+    return records;
 }
 
 TEST(MedianTest, MiddleValueOrTheMeanOfTheTwoMiddleOnes) {
@@ -64,13 +83,14 @@ TEST(ProgressTest, PerCategoryAccuracyMedianOfRightAnswersAndBestStage) {
     using V = HistoryVerdict;
     // Newest first: stage 3 is Age alone, stage 2 mixes two categories,
     // stage 1 is Pattern alone.
-    const std::vector<QuestionRecord> records = {
-        Record("Age", V::kWrong, 50.0, 3),    Record("Age", V::kRight, 12.0, 3),
-        Record("Pattern", V::kRight, 1.0, 2), Record("Age", V::kRight, 3.0, 2),
-        Record("Age", V::kRight, 5.0, 2),     Record("Pattern", V::kTimeout, 60.0, 1),
-        Record("Pattern", V::kHint, 8.0, 1),  Record("Pattern", V::kRight, 5.0, 1),
-        Record("Pattern", V::kRight, 6.0, 1), Record("", V::kRight, 1.0, 1),
-    };
+    const std::vector<QuestionRecord> records = Join({
+        Finished({Record("Age", V::kWrong, 50.0, 3), Record("Age", V::kRight, 12.0, 3)}),
+        Finished({Record("Pattern", V::kRight, 1.0, 2), Record("Age", V::kRight, 3.0, 2),
+                  Record("Age", V::kRight, 5.0, 2)}),
+        Finished({Record("Pattern", V::kTimeout, 60.0, 1), Record("Pattern", V::kHint, 8.0, 1),
+                  Record("Pattern", V::kRight, 5.0, 1), Record("Pattern", V::kRight, 6.0, 1),
+                  Record("", V::kRight, 1.0, 1)}),
+    });
     const std::vector<CategoryProgress> figures = CategoryFigures(records);
     const CategoryProgress& pattern = figures[0];
     EXPECT_EQ(pattern.answered, 5);
@@ -95,12 +115,11 @@ TEST(ProgressTest, PerCategoryAccuracyMedianOfRightAnswersAndBestStage) {
 // stage's sum stops at the 32-bit limits instead of overflowing.
 TEST(ProgressTest, AStageScoreOfExtremePointsStopsAtTheLimit) {
     using V = HistoryVerdict;
-    std::vector<QuestionRecord> records(3, Record("Age", V::kRight, 1.0, 1));
-    for (QuestionRecord& record : records) record.points = INT32_MAX;
-    records.push_back(Record("Age", V::kRight, 1.0, 2));
-    records.push_back(Record("Age", V::kRight, 1.0, 2));
-    records[3].points = INT32_MIN;
-    records[4].points = INT32_MIN;
+    std::vector<QuestionRecord> first(3, Record("Age", V::kRight, 1.0, 1));
+    for (QuestionRecord& record : first) record.points = INT32_MAX;
+    std::vector<QuestionRecord> second(2, Record("Age", V::kRight, 1.0, 2));
+    for (QuestionRecord& record : second) record.points = INT32_MIN;
+    const std::vector<QuestionRecord> records = Join({Finished(first), Finished(second)});
     EXPECT_EQ(StageSummaries(records),
               (std::vector<StageSummary>{{1, "Age", INT32_MAX, 3}, {2, "Age", INT32_MIN, 2}}));
     EXPECT_EQ(CategoryFigures(records)[1].bestStage, INT32_MAX);
@@ -110,9 +129,10 @@ TEST(ProgressTest, LastStagesAreTheNewestThirtyOldestFirstOptionallyOfOneCategor
     std::vector<QuestionRecord> records;  // newest first: stage 40 down to 1
     for (int32_t stage = 40; stage >= 1; --stage) {
         const std::string category = stage % 4 == 0 ? "Age" : "Pattern";
-        records.push_back(Record(category,
-                                 stage % 3 == 0 ? HistoryVerdict::kRight : HistoryVerdict::kWrong,
-                                 2.0, stage));
+        const std::vector<QuestionRecord> played = Finished(
+            {Record(category, stage % 3 == 0 ? HistoryVerdict::kRight : HistoryVerdict::kWrong, 2.0,
+                    stage)});
+        records.insert(records.end(), played.begin(), played.end());
     }
     const std::vector<StageSummary> all = LastStages(records, "All");
     ASSERT_EQ(all.size(), 30u);
@@ -134,13 +154,13 @@ TEST(ProgressTest, DayStreakCountsLocalDaysBackFromTodayOrYesterday) {
     using V = HistoryVerdict;
     struct Case {
         const char* label;
-        std::vector<int64_t> days;  // days before today of the records, newest first
+        std::vector<int64_t> days;  // days before today of the stages, newest first
         int32_t streak;
     };
     const Case cases[] = {
         {"today only", {0}, 1},
         {"today, yesterday, the day before", {0, 1, 2}, 3},
-        {"several answers a day", {0, 0, 1, 1, 1}, 2},
+        {"several stages a day", {0, 0, 1, 1, 1}, 2},
         {"a gap ends it", {0, 1, 3, 4, 5}, 2},
         {"not yet today: from yesterday", {1, 2}, 2},
         {"two days ago is too long", {2, 3, 4}, 0},
@@ -149,12 +169,52 @@ TEST(ProgressTest, DayStreakCountsLocalDaysBackFromTodayOrYesterday) {
     headless::ManualClock clock;
     clock.SetUtc(kDec23 + 15 * 3600 * kTicksPerSecond);  // 15:00
     for (const Case& c : cases) {
-        std::vector<QuestionRecord> records;
+        std::vector<std::vector<QuestionRecord>> stages;
         for (const int64_t day : c.days) {
-            records.push_back(Record("Age", V::kWrong, 1.0, 1, kDec23 - day * kDay + kDay / 2));
+            const auto stage = static_cast<int32_t>(c.days.size() - stages.size());
+            stages.push_back(
+                Finished({Record("Age", V::kWrong, 1.0, stage, kDec23 - day * kDay + kDay / 2)}));
         }
+        const std::vector<QuestionRecord> records = Join(stages);
         EXPECT_EQ(DayStreak(records, clock), c.streak) << c.label;
     }
+}
+
+// A stage left before its end keeps its answers in the category figures but
+// is no stage: no row, no best stage, no day of the streak. It ends at the
+// game's ten questions; a paper has more.
+TEST(ProgressTest, AStageLeftBeforeItsEndIsNoStage) {
+    using V = HistoryVerdict;
+    struct Case {
+        int32_t answersToday;  // all right, in stage 2
+        bool counted;
+    };
+    headless::ManualClock clock;
+    clock.SetUtc(kDec23 + 15 * 3600 * kTicksPerSecond);
+    const int64_t yesterday = kDec23 - kDay / 2;
+    for (const Case& c : {Case{1, false}, Case{9, false}, Case{10, true}, Case{20, true}}) {
+        SCOPED_TRACE(c.answersToday);
+        const std::vector<QuestionRecord> today(
+            static_cast<size_t>(c.answersToday),
+            Record("Age", V::kRight, 2.0, 2, kDec23 + kDay / 2));
+        const std::vector<QuestionRecord> records =
+            Join({today, Finished({Record("Age", V::kRight, 4.0, 1, yesterday)})});
+        const int32_t todaysScore = 10 * c.answersToday;
+        std::vector<StageSummary> stages{{1, "Age", 10, 1}};
+        if (c.counted) stages.push_back({2, "Age", todaysScore, c.answersToday});
+        EXPECT_EQ(StageSummaries(records), stages);
+        EXPECT_EQ(LastStages(records, "Age"), stages);
+        const CategoryProgress age = CategoryFigures(records)[1];
+        EXPECT_EQ(age.answered, c.answersToday + 1);  // its answers stay
+        EXPECT_EQ(age.right, c.answersToday + 1);
+        EXPECT_EQ(age.bestStage, c.counted ? todaysScore : 10);
+        EXPECT_EQ(DayStreak(records, clock), c.counted ? 2 : 1);
+    }
+    // Only a stage left today and nothing before: no stage, no streak.
+    const std::vector<QuestionRecord> left(3, Record("Age", V::kRight, 2.0, 1, kDec23));
+    EXPECT_TRUE(StageSummaries(left).empty());
+    EXPECT_EQ(CategoryFigures(left)[1].bestStage, std::nullopt);
+    EXPECT_EQ(DayStreak(left, clock), 0);
 }
 
 TEST(ProgressTest, DaysAreTheLocalClocksNotUtcs) {
@@ -164,10 +224,11 @@ TEST(ProgressTest, DaysAreTheLocalClocksNotUtcs) {
     clock.SetUtc(kDec23 + kDay + 3 * 3600 * kTicksPerSecond);  // Dec 24, 05:00 local
     // 22:30 UTC on Dec 22 is already Dec 23 locally; 21:00 UTC is still Dec 22.
     const int64_t lateDec22 = kDec23 - kDay / 16;
-    const std::vector<QuestionRecord> records = {Record("Age", V::kRight, 1.0, 1, lateDec22)};
+    const std::vector<QuestionRecord> records =
+        Finished({Record("Age", V::kRight, 1.0, 1, lateDec22)});
     EXPECT_EQ(DayStreak(records, clock), 1);  // yesterday, locally
-    const std::vector<QuestionRecord> earlier = {
-        Record("Age", V::kRight, 1.0, 1, kDec23 - kDay / 8)};
+    const std::vector<QuestionRecord> earlier =
+        Finished({Record("Age", V::kRight, 1.0, 1, kDec23 - kDay / 8)});
     EXPECT_EQ(DayStreak(earlier, clock), 0);  // two local days ago
     clock.SetOffsetMinutes(0);
     EXPECT_EQ(DayStreak(records, clock), 0);  // in UTC both are Dec 22
