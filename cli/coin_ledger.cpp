@@ -43,6 +43,7 @@ std::optional<std::string> CoinLedger::CheckChange(int64_t before, int64_t after
     const std::string what = "coins went from " + std::to_string(before) + " to " +
                              std::to_string(after) + " on " + screen;
     if (after < 0) return what + ": below 0";
+    if (videoFinishing_ && Within(change, 80, 120)) return std::nullopt;  // the video bonus
     if (screen == "Pattern") {
         const bool award = std::find(kAwards.begin(), kAwards.end(), change) != kAwards.end();
         if (award || (change == -kHintPrice && before >= kHintPrice)) return std::nullopt;
@@ -50,10 +51,7 @@ std::optional<std::string> CoinLedger::CheckChange(int64_t before, int64_t after
     }
     if (screen == "Main") {
         if (Within(change, 40, 70)) return std::nullopt;  // the gift
-        // The bonus is paid before "ClickReward" = 1 is stored; a stage of
-        // 80 or more sets it back to 0 and so offers the bonus again.
-        if (Within(change, 80, 120) && keys::kClickReward.Read(store_) == 0) return std::nullopt;
-        return what + ": neither the gift nor the video bonus while it is offered";
+        return what + ": neither the gift nor the video bonus for a video watched to the end";
     }
     return what + ": nothing on this screen changes coins";
 }

@@ -267,7 +267,9 @@ void SoakPlayer::FinishAd() {
         return;
     }
     const AdResult outcome = static_cast<AdResult>(Roll(3));
+    ledger_.SetVideoFinishing(outcome == AdResult::kFinished);
     Act([&] { app_.platform.ads.Finish(outcome); });
+    ledger_.SetVideoFinishing(false);
 }
 
 void SoakPlayer::Move() {

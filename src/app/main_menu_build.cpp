@@ -37,7 +37,7 @@ std::vector<FieldRequirement> MainScreenFields() {
         {"giftBlackScreen", FieldKind::kElement},  {"Menu", FieldKind::kElement},
         {"giftParticle", FieldKind::kParticles},   {"soundToggle", FieldKind::kToggle},
         {"vibrationToggle", FieldKind::kToggle},   {"practiceToggle", FieldKind::kToggle},
-        {"dailyPracticeTile", FieldKind::kButton},
+        {"dailyPracticeTile", FieldKind::kButton}, {"bonusAmount", FieldKind::kLabel},
     };
 }
 

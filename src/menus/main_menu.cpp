@@ -10,9 +10,32 @@
 
 namespace aptiquiz {
 
+namespace {
+
+std::string BonusText(int32_t bonus) {
+    return "+" + IntText(bonus) + "\u2605";
+}
+
+// The bonus video's end: watched to the end, the coins are paid and the next
+// offer draws afresh; skipped or failed, nothing is paid and the same bonus
+// is offered again.
+void SettleVideoBonus(Services& services, Session& session, int32_t bonus, AdResult result) {
+    if (result == AdResult::kFinished) {
+        keys::kPoints.Add(services.store, bonus);
+        session.videoBonus = 0;
+        services.toast.Show(BonusText(bonus), MainMenu::kBonusToastSeconds);
+    } else {
+        keys::kClickReward.Write(services.store, 0);
+        services.toast.Show(MainMenu::kBonusUnfinished, MainMenu::kBonusToastSeconds);
+    }
+}
+
+}  // namespace
+
 MainMenu::MainMenu(ScreenContext& context)
     : coinsLabel(context.layout.label("starText")),
       bonusButton(context.layout.element("EarnButton")),
+      bonusAmountLabel(context.layout.label("bonusAmount")),
       services_(context.services),
       session_(context.session),
       ads_(context.ads),
@@ -47,7 +70,16 @@ bool MainMenu::BonusOffered() const {
 }
 
 void MainMenu::UpdateBonusButton() {
-    bonusButton.SetActive(BonusOffered());
+    const bool offered = BonusOffered();
+    bonusButton.SetActive(offered);
+    if (offered) bonusAmountLabel.SetText(BonusText(OfferedBonus()));
+}
+
+int32_t MainMenu::OfferedBonus() {
+    if (session_.videoBonus == 0) {
+        session_.videoBonus = services_.random.Range(kBonusLow, kBonusHigh);
+    }
+    return session_.videoBonus;
 }
 
 void MainMenu::Play() {
@@ -76,14 +108,18 @@ void MainMenu::OpenReview() {
 
 void MainMenu::TakeVideoBonus() {
     // Taken once: a second tap before the next frame hides the button
-    // grants nothing more.
+    // finds the offer taken.
     if (keys::kClickReward.Read(services_.store) != 0) return;
     sound_.ButtonClick();
-    ads_.ShowRewardedVideo(kBonusVideoDelay);
-    // Granted at once, whatever becomes of the video.
-    const int32_t bonus = services_.random.Range(kBonusLow, kBonusHigh);
-    coinsLabel.SetText(IntText(keys::kPoints.Add(services_.store, bonus)));
+    const int32_t bonus = OfferedBonus();
     keys::kClickReward.Write(services_.store, 1);
+    // The outcome may come on another screen: it reaches only the store,
+    // the session and the toasts, which outlive this menu.
+    Services& services = services_;
+    Session& session = session_;
+    ads_.ShowRewardedVideo(kBonusVideoDelay, [&services, &session, bonus](AdResult result) {
+        SettleVideoBonus(services, session, bonus, result);
+    });
     UpdateBonusButton();
 }
 

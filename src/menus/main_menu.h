@@ -11,7 +11,11 @@
 //   OpenReview       the Review screen
 //
 // The bonus button is shown exactly while a rewarded video is ready and the
-// bonus has not been taken since the last stage at 80 or more.
+// bonus has not been taken since the last stage at 80 or more. It says what
+// it pays ("+104★", drawn once for the offer), and pays it only for a
+// video watched to the end: the tap takes the offer ("ClickReward" = 1, in
+// every tab), the video's end pays the coins and says so; a video skipped or
+// failed pays nothing, says so, and the bonus is offered again.
 
 #include <cstdint>
 
@@ -25,6 +29,8 @@ public:
     static constexpr int32_t kBonusLow = 80;    // inclusive
     static constexpr int32_t kBonusHigh = 120;  // exclusive
     static constexpr float kBonusVideoDelay = 0.1f;
+    static constexpr const char* kBonusUnfinished = "The video did not finish: no stars this time";
+    static constexpr double kBonusToastSeconds = 3.0;
 
     explicit MainMenu(ScreenContext& context);
     void Start();
@@ -37,11 +43,13 @@ public:
 
     Label& coinsLabel;
     Element& bonusButton;
+    Label& bonusAmountLabel;  // "+104★"
 
 private:
     void ShowCoins();
     void UpdateBonusButton();
     bool BonusOffered() const;
+    int32_t OfferedBonus();
 
     Services& services_;
     Session& session_;

@@ -4,6 +4,9 @@
 // switch) and hands this interface to every screen through its context.
 
 #include <cstdint>
+#include <functional>
+
+#include "platform/services.h"
 
 namespace aptiquiz {
 
@@ -30,6 +33,10 @@ public:
     // client, if it is still open, hears the outcome. Callers check
     // IsRewardedVideoReady first.
     virtual void ShowRewardedVideo(float delay) = 0;
+    // The same, for a request that belongs to no client: `outcome` hears how
+    // the video ended, whatever screen is open then, so it may reach only
+    // what outlives screens (the store, the session).
+    virtual void ShowRewardedVideo(float delay, std::function<void(AdResult)> outcome) = 0;
 
     // A client is open from Attach to Detach; each attachment is a new
     // serial, so a client built where a closed one lived hears nothing of

@@ -28,6 +28,10 @@ struct Session {
     int32_t stageRight = 0;
     int32_t stageQuestions = 0;
     int32_t stageCoins = 0;
+    // The main menu's video bonus on offer: drawn when first offered and
+    // kept until paid, so the menu shows the same amount each time it opens;
+    // 0: none drawn.
+    int32_t videoBonus = 0;
     // The plan of the next stage the quiz screen starts; none: a stage of
     // the stored category range.
     std::shared_ptr<const StagePlan> nextStage;

@@ -1,6 +1,7 @@
 #include "rewards/ad_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace aptiquiz {
 
@@ -51,6 +52,19 @@ Sequence AdController::RewardedVideoAfter(float delay) {
     ads_.Show(rewardedPlacement, [self, requester](AdResult result) {
         if (const std::shared_ptr<AdController*> live = self.lock())
             (*live)->OnRewardedVideoResult(requester, result);
+    });
+}
+
+void AdController::ShowRewardedVideo(float delay, std::function<void(AdResult)> outcome) {
+    Track(scheduler_.Start(RewardedVideoAfter(delay, std::move(outcome))));
+}
+
+Sequence AdController::RewardedVideoAfter(float delay, std::function<void(AdResult)> outcome) {
+    co_await Wait(delay);
+    // Heard only while the controller (and so the app that owns it) lives.
+    std::weak_ptr<AdController*> self = self_;
+    ads_.Show(rewardedPlacement, [self, outcome = std::move(outcome)](AdResult result) {
+        if (self.lock() && outcome) outcome(result);
     });
 }
 

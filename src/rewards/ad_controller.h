@@ -8,6 +8,7 @@
 // when the video was asked for, by the serial its attachment got.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ public:
     bool IsRewardedVideoReady() const override;
     void ShowInterstitial(float delay) override;
     void ShowRewardedVideo(float delay) override;
+    void ShowRewardedVideo(float delay, std::function<void(AdResult)> outcome) override;
     void Attach(RewardedVideoClient& client) override;
     void Detach(RewardedVideoClient& client) override;
 
@@ -47,6 +49,7 @@ private:
     };
 
     Sequence InterstitialAfter(float delay);
+    Sequence RewardedVideoAfter(float delay, std::function<void(AdResult)> outcome);
     void Track(TaskHandle handle);
     // The service's verdict on the video asked for by `requester`.
     void OnRewardedVideoResult(uint64_t requester, AdResult result);

@@ -137,59 +137,101 @@ TEST_F(MainMenuTest, BonusButtonFollowsTheVideoFrameByFrame) {
     EXPECT_FALSE(Shown("EarnButton"));
 }
 
-TEST_F(MainMenuTest, BonusGrantsItsCoinsAtOnceAndOnlyOnce) {
-    Store("points", 7);
-    SetRewardedReady(true);
-    Open("Main");
-    app.Frame();
-    app.platform.random.Queue({95});
-    Do("RewardAdsClick");
-    EXPECT_EQ(Stored("points"), 102);
-    EXPECT_EQ(Text("starText"), "102");
-    EXPECT_EQ(Stored("ClickReward"), 1);
-    EXPECT_FALSE(Shown("EarnButton"));
-    EXPECT_EQ(Clicks(), 1u);
-    EXPECT_TRUE(app.platform.ads.Shown().empty());  // the video comes 0.1 s later
+// The bonus says what it pays, and pays it only for a video watched to the
+// end, saying so; skipped or failed, it pays nothing, says so, and the same
+// bonus is offered again.
+TEST_F(MainMenuTest, BonusPaysWhatItSaysOnlyForAVideoWatchedToTheEnd) {
+    struct Case {
+        AdResult result;
+        int32_t points;
+        int32_t clickReward;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {AdResult::kSkipped, 7, 0, "The video did not finish: no stars this time"},
+        {AdResult::kFailed, 7, 0, "The video did not finish: no stars this time"},
+        {AdResult::kFinished, 102, 1, "+95\u2605"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        headless::HeadlessApp fresh;
+        fresh.platform.store.SetInt("points", 7);
+        fresh.platform.ads.SetReady("rewardedVideo", true);
+        fresh.platform.random.Queue({95});
+        fresh.Open("Main");
+        EXPECT_EQ(fresh.layout().Get("bonusAmount").Text(), "+95\u2605");
+        ASSERT_TRUE(fresh.app().Invoke("RewardAdsClick"));
+        EXPECT_EQ(fresh.platform.store.GetInt("points"), 7);  // nothing before the video
+        EXPECT_EQ(fresh.platform.store.GetInt("ClickReward"), 1);
+        EXPECT_FALSE(fresh.layout().Get("EarnButton").IsActive());
+        EXPECT_TRUE(fresh.platform.ads.Shown().empty());  // the video comes 0.1 s later
+        // A second tap in the same frame finds the offer taken.
+        ASSERT_TRUE(fresh.app().Invoke("RewardAdsClick"));
+        EXPECT_EQ(fresh.platform.audio.Events(), Texts{"buttonclick"});
 
-    // A second tap in the same frame finds the bonus taken.
-    Do("RewardAdsClick");
-    EXPECT_EQ(Stored("points"), 102);
-    EXPECT_EQ(Clicks(), 1u);
-
-    app.Wait(0.1);
-    app.Frame();
-    EXPECT_EQ(app.platform.ads.Shown(), Texts{"rewardedVideo"});
-    // Its outcome finds no quiz screen: the bonus stays as granted.
-    ASSERT_TRUE(app.platform.ads.Finish(AdResult::kFinished));
-    app.Frame();
-    EXPECT_EQ(Stored("points"), 102);
-    EXPECT_EQ(Text("CoinText"), "102");
-    EXPECT_FALSE(Shown("EarnButton"));
+        fresh.Wait(0.1);
+        fresh.Frame();
+        EXPECT_EQ(fresh.platform.ads.Shown(), Texts{"rewardedVideo"});
+        ASSERT_TRUE(fresh.platform.ads.Finish(c.result));
+        fresh.Frame();
+        EXPECT_EQ(fresh.platform.store.GetInt("points"), c.points);
+        EXPECT_EQ(fresh.layout().Get("CoinText").Text(), std::to_string(c.points));
+        EXPECT_EQ(fresh.platform.store.GetInt("ClickReward"), c.clickReward);
+        ASSERT_FALSE(fresh.platform.toasts.Toasts().empty());
+        EXPECT_EQ(fresh.platform.toasts.Toasts().back().text, c.toast);
+        EXPECT_EQ(fresh.layout().Get("EarnButton").IsActive(), c.clickReward == 0);
+        // Offered again, it is the same bonus: no new draw is made.
+        EXPECT_EQ(fresh.layout().Get("bonusAmount").Text(), "+95\u2605");
+        EXPECT_FALSE(fresh.platform.random.error().has_value());
+    }
 }
 
-TEST_F(MainMenuTest, BonusIsGrantedEvenWhenTheVideoIsSkipped) {
+// The amount is drawn once for an offer: the menu opened again shows the
+// same; once paid, the next offer (after a stage of 80 or more) draws anew.
+TEST_F(MainMenuTest, BonusIsDrawnOncePerOffer) {
     SetRewardedReady(true);
+    app.platform.random.Queue({110, 85});
     Open("Main");
-    app.platform.random.Queue({80});
+    EXPECT_EQ(Text("bonusAmount"), "+110\u2605");
+    Open("Inventory");
+    Open("Main");
+    EXPECT_EQ(Text("bonusAmount"), "+110\u2605");
     Do("RewardAdsClick");
     app.Wait(0.2);
-    ASSERT_TRUE(app.platform.ads.Finish(AdResult::kSkipped));
-    EXPECT_EQ(Stored("points"), 80);
+    ASSERT_TRUE(app.platform.ads.Finish(AdResult::kFinished));
+    EXPECT_EQ(Stored("points"), 110);
+    Store("ClickReward", 0);
+    app.Frame();
+    EXPECT_EQ(Text("bonusAmount"), "+85\u2605");
 }
 
-// The bonus video's outcome belongs to the main menu: a quiz opened before
-// the video shows, or while it plays, gets no worked solution from it.
-TEST_F(MainMenuTest, BonusVideoFinishedAfterPlayOpensNoSolution) {
+// No video ready, no offer: nothing is drawn.
+TEST_F(MainMenuTest, BonusIsDrawnOnlyWhenOffered) {
+    Open("Main");
+    app.Frame();
+    EXPECT_EQ(Text("bonusAmount"), "");
+    app.platform.random.Queue({100});
+    SetRewardedReady(true);
+    app.Frame();
+    EXPECT_EQ(Text("bonusAmount"), "+100\u2605");
+}
+
+// The bonus video's outcome belongs to the bonus: a quiz opened before the
+// video shows, or while it plays, gets no worked solution from it, and the
+// video watched to the end pays the bonus there.
+TEST_F(MainMenuTest, BonusVideoFinishedAfterPlayPaysTheBonusAndOpensNoSolution) {
     struct Row {
         const char* label;
         double waitBeforePlay;
     };
     SetRewardedReady(true);
+    int32_t points = 0;
+    int32_t bonus = 100;
     for (const Row& row :
          {Row{"Play before the video shows", 0.0}, Row{"Play while the video plays", 0.5}}) {
         Store("ClickReward", 0);
+        app.platform.random.Queue({bonus});
         Open("Main");
-        app.platform.random.Queue({100});
         Do("RewardAdsClick");
         app.Wait(row.waitBeforePlay);
         Do("SceneChange");
@@ -198,6 +240,9 @@ TEST_F(MainMenuTest, BonusVideoFinishedAfterPlayOpensNoSolution) {
         ASSERT_TRUE(app.platform.ads.Finish(AdResult::kFinished)) << row.label;
         EXPECT_FALSE(Shown("SolvedPannel")) << row.label;
         EXPECT_TRUE(Shown("AnswerPannel")) << row.label;
+        points += bonus;
+        EXPECT_EQ(Stored("points"), points) << row.label;
+        ++bonus;
     }
     EXPECT_EQ(app.platform.ads.Shown().size(), 2u);
 }
@@ -205,9 +250,8 @@ TEST_F(MainMenuTest, BonusVideoFinishedAfterPlayOpensNoSolution) {
 // The draw is [80, 120): a scripted 120 lies outside it.
 TEST_F(MainMenuTest, BonusIsDrawnFrom80To119) {
     SetRewardedReady(true);
-    Open("Main");
     app.platform.random.Queue({120});
-    Do("RewardAdsClick");
+    Open("Main");
     ASSERT_TRUE(app.platform.random.error().has_value());
     EXPECT_NE(app.platform.random.error()->find("[80, 120)"), std::string::npos)
         << *app.platform.random.error();
@@ -216,9 +260,11 @@ TEST_F(MainMenuTest, BonusIsDrawnFrom80To119) {
 TEST_F(MainMenuTest, BonusStopsAtTheLargestBalance) {
     Store("points", INT32_MAX - 10);
     SetRewardedReady(true);
-    Open("Main");
     app.platform.random.Queue({100});
+    Open("Main");
     Do("RewardAdsClick");
+    app.Wait(0.2);
+    ASSERT_TRUE(app.platform.ads.Finish(AdResult::kFinished));
     EXPECT_EQ(Stored("points"), INT32_MAX);
 }
 
