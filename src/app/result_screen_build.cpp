@@ -14,8 +14,9 @@ bool BuildGameOverScreen(Screen& screen) {
 
 std::vector<FieldRequirement> GameOverScreenFields() {
     std::vector<FieldRequirement> fields;
-    for (const char* label : {"starText", "scoreText", "scoreTextCongratulation", "coinTxt",
-                              "YourScoreTxt", "stageRight", "stageStars", "unlockNote"}) {
+    for (const char* label :
+         {"starText", "scoreText", "scoreTextCongratulation", "coinTxt", "YourScoreTxt",
+          "stageRight", "stageStars", "unlockNote", "rightText", "rightTextCongratulation"}) {
         fields.push_back({label, FieldKind::kLabel});
     }
     fields.push_back({"Congratulation", FieldKind::kElement});

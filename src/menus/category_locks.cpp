@@ -34,19 +34,23 @@ void CategoryLocks::Start() {
         if (UnlockKey(static_cast<int>(i) + 1).Read(services_.store) == 1)
             lockImages[i]->SetPicture(kUnlockedPicture);
     }
-    ShowOpenable();
+    ShowStates();
     mixedLock.SetActive(!CategoryChooser::MixedIsOpen(services_.store));
     CountUnlocked();
 }
 
-void CategoryLocks::ShowOpenable() {
+void CategoryLocks::ShowStates() {
     const bool unlockAvailable = session_.stageScore >= CategoryChooser::kOpenAllScore;
     for (const Category& category : Categories()) {
         // Entry i mirrors "unlock" + (i + 1); Pattern has no entry.
         const size_t entry = static_cast<size_t>(category.unlockIndex - 1);
         if (category.unlockIndex < 1 || entry >= lockImages.size()) continue;
         const bool openForGood = UnlockKey(category.unlockIndex).Read(services_.store) == 1;
-        lockImages[entry]->SetState(unlockAvailable && !openForGood ? kOpenableState : "");
+        const bool openable = unlockAvailable && !openForGood;
+        lockImages[entry]->SetState(openable ? kOpenableState : "");
+        lockImages[entry]->SetAccessibleName(openForGood ? kOpenName
+                                             : openable  ? kOpenableName
+                                                         : kLockedName);
     }
 }
 

@@ -22,6 +22,8 @@ ResultScreen::ResultScreen(ScreenContext& context)
       countCaption(context.layout.label("YourScoreTxt")),
       stageRightLabel(context.layout.label("stageRight")),
       stageStarsLabel(context.layout.label("stageStars")),
+      rightText(context.layout.label("rightText")),
+      rightTextCongratulation(context.layout.label("rightTextCongratulation")),
       unlockNote(context.layout.label("unlockNote")),
       services_(context.services),
       session_(context.session),
@@ -49,9 +51,13 @@ void ResultScreen::Start() {
     const std::string score = IntText(score_);
     scoreLabel.SetText(score);
     celebrationScoreLabel.SetText(score);
-    stageRightLabel.SetText(
-        IntText(session_.stageRight) + "/" +
-        IntText(session_.stageQuestions > 0 ? session_.stageQuestions : kStageQuestions));
+    const std::string right = IntText(session_.stageRight);
+    const std::string questions =
+        IntText(session_.stageQuestions > 0 ? session_.stageQuestions : kStageQuestions);
+    stageRightLabel.SetText(right + "/" + questions);
+    const std::string rightInWords = right + " of " + questions + " right";
+    rightText.SetText(rightInWords);
+    rightTextCongratulation.SetText(rightInWords);
     stageStarsLabel.SetText("+" + IntText(session_.stageCoins));
     scheduler_.EveryFrame([this] {
         // Another tab's coins too.

@@ -5,7 +5,9 @@
 // or shows the game-over panel with an interstitial and stores "Score" = 0.
 //
 // Beside the count it shows the stage at a glance: right answers out of ten
-// ("7/10") and the coins the stage paid ("+42").
+// ("7/10") and the coins the stage paid ("+42"). Each outcome panel also
+// says the right answers in words ("7 of 10 right"), for a screen reader to
+// read with the points when the panel opens.
 //
 // Actions: SceneChange (play again), InventoryChange, ShareNative.
 // Layout setting: storeLink, the app's page named in the shared text.
@@ -53,6 +55,9 @@ public:
     Label& countCaption;
     Label& stageRightLabel;
     Label& stageStarsLabel;
+    // "7 of 10 right", on the game-over and on the congratulation panel.
+    Label& rightText;
+    Label& rightTextCongratulation;
     // "You may open one more category.", while one is left to open.
     Label& unlockNote;
 

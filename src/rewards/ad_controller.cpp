@@ -39,20 +39,7 @@ Sequence AdController::InterstitialAfter(float delay) {
 }
 
 void AdController::ShowRewardedVideo(float delay) {
-    Track(scheduler_.Start(RewardedVideoAfter(delay)));
-}
-
-Sequence AdController::RewardedVideoAfter(float delay) {
-    // The client open when the video was asked for (none for the main
-    // menu's bonus): the outcome is its alone. A client attached while the
-    // video was pending or playing gets no free worked solution.
-    const uint64_t requester = attached_.serial;
-    co_await Wait(delay);
-    std::weak_ptr<AdController*> self = self_;
-    ads_.Show(rewardedPlacement, [self, requester](AdResult result) {
-        if (const std::shared_ptr<AdController*> live = self.lock())
-            (*live)->OnRewardedVideoResult(requester, result);
-    });
+    ShowRewardedVideo(delay, nullptr);
 }
 
 void AdController::ShowRewardedVideo(float delay, std::function<void(AdResult)> outcome) {
@@ -60,11 +47,21 @@ void AdController::ShowRewardedVideo(float delay, std::function<void(AdResult)> 
 }
 
 Sequence AdController::RewardedVideoAfter(float delay, std::function<void(AdResult)> outcome) {
+    // Without an outcome of its own, the request is the client's open when
+    // the video was asked for (none on the main menu): the outcome is its
+    // alone. A client attached while the video was pending or playing gets
+    // no free worked solution.
+    const uint64_t requester = attached_.serial;
     co_await Wait(delay);
-    // Heard only while the controller (and so the app that owns it) lives.
     std::weak_ptr<AdController*> self = self_;
-    ads_.Show(rewardedPlacement, [self, outcome = std::move(outcome)](AdResult result) {
-        if (self.lock() && outcome) outcome(result);
+    ads_.Show(rewardedPlacement, [self, requester, outcome = std::move(outcome)](AdResult result) {
+        const std::shared_ptr<AdController*> live = self.lock();
+        if (!live) return;  // heard only while the controller (and its app) lives
+        if (outcome) {
+            outcome(result);
+        } else {
+            (*live)->OnRewardedVideoResult(requester, result);
+        }
     });
 }
 

@@ -40,7 +40,7 @@ public:
 
     // The same request as ShowRewardedVideo, as a sequence for a caller that
     // starts it itself.
-    Sequence RewardedVideoAfter(float delay);
+    Sequence RewardedVideoAfter(float delay, std::function<void(AdResult)> outcome = nullptr);
 
 private:
     struct Attachment {
@@ -49,7 +49,6 @@ private:
     };
 
     Sequence InterstitialAfter(float delay);
-    Sequence RewardedVideoAfter(float delay, std::function<void(AdResult)> outcome);
     void Track(TaskHandle handle);
     // The service's verdict on the video asked for by `requester`.
     void OnRewardedVideoResult(uint64_t requester, AdResult result);

@@ -147,6 +147,32 @@ TEST_F(CategoriesTest, LockedCategoriesShowWhenOneCanBeOpened) {
     EXPECT_TRUE(app.platform.toasts.Toasts().empty());
 }
 
+// Each category's entry says its state to a screen reader: open for good,
+// openable while a stage's 80 or more allows one more, else locked.
+TEST_F(CategoriesTest, EachCategoryEntrySaysItsState) {
+    Store("unlock3", 1);  // Train: entry 2
+    auto said = [&] {
+        std::vector<std::string> names;
+        for (int entry = 0; entry < 8; ++entry)
+            names.push_back(Field("Unlocks[" + std::to_string(entry) + "]").AccessibleName());
+        return names;
+    };
+    const std::string locked = "locked", open = "open", openable = "can be opened now";
+    AfterStageOf(70);
+    Open("Inventory");
+    EXPECT_EQ(said(), (std::vector<std::string>{locked, locked, open, locked, locked, locked,
+                                                locked, locked}));
+    AfterStageOf(80);
+    Open("Inventory");
+    EXPECT_EQ(said(), (std::vector<std::string>{openable, openable, open, openable, openable,
+                                                openable, openable, openable}));
+    EXPECT_EQ(Field("Unlocks[8]").AccessibleName(), "");  // follows no category
+    Do("ChooseQuestionType", "Ratio");
+    ReopenCategories();
+    EXPECT_EQ(said(), (std::vector<std::string>{locked, locked, open, locked, locked, locked,
+                                                locked, open}));
+}
+
 TEST_F(CategoriesTest, ChoosingPatternClosesTheWindow) {
     AfterStageOf(90);
     Open("Inventory");

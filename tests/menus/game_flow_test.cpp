@@ -76,8 +76,9 @@ TEST_F(GameFlowTest, StageAt70EndsOnGameOverAndPlayAgainStartsFromZero) {
 }
 
 // The result screen shows the stage at a glance: right answers out of ten
-// and the coins the stage paid (15 a quick answer, 5 a replaced question),
-// counted afresh for each stage.
+// (and in words on both outcome panels, for a screen reader) and the coins
+// the stage paid (15 a quick answer, 5 a replaced question), counted afresh
+// for each stage.
 TEST_F(GameFlowTest, ResultShowsRightAnswersAndTheStarsOfTheStage) {
     Open("Main");
     Do("SceneChange");
@@ -88,19 +89,22 @@ TEST_F(GameFlowTest, ResultShowsRightAnswersAndTheStarsOfTheStage) {
     EXPECT_GE(paid, 7 * 15);
     EXPECT_EQ((paid - 7 * 15) % 5, 0);
     EXPECT_EQ(Text("stageRight"), "7/10");
+    EXPECT_EQ(Text("rightText"), "7 of 10 right");
+    EXPECT_EQ(Text("rightTextCongratulation"), "7 of 10 right");
     EXPECT_EQ(Text("stageStars"), "+" + IntText(paid));
     Do("SceneChange");
     const int32_t again = Stored("points");
     PlayStage(0);
     ASSERT_EQ(Screen(), "GameOver");
     EXPECT_EQ(Text("stageRight"), "0/10");
+    EXPECT_EQ(Text("rightText"), "0 of 10 right");
     EXPECT_EQ(Text("stageStars"), "+" + IntText(Stored("points") - again));
 }
 
 TEST_F(GameFlowTest, StageAt80OffersTheMainMenuBonusAgain) {
     SetRewardedReady(true);
+    app.platform.random.Queue({100});  // the bonus on offer
     Open("Main");
-    app.platform.random.Queue({100});
     Do("RewardAdsClick");
     app.Frame();
     EXPECT_FALSE(Shown("EarnButton"));
