@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/headless/headless_app.h"
 #include "quiz/keypad.h"
 #include "quiz/quiz_screen.h"
@@ -84,6 +86,31 @@ TEST(AdControllerTest, AnOutcomeAfterTheControllerWentIsHarmless) {
     }
     EXPECT_TRUE(ads.Finish(AdResult::kFinished));
     EXPECT_EQ(asker.finished, 0);
+}
+
+// A request with an outcome of its own (the main menu's bonus) hears every
+// result itself, whatever client is open, and nothing once the controller
+// is gone; the open client hears none of it.
+TEST(AdControllerTest, ARequestWithItsOwnOutcomeHearsItAloneWhileTheControllerLives) {
+    for (AdResult result : {AdResult::kFailed, AdResult::kSkipped, AdResult::kFinished}) {
+        headless::FakeAdService ads;
+        Scheduler scheduler;
+        std::vector<AdResult> heard;
+        CountingClient open;
+        {
+            AdController controller(ads, scheduler);
+            controller.Attach(open);
+            controller.ShowRewardedVideo(0.0f, [&heard](AdResult r) { heard.push_back(r); });
+            scheduler.Advance(1.0 / 60.0);
+            ASSERT_TRUE(ads.Finish(result));
+            EXPECT_EQ(heard, std::vector<AdResult>{result});
+            EXPECT_EQ(open.finished, 0);
+            controller.ShowRewardedVideo(0.0f, [&heard](AdResult r) { heard.push_back(r); });
+            scheduler.Advance(1.0 / 60.0);
+        }
+        ASSERT_TRUE(ads.Finish(result));
+        EXPECT_EQ(heard.size(), 1u);
+    }
 }
 
 // Only a finished video opens the worked solution.
