@@ -46,7 +46,8 @@ ExamScreen::ExamScreen(ScreenContext& context, Keypad& keypad)
       loading_(context.layout.element(exam_fields::kLoading.name)),
       paperPanel_(context.layout.element(exam_fields::kPaperPanel.name)),
       roughPanel_(context.layout.element(quiz_fields::kRoughPanel.name)),
-      roughSurface_(context.layout.element(quiz_fields::kRoughSurface.name)) {
+      roughSurface_(context.layout.element(quiz_fields::kRoughSurface.name)),
+      questionChart_(context.layout) {
     for (const ExamAction& action : kActions) {
         context.actions.Add(action.name, [this, run = action.run] { (this->*run)(); });
     }
@@ -287,6 +288,7 @@ void ExamScreen::Draw() {
     number_.SetText("Question " + IntText(current + 1) + " (" + IntText(current - begin + 1) +
                     " of " + IntText(line.questions) + " in this section)");
     question_.SetText(QuestionText(stage.At(current).state));
+    questionChart_.Show(stage.At(current).state.chart);
     const std::string& given = stage.At(current).given;
     saved_.SetText(given.empty() ? "No answer saved" : "Saved answer: " + given);
     submitButton_.SetInteractable(stage.CanSubmitSection(section));

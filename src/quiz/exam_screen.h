@@ -21,6 +21,7 @@
 
 #include "platform/screen_context.h"
 #include "quiz/keypad.h"
+#include "quiz/question_chart.h"
 #include "stage/paper.h"
 #include "stage/paper_resume.h"
 #include "stage/stage.h"
@@ -90,6 +91,7 @@ private:
     Element& paperPanel_;
     Element& roughPanel_;
     Element& roughSurface_;
+    QuestionChart questionChart_;  // a data interpretation question's chart
 
     std::optional<Paper> paper_;
     std::unique_ptr<Stage> stage_;

@@ -111,7 +111,7 @@ test('the mock tests screen opens from the main menu, with a tile for each bluep
   const tiles = screen(page).locator('[data-field="mockTiles"] button');
   await tiles.first().waitFor();
   assert.equal(await tiles.count(), 3);
-  assert.match(await tiles.nth(1).textContent(), /^Aptitude mock1 section · 5 questions · 8 minutesLocked categories left out: 5 of 32 questions$/);
+  assert.match(await tiles.nth(1).textContent(), /^Aptitude mock1 section · 5 questions · 8 minutesLocked categories left out: 5 of 42 questions$/);
   assert.deepEqual(await axeViolations(page, NAME_RULES), []);
   await tiles.first().click();
   await waitForScreen(page, 'Exam');
