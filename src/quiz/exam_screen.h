@@ -53,14 +53,14 @@ public:
     // StageListener.
     void OnClockTick(int32_t secondsShown) override;
     void OnSectionOver(int32_t section) override;
+    void OnRecord(const StageQuestion& question, QuestionRecord& record) override;
 
 private:
     // Opens the paper asked for (or the one in progress); false while the
-    // blueprints have not arrived yet.
+    // blueprints or the attempts kept have not arrived yet.
     bool TryOpen();
     std::optional<Blueprint> FindBlueprint(const std::string& id) const;
-    void Open(const Blueprint& blueprint, uint32_t seed, uint32_t categories, int64_t startedAt,
-              const std::string* snapshot);
+    void Open(const Blueprint& blueprint, PaperInProgress paper, const std::string* snapshot);
     void Move(int32_t index);
     void StepWithinSection(int32_t step);
     void SaveTyped();
