@@ -4,6 +4,7 @@
 #include "platform/screen_names.h"
 #include "quiz/exam_fields.h"
 #include "quiz/palette.h"
+#include "quiz/time_left_announcement.h"
 #include "stage/draw_source.h"
 #include "stage/exam_report.h"
 
@@ -254,6 +255,12 @@ void ExamScreen::StayInMock() {
 void ExamScreen::OnClockTick(int32_t secondsShown) {
     clock_.SetText(stage_ ? stage_->ClockText() : IntText(secondsShown));
     clockChip_.SetState(stage_ && stage_->ClockWarning() ? "warning" : "");
+    // Said only while the section can still be answered, not behind the
+    // question to submit or to leave, nor once the paper is over.
+    const bool answerable = stage_ && !finished_ && !stage_->PaperOver() &&
+                            !submitPanel_.IsActive() && !leavePanel_.IsActive();
+    const std::string lowTime = TimeLeftAnnouncement(secondsShown);
+    if (answerable && !lowTime.empty()) services_.announcer.Announce(lowTime);
     Keep();
 }
 
