@@ -53,6 +53,9 @@ const optimisedModule = (name) => {
 };
 const wasm = optimisedModule('aptiquiz');
 const fullWasm = optimisedModule('aptiquiz-full');
+// The generators, which both game modules run through the page (the shell
+// fetches them after the first screen).
+const generatorsWasm = optimisedModule('aptiquiz-generators');
 const library = writeVersioned('vendor/html-to-image.js',
   readFileSync(path.join(root, 'web/node_modules/html-to-image/dist/html-to-image.js')));
 
@@ -88,6 +91,7 @@ const namesInCode = [
   { file: path.join(staticDir, 'shell/share.js'), from: './vendor/html-to-image.js', to: './' + library },
   { file: path.join(staticDir, 'shell.js'), from: './progress-review.css', to: './' + laterStyle },
   { file: path.join(staticDir, 'shell.js'), from: './full-screens.html', to: './' + fullScreens },
+  { file: path.join(staticDir, 'shell/generators.js'), from: './aptiquiz-generators.wasm', to: './' + generatorsWasm },
 ];
 const shellBuild = await esbuild.build({
   entryPoints: [path.join(staticDir, 'shell.js')],
@@ -159,7 +163,7 @@ cpSync(path.join(staticDir, 'manifest.webmanifest'), path.join(out, 'manifest.we
 const icons = readdirSync(path.join(out, 'icons')).sort().map((name) => 'icons/' + name);
 cpSync(path.join(root, 'data/blueprints'), path.join(out, 'blueprints'), { recursive: true });
 const blueprints = readdirSync(path.join(out, 'blueprints')).sort().map((name) => 'blueprints/' + name);
-const files = ['index.html', 'manifest.webmanifest', wasm, fullWasm, fullScreens, ...blueprints, shell, ...lazyScripts, style, laterStyle, library, ...icons];
+const files = ['index.html', 'manifest.webmanifest', wasm, fullWasm, generatorsWasm, fullScreens, ...blueprints, shell, ...lazyScripts, style, laterStyle, library, ...icons];
 const version = hashOf(files.map((file) => readFileSync(path.join(out, file))).reduce(
   (all, bytes) => Buffer.concat([all, bytes]), Buffer.alloc(0)));
 let worker = readFileSync(path.join(staticDir, 'sw.js'), 'utf8');

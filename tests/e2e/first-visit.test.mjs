@@ -78,6 +78,9 @@ test('a first visit fetches at most 100 KB, and every versioned file is named by
   assert.ok(files.some((file) => file.endsWith('.wasm')), report);
   assert.ok(files.some((file) => file.endsWith('.css')), report);
   assert.ok(total <= FIRST_VISIT_LIMIT, `first visit ${total} bytes > ${FIRST_VISIT_LIMIT}: ${report}`);
+  const gzipped = files.reduce((sum, file) => sum + statSync(existsSync(file + '.gz') ? file + '.gz' : file).size, 0);
+  t.diagnostic(`first visit as gzip ${gzipped} bytes`);
+  assert.ok(gzipped <= FIRST_VISIT_LIMIT, `first visit as gzip ${gzipped} bytes > ${FIRST_VISIT_LIMIT}: ${report}`);
   assert.ok(!files.some((file) => file.includes('html-to-image')), 'the screenshot library waits for a share');
   for (const file of files.filter((name) => /\.(wasm|js|css)$/.test(name) && !name.endsWith('/sw.js'))) {
     assert.match(path.basename(file), /\.[0-9a-f]{8,}\.(wasm|js|css)$/, 'versioned by contents');

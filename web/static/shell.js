@@ -46,6 +46,24 @@ let game = null;
 let fullGame = false;
 const loadFullGame = () => import('./aptiquiz-full.js');
 const loadBlueprints = () => import('./shell/mocks.js').then((mocks) => mocks.loadBlueprints());
+// The generators come after the first screen, in a module of their own
+// (shell/generators.js); until they are in, a tap on the game waits for
+// them, so no screen asks for a question it cannot make.
+let generators = null;
+let generatorsIn = false;
+function withGenerators() {
+  generators ??= import('./shell/generators.js')
+    .then((module) => module.loadGenerators(() => game))
+    .then(() => {
+      generatorsIn = true;
+      game.generatorsReady();
+    })
+    .catch((error) => {
+      generators = null;
+      throw error;
+    });
+  return generators;
+}
 // The game the page's events reach: whichever module runs.
 const currentGame = new Proxy({}, { get: (_, name) => (...args) => game[name](...args) });
 
@@ -273,6 +291,7 @@ async function main() {
   [game] = await Promise.all([createAptiquiz(), pageParsed()]);
   app = document.getElementById('app');
   installFullScreens();
+  holdTapsForGenerators();
   installInput(app, currentGame, {
     switching: () => arriving !== null,
     restFocus: () => { focusToRest = true; },
@@ -284,11 +303,16 @@ async function main() {
   if (wantsMockPaper()) {
     await startFullGame('Exam');
   } else {
+    // A first screen that asks questions (a stage, Review) waits for them.
+    if (first !== 'Main') await withGenerators();
     game.start(first, seed(), params.has('log'), true);
     loadHistoryLater();
   }
   putArrivingScreen();  // no tap to keep short: the first screen goes in at once
   requestAnimationFrame(frame);
+  // The menu's questions, right after its first frame.
+  requestAnimationFrame(() => setTimeout(() => withGenerators()
+    .catch((error) => console.log('Generators not loaded: ' + error)), 0));
   // Sound is made ready, and the offline cache filled, while the player
   // looks at the menu: neither holds up the first screen.
   idle(() => withAudio((audio) => audio.prepareAudio()), { timeout: 3000 });
@@ -358,8 +382,9 @@ async function loadFullScreens() {
 // history; the first module, if any, is left for good (its screen goes with it).
 async function startFullGame(screen) {
   const [{ default: createFull }, blueprints] =
-    await Promise.all([loadFullGame(), loadBlueprints(), loadFullScreens()]);
+    await Promise.all([loadFullGame(), loadBlueprints(), loadFullScreens(), withGenerators()]);
   const full = await createFull();
+  full.generatorsReady();
   full.setBlueprints(blueprints);
   if (params.has('mock')) {
     const asked = Number.parseInt(params.get('seed') ?? '', 10);
@@ -386,6 +411,32 @@ function installFullScreens() {
     startFullGame(control.dataset.fullScreen)
       .catch((error) => { toast('Mock tests could not be loaded. Try again.', 2); console.log(error); })
       .finally(() => { fullLoading = false; });
+  }, { capture: true });
+}
+
+// A tap made before the generators are in is kept, and made again once they
+// are (a slow line says it is waiting); one that finds them gone fetches
+// them again.
+let heldTap = null;
+function holdTapsForGenerators() {
+  app.addEventListener('click', (event) => {
+    if (generatorsIn) return;
+    const control = event.target.closest('[data-action], [data-key], [data-back]');
+    if (!control) return;
+    event.stopImmediatePropagation();
+    event.preventDefault();
+    if (heldTap) return;
+    heldTap = control;
+    const slow = setTimeout(() => toast('Loading the questions', 2), 400);
+    withGenerators().then(() => {
+      if (heldTap.isConnected) heldTap.click();
+    }).catch((error) => {
+      toast('The questions could not be loaded. Try again.', 2);
+      console.log(error);
+    }).finally(() => {
+      clearTimeout(slow);
+      heldTap = null;
+    });
   }, { capture: true });
 }
 
