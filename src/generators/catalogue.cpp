@@ -234,13 +234,6 @@ const Category* FindCategory(std::string_view name) {
     return nullptr;
 }
 
-bool IsCategoryName(std::string_view name) {
-    for (const Category& category : kCategories) {
-        if (category.name == name || category.shownName == name) return true;
-    }
-    return false;
-}
-
 bool DrawsChartFirst(int32_t number) {
     const Category& charts = kCategories[std::size(kCategories) - 1];
     return FindGenerator(number) != nullptr && number >= charts.min && number < charts.max;

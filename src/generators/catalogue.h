@@ -43,9 +43,6 @@ const CatalogueEntry* FindGenerator(int32_t number);
 std::span<const Category> Categories();
 // The category with that button string or shown name, or nullptr.
 const Category* FindCategory(std::string_view name);
-// Whether `name` is a category's button string, whether or not this build
-// can ask it now (the newer ones wait for their families in the browser).
-bool IsCategoryName(std::string_view name);
 // The display name of the category with that button string; any other
 // name ("Mixed", or none) as it is.
 std::string_view DisplayNameOf(std::string_view name);

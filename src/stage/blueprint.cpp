@@ -26,10 +26,8 @@ std::optional<std::string> MixFault(const MixItem& item, const std::string& path
     if (item.count < 1 || item.count > kMaxQuestions) {
         return path + ".count: must be a whole number from 1 to " + IntText(kMaxQuestions);
     }
-    // A category this build cannot ask yet is played as a locked one: left
-    // out of the paper, not a fault of the blueprint.
     for (size_t i = 0; i < item.categories.size(); ++i) {
-        if (!IsCategoryName(item.categories[i])) {
+        if (FindCategory(item.categories[i]) == nullptr) {
             return path + ".categories[" + std::to_string(i) + "]: unknown category \"" +
                    item.categories[i] + "\"";
         }
