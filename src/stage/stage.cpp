@@ -379,6 +379,7 @@ void Stage::AppendRecord(StageQuestion& question, AnswerVerdict verdict) {
     record.solutionUsed = question.solutionUsed;
     record.stage = historyStage_;
     record.points = question.points;
+    listener_.OnRecord(question, record);
     history.Append(record);
 }
 

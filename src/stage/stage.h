@@ -92,6 +92,9 @@ public:
     virtual void OnReplaced() {}
     // A section's clock ran out, or it was submitted.
     virtual void OnSectionOver(int32_t /*section*/) {}
+    // The question's record is about to go into the history: a paper's
+    // screen adds its attempt and section.
+    virtual void OnRecord(const StageQuestion& /*question*/, QuestionRecord& /*record*/) {}
 };
 
 class Stage {
