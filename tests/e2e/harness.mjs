@@ -349,3 +349,10 @@ export async function focused(page) {
     return tag || `${node.tagName.toLowerCase()}:${node.textContent.trim().slice(0, 30)}`;
   });
 }
+
+// Watches the rewarded video on show to its end (the house ad's promo) and
+// closes it: the video counts as finished.
+export async function watchVideoToTheEnd(page) {
+  await page.locator('#ad-overlay[data-state="finished"]').waitFor({ timeout: 20000 });
+  await page.locator('#ad-overlay .ad__close').click();
+}

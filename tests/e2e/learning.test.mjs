@@ -210,8 +210,11 @@ test('on the narrowest phone Progress and Review fit its width, with fingertip-s
   if (missing) return t.skip(missing);
   const narrow = await phoneContext(browser, { viewport: { width: 320, height: 568 } });
   const page = await openGame(browser, server.url, { query: '?screen=Pattern&ads=off', store: { min: 1, max: 22 }, context: narrow });
-  await playAnswers(page, [true, false]);
-  await leaveQuiz(page);
+  // A whole stage: one left before its end would be no stage of the chart.
+  await playAnswers(page, [true, false, true, true, true, true, true, true, true, true]);
+  await waitForScreen(page, 'GameOver');
+  await page.keyboard.press('Escape');
+  await waitForScreen(page, 'Main');
   // Controls may lie below the fold of a scrolling list, never beside the screen.
   const faults = () => page.evaluate(() => {
     const found = [];

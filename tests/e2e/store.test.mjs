@@ -1,11 +1,12 @@
 // The browser store: a full storage keeps the session and saves again once
-// there is room, a save cut short never pays the one-time bonus twice, and
+// there is room, a save cut short never pays the video bonus twice, and
 // a value read every frame is read from storage once.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   action, expectStored, field, openGame, phoneContext, problems, seedStore, startGame, stopGame, stored, waitForScreen,
+  watchVideoToTheEnd,
 } from './harness.mjs';
 
 const CANNOT_SAVE = 'Progress cannot be saved: storage is full or unavailable';
@@ -75,10 +76,14 @@ test('a full storage keeps the session, says so once, and saves everything once 
   await page.context().close();
 });
 
-test('a save cut short between the coins and the bonus flag never pays the bonus twice', async () => {
+// The tap takes the offer (the flag) and the video's end pays: a save cut
+// short at the flag keeps the coins only with it.
+test('a save cut short at the bonus flag never pays the video bonus twice', async () => {
   const page = await openGame(browser, server.url, { store: { points: 1000 } });
   await field(page, 'EarnButton').waitFor({ state: 'visible' });
-  // The tab dies (or storage fills) after the coins are written, before the flag.
+  const offered = await field(page, 'bonusAmount').textContent();
+  assert.match(offered, /^\+(8\d|9\d|1[01]\d)\u2605$/);
+  // Storage refuses the flag from here on, as a tab dying there would.
   await page.evaluate(() => {
     const setItem = Storage.prototype.setItem;
     Storage.prototype.setItem = function (name, value) {
@@ -87,9 +92,10 @@ test('a save cut short between the coins and the bonus flag never pays the bonus
     };
   });
   await action(page, 'RewardAdsClick');
+  await watchVideoToTheEnd(page);
   await page.waitForFunction(() => document.querySelector('[data-field="starText"]')?.textContent !== '1000');
   const paid = Number(await field(page, 'starText').textContent());
-  assert.ok(paid > 1000);
+  assert.equal(paid, 1000 + Number(offered.slice(1, -1)), 'it pays what it said');
 
   await page.reload();
   await waitForScreen(page, 'Main');
@@ -147,6 +153,7 @@ test('coins whose change had not reached the database when the page closed are k
     indexedDB.open = (name, ...rest) => (name === 'aptiquiz-store' ? {} : open(name, ...rest));
   });
   await action(page, 'RewardAdsClick');
+  await watchVideoToTheEnd(page);
   await page.waitForFunction(() => localStorage.getItem('aptiquiz:points') !== '1000');
   const paid = await stored(page, 'points');
   const journals = () => page.evaluate(() => Object.keys(localStorage).filter((name) => name.startsWith('aptiquiz-journal:'))

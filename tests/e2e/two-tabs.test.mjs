@@ -7,7 +7,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   action, field, nextAnswer, openGame, phoneContext, problems, seedStore, startGame, stopGame,
-  storedHistory, typeAnswer,
+  storedHistory, typeAnswer, watchVideoToTheEnd,
 } from './harness.mjs';
 
 const PRACTICE_COINS = 5;  // a right answer in practice mode, whatever the time
@@ -100,6 +100,8 @@ test('a video bonus taken in one tab shows in the other, and the daily gift is p
 
   await field(first, 'EarnButton').waitFor({ state: 'visible' });
   await action(first, 'RewardAdsClick');
+  await field(second, 'EarnButton').waitFor({ state: 'hidden' });  // taken in every tab at the tap
+  await watchVideoToTheEnd(first);
   await first.waitForFunction((before) => Number(localStorage.getItem('aptiquiz:points')) > before, afterGift);
   const total = await first.evaluate(() => localStorage.getItem('aptiquiz:points'));
   await second.waitForFunction((coins) => document.querySelector('#app [data-field="starText"]')?.textContent === coins, total);
