@@ -200,6 +200,7 @@ window.aptiquizShell = {
   openStorePage: (url) => window.open(url, '_blank', 'noopener'),
   renderRows: (node, rows) => withTables((tables) => tables.renderRows(node, rows)),
   renderBars: (node, bars, top) => withTables((tables) => tables.renderBars(node, bars, top)),
+  renderPie: (node, slices) => withTables((tables) => tables.renderPie(node, slices)),
   spawnParticles: (node) => withParticles((confetti) => confetti.spawnParticles(node, app)),
   quit,
 };
