@@ -181,20 +181,25 @@ size_t WebHistory::Count() const {
 }
 
 std::vector<QuestionRecord> WebHistory::Newest(size_t limit) const {
+    const RecordsView view = NewestView(limit);
+    return {view.begin(), view.end()};
+}
+
+RecordsView WebHistory::NewestView(size_t limit) const {
     const size_t mine = std::min(limit, records_.size());
     const size_t count = std::min(limit, records_.size() + stored_.size());
     if (loading_ && count < limit) shortRead_ = true;
-    std::vector<QuestionRecord> newest;
+    std::vector<const QuestionRecord*> newest;
     newest.reserve(count);
     // The newest record sits just before the oldest (the last one until the
     // ring is full, when oldest_ is 0).
     size_t at = oldest_;
     for (size_t i = 0; i < mine; ++i) {
         at = (at == 0 ? records_.size() : at) - 1;
-        newest.push_back(records_[at]);
+        newest.push_back(&records_[at]);
     }
-    for (size_t i = 0; newest.size() < count; ++i) newest.push_back(stored_[i]);
-    return newest;
+    for (size_t i = 0; newest.size() < count; ++i) newest.push_back(&stored_[i]);
+    return RecordsView(std::move(newest));
 }
 
 }  // namespace aptiquiz::web

@@ -36,6 +36,7 @@ public:
 
     void Append(const QuestionRecord& record) override;
     std::vector<QuestionRecord> Newest(size_t limit) const override;
+    RecordsView NewestView(size_t limit) const override;
     size_t Count() const override;
 
 private:
