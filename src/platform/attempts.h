@@ -14,7 +14,7 @@ namespace aptiquiz {
 class SettingsStore;
 
 struct AttemptRecord {
-    int64_t id = 0;         // given by the store: later attempts have larger ids
+    int64_t id = 0;         // given out as its paper began (ReserveAttemptId)
     std::string blueprint;  // the blueprint's id
     uint32_t seed = 0;
     int64_t startedAt = 0;              // UTC file time
@@ -58,21 +58,8 @@ private:
     std::vector<AttemptRecord> attempts_;
 };
 
-// Attempts kept as lines of text under one key of the settings store, for a
-// front end with no store of its own for them.
-class StoredAttempts final : public AttemptStore {
-public:
-    static constexpr const char* kKey = "MockAttempts";
-    explicit StoredAttempts(SettingsStore& store) : store_(store) {}
-    int64_t Append(const AttemptRecord& attempt) override;
-    std::vector<AttemptRecord> All() const override;
-
-private:
-    SettingsStore& store_;
-};
-
-// One attempt as one line of text, for front ends that keep text (the
-// browser's IndexedDB and the native table keep these fields as they are):
+// One attempt as one line of text, as earlier browser builds kept them (the
+// native table reads its rows through it):
 // "blueprint seed startedAt total maxMarks stage m1,m2,...".
 std::string AttemptLine(const AttemptRecord& attempt);
 // Nothing when the line is not one.
