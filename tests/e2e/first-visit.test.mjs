@@ -109,6 +109,29 @@ test('a slow first visit shows the loading mark until the menu is in', async () 
   await context.close();
 });
 
+// The generators come after the first screen: a tap on Play made before
+// they are in is kept, and plays once they come.
+test('a tap made before the generators are in waits for them, then plays', async () => {
+  const context = await phoneContext(browser, { serviceWorkers: 'block' });
+  const page = await context.newPage();
+  let releaseGenerators;
+  const held = new Promise((resolve) => { releaseGenerators = resolve; });
+  await page.route('**/aptiquiz-generators.*.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(server.url + '?ads=off&seed=1&log');
+  await page.waitForSelector('html[data-ready="true"]');
+  await screen(page).waitFor();
+  await screen(page).locator('[data-action="SceneChange"]').click();
+  await page.waitForTimeout(300);
+  assert.equal(await screen(page).getAttribute('data-screen'), 'Main', 'no stage without its questions');
+  releaseGenerators();
+  await page.locator('#app > [data-screen="Pattern"]').waitFor();
+  await page.locator('#app [data-field="questionCard"]').waitFor();
+  await context.close();
+});
+
 // The first screen is the first paint as it is (a fade from opacity 0 would
 // leave the browser no first contentful paint); a later screen fades in, from
 // a frame that is never blank.

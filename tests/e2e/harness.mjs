@@ -109,6 +109,8 @@ export async function openGame(browser, url, { query = '', context: given, store
   await page.goto(url + query);
   await page.waitForSelector('html[data-ready="true"]');
   await screen(page).waitFor();
+  // The generators and the later screens, fetched after the first screen.
+  await page.waitForSelector('html[data-rest="in"]', { state: 'attached' });
   return page;
 }
 

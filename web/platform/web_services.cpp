@@ -62,11 +62,17 @@ int64_t WebClock::NowUtc() const {
 }
 
 int64_t WebClock::UtcOffset(int64_t utc) const {
-    const double millis = static_cast<double>((utc - kUnixEpochFileTime) / 10'000);
+    constexpr int64_t kQuarterHour = 15 * kTicksPerMinute;
+    constexpr size_t kMostKept = 100'000;  // some three years of quarter hours
+    const int64_t quarter = utc / kQuarterHour - (utc % kQuarterHour < 0 ? 1 : 0);
+    if (const auto known = offsets_.find(quarter); known != offsets_.end()) return known->second;
+    const double millis =
+        static_cast<double>((quarter * kQuarterHour - kUnixEpochFileTime) / 10'000);
     const val date = val::global("Date").new_(millis);
     // getTimezoneOffset is UTC minus local, in minutes.
     const int minutes = date.call<int>("getTimezoneOffset");
-    return -static_cast<int64_t>(minutes) * kTicksPerMinute;
+    if (offsets_.size() >= kMostKept) offsets_.clear();
+    return offsets_[quarter] = -static_cast<int64_t>(minutes) * kTicksPerMinute;
 }
 
 bool WebAds::IsReady(std::string_view placement) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/js_value.h"
@@ -41,6 +42,13 @@ class WebClock final : public LocalClock {
 public:
     int64_t NowUtc() const override;
     int64_t UtcOffset(int64_t utc) const override;
+
+private:
+    // Offsets by quarter hour: every zone changes its offset on a quarter
+    // hour, and asking the page's Date costs a call into JavaScript and an
+    // object, which over a full history (20,000 records' days) took most of
+    // Progress's time on a slow phone.
+    mutable std::unordered_map<int64_t, int64_t> offsets_;
 };
 
 class WebAds final : public AdService {
