@@ -117,7 +117,6 @@ void LoadAttempts(const std::string& packed) {
 void HistoryLoaded() {
     if (game == nullptr || !game->history.Loading()) return;
     game->history.FinishLoading();
-    if (!game->attempts.Ready()) game->attempts.Load("");  // none came
     if (unreadableRecords > 0) {
         game->log.Write("History records that could not be read: " +
                         PaddedInt(static_cast<int64_t>(unreadableRecords), 1));
@@ -137,10 +136,7 @@ void Start(const std::string& screen, double seed, bool log, bool historyComing)
     if (game != nullptr) return;
     game = new WebGame();
     game->log.SetListening(log);
-    if (historyComing) {
-        game->history.BeginLoading();
-        game->attempts.BeginLoading();
-    }
+    if (historyComing) game->history.BeginLoading();
     game->random = std::make_unique<MersenneRandom>(static_cast<uint32_t>(seed));
     App::Platform platform{
         game->store,

@@ -33,18 +33,15 @@ public:
     virtual int64_t Append(const AttemptRecord& attempt) = 0;
     // Every attempt, oldest first.
     virtual std::vector<AttemptRecord> All() const = 0;
-    // False while the front end is still reading its stored attempts.
-    virtual bool Ready() const { return true; }
 };
 
 // The settings key of the last attempt id given out.
 inline constexpr const char* kLastAttemptIdKey = "MockAttemptLastId";
 
-// An id for a paper that is starting: its answers are recorded under it as
-// each section ends, and the attempt is kept under it when the paper is
-// over. Above every kept attempt's and every id given out before (kept in
-// `store`), so the answers of a paper that was left never share an id with
-// a later attempt.
+// An id for a paper: its answers are recorded under it as each section
+// ends, and the attempt is kept under it when the paper is over. Above every
+// kept attempt's and every id given out before (kept in `store`), so the
+// answers of a paper that was left never share an id with a later attempt.
 int64_t ReserveAttemptId(SettingsStore& store, const AttemptStore& attempts);
 
 class MemoryAttempts final : public AttemptStore {

@@ -91,7 +91,6 @@ size_t WebAttempts::Load(std::string_view packed) {
         if (!Holds(loaded, mine.id)) loaded.push_back(std::move(mine));
     }
     attempts_ = std::move(loaded);
-    loading_ = false;
     return unreadable;
 }
 

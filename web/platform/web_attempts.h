@@ -2,9 +2,8 @@
 // The browser's mock attempts: kept in IndexedDB by the page's shell
 // (web/static/shell/attempts.js) and mirrored here. The game starts before
 // they are read; the shell hands them over at once, before the history's
-// records, and until then the store is not ready (a paper waits: its
-// attempt id is given out above the attempts kept). Each new attempt is
-// handed to the shell, which writes it in a task of its own.
+// records (long before a paper gives out its attempt id, above them). Each
+// new attempt is handed to the shell, which writes it in a task of its own.
 
 #include <cstdint>
 #include <string>
@@ -17,8 +16,6 @@ namespace aptiquiz::web {
 
 class WebAttempts final : public AttemptStore {
 public:
-    // Stored attempts are on their way (until Load).
-    void BeginLoading() { loading_ = true; }
     // The stored attempts, packed oldest first (an attempt of this visit
     // that is not among them stays after them). Returns how many could not
     // be read (and were left out).
@@ -26,11 +23,9 @@ public:
 
     int64_t Append(const AttemptRecord& attempt) override;
     std::vector<AttemptRecord> All() const override { return attempts_; }
-    bool Ready() const override { return !loading_; }
 
 private:
     std::vector<AttemptRecord> attempts_;
-    bool loading_ = false;
 };
 
 // The form in which attempts cross between the game and the shell: id,

@@ -185,7 +185,8 @@ window.aptiquizShell = {
   storeVersion,
   historyAppend: (record) => withHistoryWriter((writer) =>
     writer.appendRecord(record, historyDatabase(), historyWritten)),
-  attemptAppend: (attempt) => withHistoryWriter((writer) => writer.appendAttempt(attempt, historyDatabase())),
+  attemptAppend: (attempt) => withHistoryWriter((writer) =>
+    writer.appendAttempt(attempt, historyDatabase(), { storeGet, storeSet })),
   createScreen,
   showScreen,
   historyWait,

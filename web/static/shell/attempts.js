@@ -18,8 +18,10 @@
 // web/platform/web_attempts.h): id, blueprint, seed, startedAt, total,
 // maxMarks, stage and the section marks joined by commas, split by U+001F;
 // attempts split by U+001E.
-
-import { storeGet, storeSet } from './store.js';
+//
+// The settings come as `settings` ({ storeGet, storeSet } of store.js),
+// which the page's first script holds: imported here, store.js would leave
+// that script for a file of its own.
 
 const STORE = 'attempts';
 const OLD_KEY = 'MockAttempts';
@@ -71,8 +73,8 @@ function unpack(packed) {
 }
 
 // The lines under the old key: those that read as attempts, and the rest.
-function oldLines() {
-  const lines = (storeGet(OLD_KEY) ?? '').split('\n').filter(Boolean);
+function oldLines(text) {
+  const lines = text.split('\n').filter(Boolean);
   const attempts = [];
   const unread = [];
   for (const line of lines) {
@@ -110,37 +112,39 @@ function moveAndRead(db, moving) {
 
 // Every attempt, packed, oldest first: from the database (after the move),
 // or from the old key when there is none.
-export async function readAttempts(db) {
-  const before = storeGet(OLD_KEY) ?? '';
-  const { attempts, unread } = oldLines();
+export async function readAttempts(db, settings) {
+  const before = settings.storeGet(OLD_KEY) ?? '';
+  const { attempts, unread } = oldLines(before);
   if (!db) return attempts.map((attempt, i) => pack({ ...attempt, id: i + 1 })).join('\x1e');
   const stored = await moveAndRead(db, attempts);
   // Emptied only once the move is committed, and only if no other tab added
   // a line meanwhile; a line that does not read stays, as it was.
-  if (attempts.length > 0 && (storeGet(OLD_KEY) ?? '') === before) storeSet(OLD_KEY, unread.join('\n'));
+  if (attempts.length > 0 && (settings.storeGet(OLD_KEY) ?? '') === before) {
+    settings.storeSet(OLD_KEY, unread.join('\n'));
+  }
   return stored.map(pack).join('\x1e');
 }
 
-function keepAsLine(attempt) {
-  const lines = storeGet(OLD_KEY) ?? '';
-  storeSet(OLD_KEY, (lines && !lines.endsWith('\n') ? lines + '\n' : lines) + toLine(attempt) + '\n');
+function keepAsLine(attempt, settings) {
+  const lines = settings.storeGet(OLD_KEY) ?? '';
+  settings.storeSet(OLD_KEY, (lines && !lines.endsWith('\n') ? lines + '\n' : lines) + toLine(attempt) + '\n');
 }
 
 // A write that fails keeps the attempt as a line under the old key, for the
 // next visit's move: said once in the log until a write works again.
 let failing = false;
-function failed(attempt, error) {
+function failed(attempt, settings, error) {
   if (!failing) console.log(`Mock attempt kept in the settings instead: ${error?.name || error}`);
   failing = true;
-  keepAsLine(attempt);
+  keepAsLine(attempt, settings);
 }
 
 // Keeps an attempt packed by the game, under its own id unless another
 // holds it; without a database, as a line under the old key.
-export function appendAttempt(packed, db) {
+export function appendAttempt(packed, db, settings) {
   const attempt = unpack(packed);
   if (!db) {
-    keepAsLine(attempt);
+    keepAsLine(attempt, settings);
     return;
   }
   let transaction;
@@ -156,9 +160,9 @@ export function appendAttempt(packed, db) {
     };
   } catch (error) {
     transaction?.abort();
-    failed(attempt, error);
+    failed(attempt, settings, error);
     return;
   }
   transaction.oncomplete = () => { failing = false; };
-  transaction.onabort = () => failed(attempt, transaction.error ?? new Error('aborted'));
+  transaction.onabort = () => failed(attempt, settings, transaction.error ?? new Error('aborted'));
 }

@@ -88,8 +88,9 @@ export function appendRecord(packed, db, written) {
   transaction.onabort = () => written(transaction.error ?? new Error('aborted'));
 }
 
-// Keeps a mock paper's attempt packed by the game (attempts.js).
-export function appendAttempt(packed, db) {
-  import('./attempts.js').then((attempts) => attempts.appendAttempt(packed, db))
+// Keeps a mock paper's attempt packed by the game (attempts.js), with the
+// settings for a database that cannot keep it.
+export function appendAttempt(packed, db, settings) {
+  import('./attempts.js').then((attempts) => attempts.appendAttempt(packed, db, settings))
     .catch((error) => console.log(`Mock attempt not saved: ${error?.name || error}`));
 }

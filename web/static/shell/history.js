@@ -19,6 +19,8 @@
 // The database's second version adds the mock papers' attempts beside the
 // history (attempts.js), read before the records are.
 
+import { storeGet, storeSet } from './store.js';
+
 const STORE = 'history';
 const VERSION = 2;
 const CHUNK = 100;  // records per read and per hand-over: a short task at 4x CPU throttle
@@ -140,7 +142,7 @@ function readChunk(upper) {
 // The attempts, packed (attempts.js), for `takeAttempts`: those the
 // settings still hold are moved over first. None when they cannot be read.
 function readAttempts(takeAttempts) {
-  return import('./attempts.js').then((attempts) => attempts.readAttempts(db))
+  return import('./attempts.js').then((attempts) => attempts.readAttempts(db, { storeGet, storeSet }))
     .catch((error) => {
       console.log(`Mock attempts not read: ${error?.name || error}`);
       return '';
@@ -148,8 +150,8 @@ function readAttempts(takeAttempts) {
     .then(takeAttempts);
 }
 
-// Hands the stored attempts to `takeAttempts` (packed, at once: a paper
-// waits for them) and the stored records to `take` (packed, a chunk oldest
+// Hands the stored attempts to `takeAttempts` (packed, at once) and the
+// stored records to `take` (packed, a chunk oldest
 // first, the newest chunk first), each chunk after `wait()` resolves (an
 // idle period); resolves once both are handed over. A database that fails
 // while being read leaves the rest unread.
