@@ -120,6 +120,26 @@ test('the share card of a score report carries the link to the same paper', asyn
   await again.context().close();
 });
 
+test('the aptitude mock\'s data interpretation section shows each question with its chart, with no accessibility faults', async () => {
+  const open = [1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16].map((n) => [`unlock${n}`, 1]);
+  const context = await phoneContext(browser);
+  await seedStore(context, Object.fromEntries(open));
+  const page = await openPaper('?mock=aptitude-mock&seed=123&ads=off', { context });
+  for (const next of ['Motion · section 2 of 4', 'Reasoning · section 3 of 4', 'Data interpretation · section 4 of 4']) {
+    await action(page, 'SubmitSection');
+    await field(page, 'examSubmitPanel').waitFor();
+    await action(page, 'ConfirmSubmit');
+    await field(page, 'examSection').filter({ hasText: next }).waitFor();
+  }
+  assert.equal(await text(page, 'examNumber'), 'Question 33 (1 of 10 in this section)');
+  // The table's rows are drawn by a script of their own, a moment later.
+  const rows = screen(page).locator('[data-field="questionTable"] tbody tr');
+  await rows.first().waitFor();
+  assert.equal(await rows.count(), 5);
+  assert.deepEqual(await axeViolations(page, NAME_RULES), []);
+  await context.close();
+});
+
 test('the palette works by keyboard alone, and tells each state by its name', async () => {
   const page = await openPaper();
   const palette = screen(page).locator('.palette summary');
@@ -208,6 +228,7 @@ test('attempts kept in the settings move to the database once, nothing lost and 
     [[1, 'aptitude-mock'], [2, 'speed-20'], [3, 'speed-20']]);
   assert.deepEqual([...new Set((await storedHistory(page, 20)).map((record) => record.attempt))], [3]);
   // The report compares it with the moved attempt of the same paper.
+  await screen(page).locator('[data-field="reportPast"] tbody tr').nth(1).waitFor({ state: 'attached' });
   const past = await page.evaluate(() => [...document.querySelectorAll('#app [data-field="reportPast"] tbody tr')]
     .map((row) => [...row.cells].map((cell) => cell.textContent)));
   assert.deepEqual(past, [['1', '7', '12 of 20', '12', '-12'], ['2 (this one)', '123', '0 of 20', '0', '']]);

@@ -151,10 +151,10 @@ function readAttempts(takeAttempts) {
 }
 
 // Hands the stored attempts to `takeAttempts` (packed, at once) and the
-// stored records to `take` (packed, a chunk oldest
-// first, the newest chunk first), each chunk after `wait()` resolves (an
-// idle period); resolves once both are handed over. A database that fails
-// while being read leaves the rest unread.
+// stored records to `take` (packed, a chunk oldest first, the newest chunk
+// first), each chunk after `wait()` resolves (an idle period); resolves once
+// both are handed over. A database that fails while being read leaves the
+// rest unread.
 export async function readHistory(take, wait, takeAttempts = () => {}) {
   const usable = await openHistory();
   const attempts = readAttempts(takeAttempts);
