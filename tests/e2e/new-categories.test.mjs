@@ -35,7 +35,7 @@ test('the newer tiles follow the nine, locked until opened, and open with their 
 });
 
 for (const [category, unlock] of NEWER) {
-  test(`a ${category} stage plays its first questions right`, async () => {
+  test(`a stage of ${category} plays its first questions right`, async () => {
     const page = await openGame(browser, server.url, { query: '?screen=Inventory&ads=off&seed=3', store: { [unlock]: 1 } });
     await action(page, 'ChooseQuestionType', category);
     await waitForScreen(page, 'Pattern');
