@@ -301,28 +301,33 @@ function describeStart(label, start) {
 
 // Fills the game's history database to `count` records, from a page of the
 // game's origin that is not the game.
-async function fillHistory(page, count) {
+// `count` records of earlier stages, all one Ages question answered wrong;
+// `spread`: over every generator of the nine, some right, over 60 days.
+async function fillHistory(page, count, { spread = false } = {}) {
   await page.goto(server.url + 'manifest.webmanifest');
-  await page.evaluate((total) => new Promise((resolve, reject) => {
+  await page.evaluate(([total, spreadOut]) => new Promise((resolve, reject) => {
     const opening = indexedDB.open('aptiquiz', 1);
     opening.onupgradeneeded = () => opening.result.createObjectStore('history', { keyPath: 'id', autoIncrement: true });
     opening.onsuccess = () => {
       const db = opening.result;
       const transaction = db.transaction('history', 'readwrite');
       const store = transaction.objectStore('history');
+      const start = Date.now() - 60 * 24 * 3600 * 1000;
       for (let id = 1; id <= total; id++) {
+        const right = spreadOut && (id * 7) % 10 < 7;
         store.put({
-          id, time: 1700000000000 + id * 1000, category: 'Age', generator: 22, draws: [4, 1, 20, 9, 30, 3, 25, 3, 2, 1],
+          id, time: spreadOut ? start + id * 250000 : 1700000000000 + id * 1000, category: 'Age',
+          generator: spreadOut ? 1 + ((id * 37) % 94) : 22, draws: [4, 1, 20, 9, 30, 3, 25, 3, 2, 1],
           question: 'A father is 4 times as old as his son. 20 years hence he will be twice as old as his son then.\nHow old is the son now?',
-          answer: '10', given: '11', verdict: 'wrong', seconds: 12.5, hintUsed: false, solutionUsed: false,
-          stage: Math.ceil(id / 10), points: 0,
+          answer: '10', given: right ? '10' : '11', verdict: right ? 'right' : 'wrong', seconds: spreadOut ? 5 + (id % 20) : 12.5,
+          hintUsed: false, solutionUsed: false, stage: Math.ceil(id / 10), points: right ? 10 : 0,
         });
       }
       transaction.oncomplete = () => { db.close(); resolve(); };
       transaction.onerror = () => reject(transaction.error);
     };
     opening.onerror = () => reject(opening.error);
-  }), count);
+  }), [count, spread]);
 }
 
 // One stage played with the database nearly full (every record past 20,000
@@ -432,7 +437,7 @@ async function appendAtCapacity(browser, count = 100) {
 // all have work. Progress (the mastery map) opened and Daily practice
 // tapped, at the given CPU slowdown; the longest task of each.
 async function learnerTasks(browser, throttle, records) {
-  const prepare = (page) => fillSpreadHistory(page, records);
+  const prepare = (page) => fillHistory(page, records, { spread: true });
   const run = await instrumentedPage(browser, '?ads=off&seed=1', throttle, records ? prepare : null, { serviceWorkers: 'block' });
   await waitInPage(run.cdp, () => document.documentElement.dataset.history === 'in' && document.documentElement.dataset.rest === 'in');
   await run.page.waitForTimeout(2500);  // the menu's idle work is done
@@ -453,31 +458,6 @@ async function learnerTasks(browser, throttle, records) {
   return { progress, daily };
 }
 
-async function fillSpreadHistory(page, count) {
-  await page.goto(server.url + 'manifest.webmanifest');
-  await page.evaluate((total) => new Promise((resolve, reject) => {
-    const opening = indexedDB.open('aptiquiz', 1);
-    opening.onupgradeneeded = () => opening.result.createObjectStore('history', { keyPath: 'id', autoIncrement: true });
-    opening.onsuccess = () => {
-      const db = opening.result;
-      const transaction = db.transaction('history', 'readwrite');
-      const store = transaction.objectStore('history');
-      const start = Date.now() - 60 * 24 * 3600 * 1000;
-      for (let id = 1; id <= total; id++) {
-        const generator = 1 + ((id * 37) % 94);
-        const right = (id * 7) % 10 < 7;
-        store.put({
-          id, time: start + id * 250000, category: 'Age', generator, draws: [4, 1, 20, 9],
-          question: 'A question', answer: '10', given: right ? '10' : '11', verdict: right ? 'right' : 'wrong',
-          seconds: 5 + (id % 20), hintUsed: false, solutionUsed: false, stage: Math.ceil(id / 10), points: right ? 10 : 0,
-        });
-      }
-      transaction.oncomplete = () => { db.close(); resolve(); };
-      transaction.onerror = () => reject(transaction.error);
-    };
-    opening.onerror = () => reject(opening.error);
-  }), count);
-}
 
 const server = await startServer();
 const browser = await launch();

@@ -350,6 +350,24 @@ export async function focused(page) {
   });
 }
 
+// Writes records into the game's database from its page (the store first
+// emptied when asked); a record without an id takes the store's next one.
+export async function writeRecords(page, records, { clear = false } = {}) {
+  await page.evaluate(({ records: given, clear: empty }) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('aptiquiz');
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const transaction = db.transaction('history', 'readwrite');
+      const store = transaction.objectStore('history');
+      if (empty) store.clear();
+      for (const record of given) store.put(record);
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+    opening.onerror = () => reject(opening.error);
+  }), { records, clear });
+}
+
 // Watches the rewarded video on show to its end (the house ad's promo) and
 // closes it: the video counts as finished.
 export async function watchVideoToTheEnd(page) {

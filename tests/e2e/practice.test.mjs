@@ -10,6 +10,7 @@ import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import {
   action, axeViolations, field, openGame, phoneContext, problems, repo, screen, startGame, stopGame, waitForScreen,
+  writeRecords,
 } from './harness.mjs';
 
 let server;
@@ -40,19 +41,6 @@ function pastRecords(now) {
   for (let i = 0; i < 10; i++) add(3, i < 2 ? 22 : 23, 'Age', i >= 2, 1);
   for (let i = 0; i < 10; i++) add(1, 1 + (i % 3), 'Pattern', i !== 4, 2);
   return records;
-}
-
-async function writeRecords(page, records) {
-  await page.evaluate((given) => new Promise((resolve, reject) => {
-    const opening = indexedDB.open('aptiquiz');
-    opening.onsuccess = () => {
-      const transaction = opening.result.transaction('history', 'readwrite');
-      for (const record of given) transaction.objectStore('history').put(record);
-      transaction.oncomplete = () => { opening.result.close(); resolve(); };
-      transaction.onerror = () => reject(transaction.error);
-    };
-    opening.onerror = () => reject(opening.error);
-  }), records);
 }
 
 // A page whose history holds pastRecords, with Ages open.

@@ -185,6 +185,8 @@ window.aptiquizShell = {
   storeVersion,
   historyAppend: (record) => withHistoryWriter((writer) =>
     writer.appendRecord(record, historyDatabase(), historyWritten)),
+  attemptAppend: (attempt) => withHistoryWriter((writer) =>
+    writer.appendAttempt(attempt, historyDatabase(), { storeGet, storeSet })),
   createScreen,
   showScreen,
   historyWait,
@@ -200,6 +202,7 @@ window.aptiquizShell = {
   openStorePage: (url) => window.open(url, '_blank', 'noopener'),
   renderRows: (node, rows) => withTables((tables) => tables.renderRows(node, rows)),
   renderBars: (node, bars, top) => withTables((tables) => tables.renderBars(node, bars, top)),
+  renderPie: (node, slices) => withTables((tables) => tables.renderPie(node, slices)),
   spawnParticles: (node) => withParticles((confetti) => confetti.spawnParticles(node, app)),
   quit,
 };
@@ -290,7 +293,7 @@ function loadHistoryLater() {
       }, { timeout: 250 });
     }
   });
-  readHistory((chunk) => target.loadHistory(chunk), wait).finally(() => {
+  readHistory((chunk) => target.loadHistory(chunk), wait, (attempts) => target.loadAttempts(attempts)).finally(() => {
     target.historyLoaded();
     document.documentElement.dataset.history = 'in';
     performance.mark('aptiquiz-history-in');
