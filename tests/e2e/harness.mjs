@@ -266,6 +266,22 @@ export async function storedHistory(page, count = 0, timeout = 10000) {
   }
 }
 
+// Writes history records into the game's database from its page (a reload
+// then reads them as the game's own).
+export async function writeRecords(page, records) {
+  await page.evaluate((given) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('aptiquiz');
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const transaction = db.transaction('history', 'readwrite');
+      for (const record of given) transaction.objectStore('history').put(record);
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+    opening.onerror = () => reject(opening.error);
+  }), records);
+}
+
 // The rough-work pad's strokes, as drawn in the page.
 export function strokes(page) {
   return field(page, 'ReadWrite').locator('.stroke');
@@ -284,11 +300,13 @@ export const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']
 // Waits for the entrance animations and transitions that change colours or
 // opacity (so contrast is measured on what stays on screen), then runs axe
 // over the whole page with the WCAG 2.2 AA rules and the target-size rule.
-// Returns one line per failing node: "rule: selector: summary".
+// (Animations that follow scrolling, not time, never finish: the scroll
+// cues.) Returns one line per failing node: "rule: selector: summary".
 export async function axeViolations(page, extraRules = {}) {
   await page.evaluate(() => Promise.race([
     Promise.all(document.getAnimations()
-      .filter((animation) => animation.effect?.getTiming().iterations !== Infinity)
+      .filter((animation) => animation.timeline === document.timeline &&
+        animation.effect?.getTiming().iterations !== Infinity)
       .map((animation) => animation.finished.catch(() => {}))),
     new Promise((resolve) => setTimeout(resolve, 2000)),
   ]));
