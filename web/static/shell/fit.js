@@ -49,10 +49,20 @@ function shrink(node) {
   if (scaled < MIN_PIXELS) node.style.overflowWrap = 'anywhere';
 }
 
+// A card whose question is longer than it shows scrolls: while it does, Tab
+// reaches it too (a resting place of the focus is otherwise out of the Tab
+// order), so that the keyboard can scroll it.
+function scrollingCard(node) {
+  const card = node.closest('[data-focus-home]');
+  return card && [card, card.scrollHeight > card.clientHeight + 1];
+}
+
 function fitAll(nodes) {
   const live = [...nodes].filter((node) => node.isConnected);
   live.forEach(reset);  // every write first, then the reads: a single layout
+  const cards = live.map(scrollingCard).filter(Boolean);
   live.forEach(shrink);
+  for (const [card, scrolls] of cards) card.tabIndex = scrolls ? 0 : -1;
 }
 
 export function runPendingFits() {
