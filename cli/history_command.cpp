@@ -56,21 +56,29 @@ std::string UtcText(int64_t ticks) {
     return text;
 }
 
-nlohmann::json RecordJson(const QuestionRecord& record) {
-    return {{"id", record.id},
-            {"time", UtcText(record.time)},
-            {"category", record.category},
-            {"generator", record.generator},
-            {"draws", record.draws},
-            {"question", record.question},
-            {"answer", record.answer},
-            {"given", record.given},
-            {"verdict", std::string(HistoryVerdictName(record.verdict))},
-            {"seconds", record.seconds},
-            {"hint", record.hintUsed},
-            {"solution", record.solutionUsed},
-            {"stage", record.stage},
-            {"points", record.points}};
+// The fields of every record, then, for a mock paper's question only, its
+// attempt and section after them: any other record reads as it always has.
+nlohmann::ordered_json RecordJson(const QuestionRecord& record) {
+    const nlohmann::json fields = {{"id", record.id},
+                                   {"time", UtcText(record.time)},
+                                   {"category", record.category},
+                                   {"generator", record.generator},
+                                   {"draws", record.draws},
+                                   {"question", record.question},
+                                   {"answer", record.answer},
+                                   {"given", record.given},
+                                   {"verdict", std::string(HistoryVerdictName(record.verdict))},
+                                   {"seconds", record.seconds},
+                                   {"hint", record.hintUsed},
+                                   {"solution", record.solutionUsed},
+                                   {"stage", record.stage},
+                                   {"points", record.points}};
+    nlohmann::ordered_json json(fields);
+    if (record.attempt != 0) {
+        json["attempt"] = record.attempt;
+        json["section"] = record.section;
+    }
+    return json;
 }
 
 // RFC 4180: every field quoted, quotes doubled.
@@ -97,7 +105,9 @@ std::string CsvRow(const QuestionRecord& r) {
                                              r.hintUsed ? "1" : "0",
                                              r.solutionUsed ? "1" : "0",
                                              IntText(r.stage),
-                                             IntText(r.points)};
+                                             IntText(r.points),
+                                             r.attempt != 0 ? std::to_string(r.attempt) : "",
+                                             r.section};
     std::string row;
     for (size_t i = 0; i < fields.size(); ++i) row += (i ? "," : "") + CsvField(fields[i]);
     return row + "\r\n";
@@ -110,7 +120,11 @@ std::string TextRow(const QuestionRecord& r) {
     return std::to_string(r.id) + "  " + UtcText(r.time) + "  " +
            std::string(HistoryVerdictName(r.verdict)) + "  " + Printable(r.category) + " #" +
            IntText(r.generator) + "  stage " + IntText(r.stage) + "  " + Printable(question) +
-           "  given " + Printable(r.given) + ", answer " + Printable(r.answer) + "\n";
+           "  given " + Printable(r.given) + ", answer " + Printable(r.answer) +
+           (r.attempt != 0
+                ? "  mock attempt " + std::to_string(r.attempt) + ", " + Printable(r.section)
+                : "") +
+           "\n";
 }
 
 // The records as one JSON array, written a record at a time: the same
@@ -153,7 +167,7 @@ void Run(const HistoryOptions& options) {
     };
     if (options.format == "csv") {
         out << "id,time,category,generator,draws,question,answer,given,verdict,seconds,hint,"
-               "solution,stage,points\r\n";
+               "solution,stage,points,attempt,section\r\n";
     }
     const bool read = !history || history->ForEachNewest(SqliteHistory::kCapacity,
                                                          SqliteHistory::Fields::kAll, write);

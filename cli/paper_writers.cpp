@@ -83,8 +83,45 @@ h1{font-size:1.6rem;margin:0 0 .25rem}h2{font-size:1.2rem;margin:1.5rem 0 .5rem;
 .meta{color:#444;margin:0 0 1rem}ol{padding-left:2rem}li{margin:0 0 .9rem;break-inside:avoid}
 .q{white-space:pre-line}.work{white-space:pre-line;color:#333;margin:.25rem 0 0}
 .key{break-before:page;page-break-before:always}
+.chart{border-collapse:collapse;margin:.4rem 0}.chart caption{text-align:left;font-weight:bold}
+.chart th,.chart td{border:1px solid #888;padding:.1rem .6rem;text-align:left}.chart td{text-align:right}
 @page{size:A4;margin:18mm 16mm}
 @media print{body{margin:0;max-width:none;font-size:11pt}a{color:inherit;text-decoration:none}})";
+
+// A question's chart as a Markdown table under its text, as the worksheet
+// prints it.
+std::string MarkdownChart(const ChartData& chart) {
+    if (chart.rows.empty()) return "";
+    std::string out = "\n   " + chart.title + "\n\n   | " + chart.rowHeading + " | " + chart.unit +
+                      " |\n   | --- | ---: |\n";
+    for (const ChartRow& row : chart.rows) {
+        out += "   | " + row.label + " | " + IntText(row.value) + " |\n";
+    }
+    return out;
+}
+
+nlohmann::json ChartJson(const ChartData& chart) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const ChartRow& row : chart.rows)
+        rows.push_back({{"label", row.label}, {"value", row.value}});
+    return {{"kind", std::string(ChartKindName(chart.kind))},
+            {"rowHeading", chart.rowHeading},
+            {"rows", rows},
+            {"title", chart.title},
+            {"unit", chart.unit}};
+}
+
+std::string HtmlChart(const ChartData& chart) {
+    if (chart.rows.empty()) return "";
+    std::string out = "<table class=\"chart\"><caption>" + Escaped(chart.title) +
+                      "</caption>\n<tr><th scope=\"col\">" + Escaped(chart.rowHeading) +
+                      "</th><th scope=\"col\">" + Escaped(chart.unit) + "</th></tr>\n";
+    for (const ChartRow& row : chart.rows) {
+        out += "<tr><th scope=\"row\">" + Escaped(row.label) + "</th><td>" + IntText(row.value) +
+               "</td></tr>\n";
+    }
+    return out + "</table>";
+}
 
 }  // namespace
 
@@ -106,7 +143,7 @@ PrintedPaper PreparePaper(const Paper& paper) {
         solution += question.state.solveText1;
         printed.questions.push_back({i + 1, question.prepared.generator, question.draws,
                                      QuestionText(question.state), IntText(question.state.answer),
-                                     solution});
+                                     solution, question.state.chart});
     }
     return printed;
 }
@@ -119,7 +156,8 @@ std::string PaperMarkdown(const PrintedPaper& printed) {
     for (size_t s = 0; s < paper.sections.size(); ++s) {
         out += "\n## " + SectionHeading(paper.sections[s]) + "\n";
         ForSection(printed, s, [&](const PrintedQuestion& q) {
-            out += "\n" + IntText(q.number) + ". " + MarkdownLines(q.text) + "\n";
+            out += "\n" + IntText(q.number) + ". " + MarkdownLines(q.text) + "\n" +
+                   MarkdownChart(q.chart);
         });
     }
     out += "\n---\n\n# Answer key\n";
@@ -140,12 +178,11 @@ std::string PaperJson(const PrintedPaper& printed) {
         const PaperSection& section = paper.sections[s];
         nlohmann::json questions = nlohmann::json::array();
         ForSection(printed, s, [&](const PrintedQuestion& q) {
-            questions.push_back({{"number", q.number},
-                                 {"generator", q.generator},
-                                 {"draws", q.draws},
-                                 {"question", q.text},
-                                 {"answer", q.answer},
-                                 {"solution", q.solution}});
+            nlohmann::json question = {{"number", q.number}, {"generator", q.generator},
+                                       {"draws", q.draws},   {"question", q.text},
+                                       {"answer", q.answer}, {"solution", q.solution}};
+            if (!q.chart.rows.empty()) question["chart"] = ChartJson(q.chart);
+            questions.push_back(std::move(question));
         });
         nlohmann::json line = {
             {"name", section.name},
@@ -180,7 +217,7 @@ std::string PaperHtml(const PrintedPaper& printed) {
         out += "<section>\n<h2>" + Escaped(SectionHeading(paper.sections[s])) + "</h2>\n<ol>\n";
         ForSection(printed, s, [&](const PrintedQuestion& q) {
             out += "<li value=\"" + IntText(q.number) + "\"><div class=\"q\">" + Escaped(q.text) +
-                   "</div></li>\n";
+                   "</div>" + HtmlChart(q.chart) + "</li>\n";
         });
         out += "</ol>\n</section>\n";
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/chart_data.h"
 #include "stage/paper.h"
 
 namespace aptiquiz::cli {
@@ -16,6 +17,7 @@ struct PrintedQuestion {
     std::string text;  // the lines the player sees
     std::string answer;
     std::string solution;  // the worked solution's two texts
+    ChartData chart;       // what a data interpretation question reads (no rows: none)
 };
 
 struct PrintedPaper {

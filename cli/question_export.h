@@ -18,9 +18,10 @@ namespace aptiquiz::cli {
 struct ExportedQuestion {
     int32_t generator = 0;
     std::string name;
-    QuestionState state;   // as the generator left it
-    Presentation shown;    // as the presentation settles it
-    Preparation prepared;  // whether it can be asked
+    QuestionState state;         // as the generator left it
+    Presentation shown;          // as the presentation settles it
+    Preparation prepared;        // whether it can be asked
+    bool fromGenerator = false;  // made by a generator, not by the seeds alone
     std::vector<std::string> log;
     int drawsUsed = 0;
 };

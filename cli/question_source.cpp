@@ -3,6 +3,7 @@
 #include <string>
 
 #include "command_error.h"
+#include "generators/catalogue.h"
 #include "generators/presentation.h"
 #include "generators/question_preparation.h"
 
@@ -20,12 +21,14 @@ void QuestionSource::Next(ExportedQuestion& question) {
     if (origin_.generator != nullptr) return PrepareOnce(question);
     if (shownInStage_ == kQuestionsPerStage) {
         asked_.Clear();
+        sharedChart_.Clear();
         shownInStage_ = 0;
     }
     for (int attempt = 0; attempt < kMaxReplacements; ++attempt) {
         PrepareUnaskedInStage(question);
         if (question.prepared.gaveUp) continue;
         if (question.shown.answer != 0) asked_.Add(question.state);
+        sharedChart_.Asked(question.generator, question.fromGenerator, recordedDraws_);
         ++shownInStage_;
         return;
     }
@@ -45,13 +48,23 @@ void QuestionSource::PrepareOnce(ExportedQuestion& question) {
     question.drawsUsed = 0;
     log_.Clear();
     QuestionRequest request;
+    // A category of chart questions asks several on one chart, as a stage
+    // does; only there are the draws recorded.
+    std::vector<int32_t>* recorded = nullptr;
     if (origin_.generator != nullptr) {
         request.generator = origin_.generator->number;
     } else {
         request.min = origin_.category->min;
         request.max = origin_.category->max;
+        if (DrawsChartFirst(request.min)) {
+            request.chartDraws = sharedChart_.Draws();
+            recordedDraws_.clear();
+            recorded = &recordedDraws_;
+        }
     }
-    const PreparedQuestion prepared = PrepareQuestion(question.state, random_, log_, request);
+    const PreparedQuestion prepared =
+        PrepareQuestion(question.state, random_, log_, request, recorded);
+    question.fromGenerator = prepared.fromGenerator;
     question.prepared = prepared.preparation;
     question.shown = prepared.shown;
     question.generator = question.prepared.generator;

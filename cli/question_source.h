@@ -6,12 +6,14 @@
 // place.
 
 #include <cstdint>
+#include <vector>
 
 #include "generators/catalogue.h"
 #include "platform/headless/headless.h"
 #include "platform/random.h"
 #include "question_export.h"
 #include "stage/asked_questions.h"
+#include "stage/shared_chart.h"
 #include "stage/stage_plan.h"
 
 namespace aptiquiz::cli {
@@ -46,6 +48,8 @@ private:
     headless::CapturingLog log_;
     AskedQuestions asked_;  // this stage's questions so far
     int shownInStage_ = 0;
+    SharedChart sharedChart_;             // this stage's chart questions
+    std::vector<int32_t> recordedDraws_;  // the last question's, for its chart
 };
 
 }  // namespace aptiquiz::cli

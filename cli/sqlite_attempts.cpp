@@ -1,5 +1,6 @@
 #include "sqlite_attempts.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace aptiquiz::cli {
@@ -51,29 +52,43 @@ SqliteAttempts::~SqliteAttempts() {
     sqlite3_close(db_);
 }
 
-int64_t SqliteAttempts::Append(const AttemptRecord& attempt) {
+bool SqliteAttempts::Insert(const AttemptRecord& attempt, bool ownId) {
+    // INSERT OR IGNORE: an id another attempt holds inserts nothing.
     Statement insert(db_,
-                     "INSERT INTO mock_attempts (blueprint, seed, started_at, section_marks, total,"
-                     " max_marks, stage) VALUES (?, ?, ?, ?, ?, ?, ?)");
+                     "INSERT OR IGNORE INTO mock_attempts (id, blueprint, seed, started_at,"
+                     " section_marks, total, max_marks, stage) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     sqlite3_stmt* s = insert.handle;
     const std::string marks = MarksList(attempt.sectionMarks);
     const bool bound =
         s != nullptr &&
-        sqlite3_bind_text(s, 1, attempt.blueprint.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
-        sqlite3_bind_int64(s, 2, attempt.seed) == SQLITE_OK &&
-        sqlite3_bind_int64(s, 3, attempt.startedAt) == SQLITE_OK &&
-        sqlite3_bind_text(s, 4, marks.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
-        sqlite3_bind_int(s, 5, attempt.total) == SQLITE_OK &&
-        sqlite3_bind_int(s, 6, attempt.maxMarks) == SQLITE_OK &&
-        sqlite3_bind_int(s, 7, attempt.stage) == SQLITE_OK;
-    if (bound && sqlite3_step(s) == SQLITE_DONE) return sqlite3_last_insert_rowid(db_);
+        (ownId ? sqlite3_bind_int64(s, 1, attempt.id) : sqlite3_bind_null(s, 1)) == SQLITE_OK &&
+        sqlite3_bind_text(s, 2, attempt.blueprint.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_bind_int64(s, 3, attempt.seed) == SQLITE_OK &&
+        sqlite3_bind_int64(s, 4, attempt.startedAt) == SQLITE_OK &&
+        sqlite3_bind_text(s, 5, marks.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_bind_int(s, 6, attempt.total) == SQLITE_OK &&
+        sqlite3_bind_int(s, 7, attempt.maxMarks) == SQLITE_OK &&
+        sqlite3_bind_int(s, 8, attempt.stage) == SQLITE_OK;
+    return bound && sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+int64_t SqliteAttempts::Append(const AttemptRecord& attempt) {
+    // Its own id, which its answers carry; taken already (another program's
+    // attempt), the next free one.
+    if (attempt.id > 0 && Insert(attempt, true)) return attempt.id;
+    if (Insert(attempt, false)) return sqlite3_last_insert_rowid(db_);
     // Not lost for the session: kept in memory, numbered after the saved ones.
     if (!reported_)
         report_("A mock attempt could not be saved: " + std::string(sqlite3_errmsg(db_)));
     reported_ = true;
     AttemptRecord kept = attempt;
-    const std::vector<AttemptRecord> all = All();
-    kept.id = (all.empty() ? 0 : all.back().id) + 1;
+    int64_t last = 0;
+    bool taken = false;
+    for (const AttemptRecord& other : All()) {
+        last = std::max(last, other.id);
+        taken = taken || other.id == attempt.id;
+    }
+    if (attempt.id <= 0 || taken) kept.id = last + 1;
     unsaved_.push_back(kept);
     return kept.id;
 }

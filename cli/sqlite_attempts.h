@@ -31,6 +31,8 @@ public:
 
 private:
     SqliteAttempts(sqlite3* db, Report report) : db_(db), report_(std::move(report)) {}
+    // One row: with the attempt's id, or (false) with the next free one.
+    bool Insert(const AttemptRecord& attempt, bool ownId);
 
     sqlite3* db_;
     Report report_;

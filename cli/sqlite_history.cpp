@@ -52,11 +52,20 @@ constexpr const char* kVersion2 =
     "DELETE FROM history_schema;"
     "INSERT INTO history_schema (version) VALUES (2);";
 
+// Version 3: a mock paper's answers name their attempt and section. Every
+// older row, and every answer outside a paper, has neither (NULL).
+constexpr const char* kVersion3 =
+    "ALTER TABLE history ADD COLUMN attempt INTEGER;"
+    "ALTER TABLE history ADD COLUMN section TEXT;"
+    "DELETE FROM history_schema;"
+    "INSERT INTO history_schema (version) VALUES (3);";
+
 // The columns of a read, in the order ReadHistoryRow takes them. Version 1
 // has no points: a right answer earned 10 then, as its migration gives it.
+// Before version 3 no row has an attempt or a section.
 constexpr const char* kAllColumns =
     "id, time, category, verdict, seconds, stage, %POINTS%, generator, draws, question, answer, "
-    "given, hint_used, solution_used";
+    "given, hint_used, solution_used, %PAPER%";
 constexpr const char* kFigureColumns = "id, time, category, verdict, seconds, stage, %POINTS%";
 constexpr const char* kVersion1Points = "CASE WHEN verdict IN ('right', 'hint') THEN 10 ELSE 0 END";
 
@@ -132,12 +141,21 @@ bool ReadFigureFields(sqlite3_stmt* stmt, QuestionRecord& record) {
     return true;
 }
 
+// The attempt column: NULL (no paper's), or an id from 1 up.
+std::optional<int64_t> AttemptIn(sqlite3_stmt* stmt, int at) {
+    if (sqlite3_column_type(stmt, at) == SQLITE_NULL) return 0;
+    return IntegerIn(stmt, at, 1, INT64_MAX);
+}
+
 bool ReadOtherFields(sqlite3_stmt* stmt, QuestionRecord& record) {
     const auto generator = Int32In(stmt, 7, kInt32Low, kInt32High);
     auto draws = ParseDrawsText(ColumnText(stmt, 8));
     const auto hint = IntegerIn(stmt, 12, 0, 1);
     const auto solution = IntegerIn(stmt, 13, 0, 1);
-    if (!generator || !draws || !hint || !solution) return false;
+    const auto attempt = AttemptIn(stmt, 14);
+    if (!generator || !draws || !hint || !solution || !attempt) return false;
+    record.attempt = *attempt;
+    record.section = ColumnText(stmt, 15);
     record.generator = *generator;
     record.draws = std::move(*draws);
     record.question = ColumnText(stmt, 9);
@@ -211,6 +229,7 @@ bool MigrateHistory(sqlite3* db, std::string& why) {
         }
         if (version < 1 && !Exec(db, kVersion1, failed)) return false;
         if (version < 2 && !Exec(db, kVersion2, failed)) return false;
+        if (version < 3 && !Exec(db, kVersion3, failed)) return false;
         return true;
     }();
     if (!done) {
@@ -226,6 +245,10 @@ std::string HistoryColumns(SqliteHistory::Fields fields, int schemaVersion) {
     std::string columns = fields == SqliteHistory::Fields::kAll ? kAllColumns : kFigureColumns;
     const size_t at = columns.find("%POINTS%");
     columns.replace(at, 8, schemaVersion >= 2 ? "points" : kVersion1Points);
+    const size_t paper = columns.find("%PAPER%");
+    if (paper != std::string::npos) {
+        columns.replace(paper, 7, schemaVersion >= 3 ? "attempt, section" : "NULL, NULL");
+    }
     return columns;
 }
 
@@ -334,8 +357,8 @@ bool SqliteHistory::PrepareWrites() {
         IntText(static_cast<int32_t>(kCapacity)) + ", 0))";
     constexpr const char* kInsert =
         "INSERT INTO history (time, category, generator, draws, question, answer, given, "
-        "verdict, seconds, hint_used, solution_used, stage, points) VALUES (?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, ?, ?)";
+        "verdict, seconds, hint_used, solution_used, stage, points, attempt, section) VALUES (?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
     return sqlite3_prepare_v3(db_, kInsert, -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr) ==
                SQLITE_OK &&
            sqlite3_prepare_v3(db_, trim.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &trim_, nullptr) ==
@@ -357,6 +380,9 @@ bool SqliteHistory::InsertRecord(const QuestionRecord& record) {
     sqlite3_bind_int(s, 11, record.solutionUsed ? 1 : 0);
     sqlite3_bind_int(s, 12, record.stage);
     sqlite3_bind_int(s, 13, record.points);
+    // Unbound parameters are NULL: a question outside a paper has neither.
+    if (record.attempt != 0) sqlite3_bind_int64(s, 14, record.attempt);
+    if (!record.section.empty()) BindText(s, 15, record.section);
     const bool inserted = sqlite3_step(s) == SQLITE_DONE;
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);

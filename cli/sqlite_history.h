@@ -35,7 +35,7 @@ namespace aptiquiz::cli {
 class SqliteHistory final : public HistoryStore {
 public:
     static constexpr size_t kCapacity = kHistoryCapacity;
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     using Report = std::function<void(const std::string&)>;
     using Visit = std::function<void(const QuestionRecord&)>;
 

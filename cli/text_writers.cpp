@@ -32,6 +32,7 @@ public:
 
     void Write(const ExportedQuestion& question, int pass, int index, std::string& out) override {
         if (pass == 0) return WriteQuestion(question, index, out);
+        chartIndex_ = 0;
         out += "\n### " + std::to_string(index) +
                ". Answer: " + std::to_string(question.shown.answer) + "\n\n```\n";
         out += Solution(question);
@@ -39,7 +40,7 @@ public:
     }
 
 private:
-    static void WriteQuestion(const ExportedQuestion& question, int index, std::string& out) {
+    void WriteQuestion(const ExportedQuestion& question, int index, std::string& out) {
         out += "\n" + std::to_string(index) + ". ";
         std::string lines = QuestionLines(question);
         // Markdown joins lines of a paragraph; a trailing double space keeps the breaks.
@@ -49,9 +50,19 @@ private:
             at += 6;
         }
         out += lines;
-        // The chart as a table the worksheet prints.
+        // The chart as a table the worksheet prints, once for the questions
+        // that share it.
         const ChartData& chart = question.state.chart;
-        if (chart.rows.empty()) return;
+        if (chart.rows.empty()) {
+            chartIndex_ = 0;
+            return;
+        }
+        if (chartIndex_ != 0 && chart == lastChart_) {
+            out += "\n   (The chart of question " + std::to_string(chartIndex_) + ".)\n";
+            return;
+        }
+        chartIndex_ = index;
+        lastChart_ = chart;
         out += "\n   " + chart.title + "\n\n   | " + chart.rowHeading + " | " + chart.unit +
                " |\n   | --- | ---: |\n";
         for (const ChartRow& row : chart.rows) {
@@ -60,6 +71,9 @@ private:
     }
 
     std::string title_;
+    // The last chart printed, and the question it was printed with (0: none).
+    ChartData lastChart_;
+    int chartIndex_ = 0;
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 emcmake cmake -S "$root" -B "$root/build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DAPTIQUIZ_WEB_OUT="$wasm_out" >/dev/null
-cmake --build "$root/build/wasm" -j "${APTIQUIZ_JOBS:-2}" --target aptiquiz_web aptiquiz_web_full
+cmake --build "$root/build/wasm" -j "${APTIQUIZ_JOBS:-2}" --target aptiquiz_web aptiquiz_web_full aptiquiz_generator_module
 
 # The screenshot library, the minifier and the compressor (a fresh machine
 # has none of them).

@@ -53,6 +53,9 @@ const optimisedModule = (name) => {
 };
 const wasm = optimisedModule('aptiquiz');
 const fullWasm = optimisedModule('aptiquiz-full');
+// The generators, which both game modules run through the page (the shell
+// fetches them after the first screen).
+const generatorsWasm = optimisedModule('aptiquiz-generators');
 const library = writeVersioned('vendor/html-to-image.js',
   readFileSync(path.join(root, 'web/node_modules/html-to-image/dist/html-to-image.js')));
 
@@ -65,17 +68,27 @@ const laterStyle = writeVersioned('progress-review.css', await minifiedCss('prog
 
 // The screens only the fuller module shows go in a file of their own, which
 // the shell fetches with that module: they are no part of a first visit.
+// So do the screens after the main menu: the shell fetches them with the
+// generators, right after the first screen. Each goes in as inert text (see
+// screenTemplate in shell.js): the parser passes over text in one scan,
+// where it builds a template's markup into elements.
 const FULL_MODULE_SCREENS = ['Mock', 'Exam', 'MockReport'];
+const FIRST_SCREEN = 'Main';
 const fullScreensMarkup = [];
+const laterScreensMarkup = [];
+const inertScreen = (name, markup) => {
+  if (/<\/script/i.test(markup)) throw new Error(`bundle: the ${name} screen's markup closes a script`);
+  return `<script type="text/html" data-screen="${name}">${markup.replace(/<!--[\s\S]*?-->/g, '')
+    .replace(/^[ \t]+/gm, '').replace(/\n{2,}/g, '\n').replace(/ type="button"/g, '')}</script>`;
+};
 const sourcePage = readFileSync(path.join(staticDir, 'index.html'), 'utf8').replace(
   /<template data-screen="([^"]+)">([\s\S]*?)<\/template>\n?/g, (whole, name, markup) => {
-    if (!FULL_MODULE_SCREENS.includes(name)) return whole;
-    if (/<\/script/i.test(markup)) throw new Error(`bundle: the ${name} screen's markup closes a script`);
-    fullScreensMarkup.push(`<script type="text/html" data-screen="${name}">${markup.replace(/<!--[\s\S]*?-->/g, '')
-      .replace(/^[ \t]+/gm, '').replace(/\n{2,}/g, '\n')}</script>`);
+    if (name === FIRST_SCREEN) return whole;
+    (FULL_MODULE_SCREENS.includes(name) ? fullScreensMarkup : laterScreensMarkup).push(inertScreen(name, markup));
     return '';
   });
 const fullScreens = writeVersioned('full-screens.html', fullScreensMarkup.join('\n'));
+const laterScreens = writeVersioned('later-screens.html', laterScreensMarkup.join('\n'));
 
 // shell.js and its modules, with the game's loader in place of ./aptiquiz.js;
 // what shell.js imports on demand becomes a file of its own. The names of
@@ -88,6 +101,8 @@ const namesInCode = [
   { file: path.join(staticDir, 'shell/share.js'), from: './vendor/html-to-image.js', to: './' + library },
   { file: path.join(staticDir, 'shell.js'), from: './progress-review.css', to: './' + laterStyle },
   { file: path.join(staticDir, 'shell.js'), from: './full-screens.html', to: './' + fullScreens },
+  { file: path.join(staticDir, 'shell.js'), from: './later-screens.html', to: './' + laterScreens },
+  { file: path.join(staticDir, 'shell/generators.js'), from: './aptiquiz-generators.wasm', to: './' + generatorsWasm },
 ];
 const shellBuild = await esbuild.build({
   entryPoints: [path.join(staticDir, 'shell.js')],
@@ -142,14 +157,6 @@ page = page.replace(/<!--[\s\S]*?-->/g, '').replace(/^[ \t]+/gm, '').replace(/\n
 // says nothing here.
 if (/<form[\s>]/i.test(page)) throw new Error('bundle: the page has a form; keep its buttons typed');
 page = page.replace(/ type="button"/g, '');
-// Every screen but the main menu goes in as inert text (see screenTemplate
-// in shell.js): the parser passes over text in one scan, where it builds a
-// template's markup into elements, most of the page's parse.
-page = page.replace(/<template data-screen="([^"]+)">([\s\S]*?)<\/template>/g, (whole, name, markup) => {
-  if (name === 'Main') return whole;
-  if (/<\/script/i.test(markup)) throw new Error(`bundle: the ${name} screen's markup closes a script`);
-  return `<script type="text/html" data-screen="${name}">${markup}</script>`;
-});
 writeFileSync(path.join(out, 'index.html'), page);
 
 cpSync(path.join(staticDir, 'icons'), path.join(out, 'icons'), { recursive: true });
@@ -159,7 +166,7 @@ cpSync(path.join(staticDir, 'manifest.webmanifest'), path.join(out, 'manifest.we
 const icons = readdirSync(path.join(out, 'icons')).sort().map((name) => 'icons/' + name);
 cpSync(path.join(root, 'data/blueprints'), path.join(out, 'blueprints'), { recursive: true });
 const blueprints = readdirSync(path.join(out, 'blueprints')).sort().map((name) => 'blueprints/' + name);
-const files = ['index.html', 'manifest.webmanifest', wasm, fullWasm, fullScreens, ...blueprints, shell, ...lazyScripts, style, laterStyle, library, ...icons];
+const files = ['index.html', 'manifest.webmanifest', wasm, fullWasm, generatorsWasm, fullScreens, laterScreens, ...blueprints, shell, ...lazyScripts, style, laterStyle, library, ...icons];
 const version = hashOf(files.map((file) => readFileSync(path.join(out, file))).reduce(
   (all, bytes) => Buffer.concat([all, bytes]), Buffer.alloc(0)));
 let worker = readFileSync(path.join(staticDir, 'sw.js'), 'utf8');

@@ -11,7 +11,8 @@ packages=(
     tzdata
 )
 if [[ "${APTIQUIZ_NATIVE_ONLY:-0}" != 1 ]]; then
-    packages+=(emscripten chromium nginx libnginx-mod-http-brotli-static)
+    # poppler-utils: the printed paper's PDF turned into PNG pages (tests/e2e/print.test.mjs).
+    packages+=(emscripten chromium nginx libnginx-mod-http-brotli-static poppler-utils)
     # Node.js may come from elsewhere than Debian (with its own npm, which
     # conflicts with Debian's npm package): only install it when absent.
     if ! command -v node >/dev/null || ! command -v npm >/dev/null; then

@@ -31,3 +31,7 @@ Module['setMock'] = function(id, seed) {
 };
 Module['actionNames'] = function() { return JsValues.take(_game_action_names()); };
 Object.defineProperty(Module, 'HEAP8', { get: function() { return HEAP8; } });  // for the measurements
+// The generator module's side (shell/generators.js): its draws come from the
+// game's Random, and once it is in, the game's questions are made there.
+Module['generatorDraw'] = function(lo, hi) { return _game_generator_draw(lo, hi); };
+Module['generatorsReady'] = function() { _game_generators_ready(); };

@@ -16,7 +16,10 @@
 //  - the start with 0 and with 20,000 stored records: the menu's time, the
 //    history's arrival and the longest task meanwhile.
 //  - one history write with the database at its capacity (--append).
-// Usage: node bench/web/measure.mjs [--stages 20] [--recording | --start | --append]   (each: that part alone;
+//  - the learner screens with 0 and 20,000 records at 1x and 4x: the longest
+//    task opening Progress (the mastery map) and tapping Daily practice
+//    (--learner).
+// Usage: node bench/web/measure.mjs [--stages 20] [--recording | --start | --append | --learner]   (each: that part alone;
 // APTIQUIZ_BIN, CHROMIUM as for tests/e2e)
 
 import { readdirSync, statSync } from 'node:fs';
@@ -298,28 +301,33 @@ function describeStart(label, start) {
 
 // Fills the game's history database to `count` records, from a page of the
 // game's origin that is not the game.
-async function fillHistory(page, count) {
+// `count` records of earlier stages, all one Ages question answered wrong;
+// `spread`: over every generator of the nine, some right, over 60 days.
+async function fillHistory(page, count, { spread = false } = {}) {
   await page.goto(server.url + 'manifest.webmanifest');
-  await page.evaluate((total) => new Promise((resolve, reject) => {
+  await page.evaluate(([total, spreadOut]) => new Promise((resolve, reject) => {
     const opening = indexedDB.open('aptiquiz', 1);
     opening.onupgradeneeded = () => opening.result.createObjectStore('history', { keyPath: 'id', autoIncrement: true });
     opening.onsuccess = () => {
       const db = opening.result;
       const transaction = db.transaction('history', 'readwrite');
       const store = transaction.objectStore('history');
+      const start = Date.now() - 60 * 24 * 3600 * 1000;
       for (let id = 1; id <= total; id++) {
+        const right = spreadOut && (id * 7) % 10 < 7;
         store.put({
-          id, time: 1700000000000 + id * 1000, category: 'Age', generator: 22, draws: [4, 1, 20, 9, 30, 3, 25, 3, 2, 1],
+          id, time: spreadOut ? start + id * 250000 : 1700000000000 + id * 1000, category: 'Age',
+          generator: spreadOut ? 1 + ((id * 37) % 94) : 22, draws: [4, 1, 20, 9, 30, 3, 25, 3, 2, 1],
           question: 'A father is 4 times as old as his son. 20 years hence he will be twice as old as his son then.\nHow old is the son now?',
-          answer: '10', given: '11', verdict: 'wrong', seconds: 12.5, hintUsed: false, solutionUsed: false,
-          stage: Math.ceil(id / 10), points: 0,
+          answer: '10', given: right ? '10' : '11', verdict: right ? 'right' : 'wrong', seconds: spreadOut ? 5 + (id % 20) : 12.5,
+          hintUsed: false, solutionUsed: false, stage: Math.ceil(id / 10), points: right ? 10 : 0,
         });
       }
       transaction.oncomplete = () => { db.close(); resolve(); };
       transaction.onerror = () => reject(transaction.error);
     };
     opening.onerror = () => reject(opening.error);
-  }), count);
+  }), [count, spread]);
 }
 
 // One stage played with the database nearly full (every record past 20,000
@@ -424,6 +432,33 @@ async function appendAtCapacity(browser, count = 100) {
   return { median: sorted[Math.floor(sorted.length / 2)], slowest: sorted[sorted.length - 1], count: sorted.length };
 }
 
+// The learner screens with a long history: records spread over every
+// generator, some days apart, so the model, the notebook and the daily pick
+// all have work. Progress (the mastery map) opened and Daily practice
+// tapped, at the given CPU slowdown; the longest task of each.
+async function learnerTasks(browser, throttle, records) {
+  const prepare = (page) => fillHistory(page, records, { spread: true });
+  const run = await instrumentedPage(browser, '?ads=off&seed=1', throttle, records ? prepare : null, { serviceWorkers: 'block' });
+  await waitInPage(run.cdp, () => document.documentElement.dataset.history === 'in' && document.documentElement.dataset.rest === 'in');
+  await run.page.waitForTimeout(2500);  // the menu's idle work is done
+  const longest = async (selector, screenName) => {
+    await run.page.evaluate(() => { window.__measure.longTasks = []; });
+    await run.page.locator(`#app ${selector}`).first().click();
+    await waitForScreen(run.page, screenName);
+    await run.page.waitForTimeout(1500);
+    return run.page.evaluate(() => Math.max(0, ...window.__measure.longTasks));
+  };
+  const progress = await longest('[data-action="OpenProgress"]', 'Progress');
+  await run.page.goBack().catch(() => {});
+  await run.page.goto(server.url + '?ads=off&seed=1');
+  await waitInPage(run.cdp, () => document.documentElement.dataset.history === 'in' && document.documentElement.dataset.rest === 'in');
+  await run.page.waitForTimeout(2500);
+  const daily = await longest('[data-action="StartDailyPractice"]', 'Pattern');
+  await run.page.context().close();
+  return { progress, daily };
+}
+
+
 const server = await startServer();
 const browser = await launch();
 if (process.argv.includes('--append')) {
@@ -431,6 +466,21 @@ if (process.argv.includes('--append')) {
     const append = await appendAtCapacity(browser);
     console.log(`history append at 20,000 records (transaction start to complete, ${append.count} writes): `
       + `median ${append.median.toFixed(2)} ms, slowest ${append.slowest.toFixed(2)} ms`);
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+  process.exit(0);
+}
+if (process.argv.includes('--learner')) {
+  try {
+    console.log('learner screens: longest task opening Progress (mastery map) and tapping Daily practice [target <= 50 ms]');
+    for (const throttle of [0, 4]) {
+      for (const records of [0, 20000]) {
+        const { progress, daily } = await learnerTasks(browser, throttle, records);
+        console.log(`  CPU ${throttle || 1}x, ${String(records).padStart(5)} records: Progress ${progress.toFixed(0)} ms, Daily practice ${daily.toFixed(0)} ms`);
+      }
+    }
   } finally {
     await browser.close();
     server.stop();

@@ -1,10 +1,10 @@
 #pragma once
-// Generators that run outside this program: the browser loads the newer
-// families (95 on) as a module of their own after its first screen, and its
+// Generators that run outside this program: the browser's game module loads
+// the generators as a module of their own after its first screen, and its
 // front end hands the catalogue a runner that calls into that module. The
-// catalogue's entries for those numbers are BridgedGenerator, which
-// RunGenerator runs by number through the runner; until a runner is set the
-// catalogue leaves those numbers and their categories out.
+// catalogue's entries there are BridgedGenerator, which RunGenerator runs by
+// number through the runner; the page asks for no question before the
+// runner is set.
 
 #include <cstdint>
 

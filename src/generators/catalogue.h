@@ -33,16 +33,13 @@ struct Category {
 
 inline constexpr int32_t kFirstGenerator = 1;
 inline constexpr int32_t kLastGenerator = 142;
-// The last generator of the nine first categories.
-inline constexpr int32_t kLastSeedGenerator = 94;
 
-// The generators this build can run now, by number from 1.
+// Every generator, by number from 1.
 std::span<const CatalogueEntry> Catalogue();
-// The entry for a generator number, or nullptr outside 1..142 (outside
-// 1..94 while the newer families cannot run).
+// The entry for a generator number, or nullptr outside 1..142.
 const CatalogueEntry* FindGenerator(int32_t number);
 
-// The categories this build can ask, in tile order.
+// The categories, in tile order.
 std::span<const Category> Categories();
 // The category with that button string or shown name, or nullptr.
 const Category* FindCategory(std::string_view name);

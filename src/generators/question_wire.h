@@ -1,26 +1,30 @@
 #pragma once
-// A generator's output as one text, to cross between two programs: the
-// browser's newer families run in a module of their own and hand back what
-// they wrote into the question state. Fields are joined by the unit
-// separator (U+001F); no generator's text holds it.
+// A question's state as one text, to cross between two programs: in the
+// browser the generators run in a module of their own (loaded after the
+// first screen), which is handed the state the preparation made and hands
+// back the state its generator left, with the lines it logged. Fields are
+// joined by the unit separator (U+001F); no generator's text holds it.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generators/question_state.h"
 
 namespace aptiquiz {
 
-// What a word-problem generator writes after BeginWordProblem that a quiz
-// shows: the answer, the body, the two solution texts and the chart. Not the
-// stated figures: only checks and exports read them.
-std::string EncodeGeneratorOutput(const QuestionState& q);
+struct GeneratorRun {
+    QuestionState state;
+    std::vector<std::string> logLines;
+};
 
-// Writes the encoded fields into `q`, leaving the others as they are (the
-// receiver begins the word problem itself).
-// False when the text is not such an encoding: `q` may then hold part of
-// it, and is no question to ask.
-bool DecodeGeneratorOutput(std::string_view text, QuestionState& q);
+// Every field of the state, the stated figures and the chart among them.
+std::string EncodeGeneratorRun(const QuestionState& q,
+                               const std::vector<std::string>& logLines = {});
+
+// Nothing when the text is not such an encoding: a damaged text is no
+// question to ask.
+std::optional<GeneratorRun> DecodeGeneratorRun(std::string_view text);
 
 }  // namespace aptiquiz

@@ -1,5 +1,7 @@
 #include "learning/difficulty_prior.h"
 
+#include "learning/difficulty_prior_table.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -64,7 +66,9 @@ double Load(const CatalogueEntry& entry) {
     return made > 0 ? total / made : 0.0;
 }
 
-std::vector<double> WorkOutPriors() {
+}  // namespace
+
+std::vector<double> WorkOutDifficultyPriors() {
     const std::span<const CatalogueEntry> catalogue = Catalogue();
     std::vector<double> priors(catalogue.size() + 1, kUnknownDifficulty);
     std::vector<double> loads(priors.size(), 0.0);
@@ -104,11 +108,8 @@ std::vector<double> WorkOutPriors() {
     return priors;
 }
 
-}  // namespace
-
 std::span<const double> DifficultyPriors() {
-    static const std::vector<double> priors = WorkOutPriors();
-    return priors;
+    return BuiltInDifficultyPriors();
 }
 
 double DifficultyPrior(int32_t generator) {

@@ -1,7 +1,6 @@
 #pragma once
 // Where each generator's difficulty starts, before this player's answers
-// move it: a built-in prior worked out from the catalogue itself, so a
-// generator that joins the catalogue gets one without any table to edit.
+// move it: a built-in prior worked out from the catalogue itself.
 //
 // How: each generator is run a few times on fixed seeds through a Random
 // that notes every draw's range. Its load is the information in its draws
@@ -17,15 +16,23 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace aptiquiz {
 
 inline constexpr double kUnknownDifficulty = 0.0;
 
 // The prior of every catalogue generator, indexed by number (entry 0 and
-// the numbers of families not built read kUnknownDifficulty). Worked out on
-// first use and kept.
+// the numbers of families not built read kUnknownDifficulty): the table in
+// difficulty_prior_table.cpp. The browser's game module runs no generator
+// of its own, and working them out there would cost some 500 questions at
+// first use, so the table is the priors worked out once, and a test checks
+// it against WorkOutDifficultyPriors (and prints the table anew when a
+// generator changes).
 std::span<const double> DifficultyPriors();
+
+// The priors worked out from the catalogue as described above.
+std::vector<double> WorkOutDifficultyPriors();
 
 // The prior of one generator; kUnknownDifficulty outside the catalogue.
 double DifficultyPrior(int32_t generator);

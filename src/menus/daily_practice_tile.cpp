@@ -5,7 +5,6 @@
 
 #include "learning/daily_practice.h"
 #include "learning/learner_model.h"
-#include "menus/learner_screens.h"
 #include "platform/screen_names.h"
 #include "stage/draw_source.h"
 #include "stage/stage_plan.h"
@@ -21,11 +20,10 @@ DailyPracticeTile::DailyPracticeTile(ScreenContext& context)
 }
 
 void DailyPracticeTile::Start() {
-    tile_.SetActive(kLearnerScreensBuilt);
+    tile_.SetActive(true);
 }
 
 void DailyPracticeTile::StartDailyPractice() {
-    if constexpr (!kLearnerScreensBuilt) return;
     const HistoryStore& history = services_.history;
     const std::vector<QuestionRecord> records = history.Newest(history.Count());
     const LearnerModel model = BuildLearnerModel(records);

@@ -2,7 +2,6 @@
 
 #include "generators/catalogue.h"
 #include "learning/mastery.h"
-#include "menus/learner_screens.h"
 #include "platform/number_text.h"
 #include "platform/screen_names.h"
 #include "stage/stage_plan.h"
@@ -45,7 +44,6 @@ MasteryPanel::MasteryPanel(ScreenContext& context)
 }
 
 void MasteryPanel::Start() {
-    if constexpr (!kLearnerScreensBuilt) return;
     const HistoryStore& history = services_.history;
     model_ = BuildLearnerModel(history.Newest(history.Count()));
     const std::vector<MasteryGroup> map = MasteryMap(*model_);
@@ -70,7 +68,6 @@ void MasteryPanel::Start() {
 }
 
 void MasteryPanel::ShowMastery(const std::string& generator) {
-    if constexpr (!kLearnerScreensBuilt) return;
     const std::optional<int32_t> number = ParseInt(generator);
     const CatalogueEntry* entry = number ? FindGenerator(*number) : nullptr;
     // Only a generator of the catalogue opens; anything else changes nothing.
@@ -95,7 +92,6 @@ void MasteryPanel::CloseMastery() {
 }
 
 void MasteryPanel::PractiseThis() {
-    if constexpr (!kLearnerScreensBuilt) return;
     const CatalogueEntry* entry = FindGenerator(shown_);
     if (entry == nullptr || entry->generate == nullptr) return;
     sound_.ButtonClick();

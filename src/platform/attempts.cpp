@@ -8,9 +8,33 @@
 
 namespace aptiquiz {
 
+namespace {
+
+int64_t LastId(const std::vector<AttemptRecord>& attempts) {
+    int64_t last = 0;
+    for (const AttemptRecord& attempt : attempts) last = std::max(last, attempt.id);
+    return last;
+}
+
+}  // namespace
+
+int64_t ReserveAttemptId(SettingsStore& store, const AttemptStore& attempts) {
+    // Counted up as a change to the stored value: two tabs starting papers
+    // at once take two ids.
+    constexpr IntBounds kIds{0, 0, INT32_MAX};
+    const int32_t given = store.AddInt(kLastAttemptIdKey, 1, kIds);
+    const int64_t kept = LastId(attempts.All());
+    if (given > kept) return given;
+    // Attempts kept before ids were given out (or by another build).
+    const auto behind = static_cast<int32_t>(std::min<int64_t>(kept - given + 1, INT32_MAX));
+    return store.AddInt(kLastAttemptIdKey, behind, kIds);
+}
+
 int64_t MemoryAttempts::Append(const AttemptRecord& attempt) {
     AttemptRecord kept = attempt;
-    kept.id = attempts_.empty() ? 1 : attempts_.back().id + 1;
+    bool taken = false;
+    for (const AttemptRecord& other : attempts_) taken = taken || other.id == kept.id;
+    if (kept.id <= 0 || taken) kept.id = LastId(attempts_) + 1;
     attempts_.push_back(std::move(kept));
     return attempts_.back().id;
 }

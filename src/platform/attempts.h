@@ -11,6 +11,8 @@
 
 namespace aptiquiz {
 
+class SettingsStore;
+
 struct AttemptRecord {
     int64_t id = 0;         // given by the store: later attempts have larger ids
     std::string blueprint;  // the blueprint's id
@@ -25,11 +27,25 @@ struct AttemptRecord {
 class AttemptStore {
 public:
     virtual ~AttemptStore() = default;
-    // Keeps the attempt and returns its id (0 when it could not be kept).
+    // Keeps the attempt and returns its id: the attempt's own (reserved by
+    // ReserveAttemptId) when no kept attempt holds it, else the next free
+    // one; 0 when it could not be kept.
     virtual int64_t Append(const AttemptRecord& attempt) = 0;
     // Every attempt, oldest first.
     virtual std::vector<AttemptRecord> All() const = 0;
+    // False while the front end is still reading its stored attempts.
+    virtual bool Ready() const { return true; }
 };
+
+// The settings key of the last attempt id given out.
+inline constexpr const char* kLastAttemptIdKey = "MockAttemptLastId";
+
+// An id for a paper that is starting: its answers are recorded under it as
+// each section ends, and the attempt is kept under it when the paper is
+// over. Above every kept attempt's and every id given out before (kept in
+// `store`), so the answers of a paper that was left never share an id with
+// a later attempt.
+int64_t ReserveAttemptId(SettingsStore& store, const AttemptStore& attempts);
 
 class MemoryAttempts final : public AttemptStore {
 public:
@@ -41,8 +57,6 @@ public:
 private:
     std::vector<AttemptRecord> attempts_;
 };
-
-class SettingsStore;
 
 // Attempts kept as lines of text under one key of the settings store, for a
 // front end with no store of its own for them.

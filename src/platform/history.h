@@ -37,6 +37,11 @@ struct QuestionRecord {
     // What the question added to its stage's score (10 for a right answer,
     // typed or chosen, 0 otherwise): a stage's score is the sum of these.
     int32_t points = 0;
+    // A mock paper's question: the id its attempt is kept under (once the
+    // paper is over) and the name of its section. 0 and empty for every
+    // other question.
+    int64_t attempt = 0;
+    std::string section;
 };
 
 // Every store keeps the newest this many records; past it the oldest goes.

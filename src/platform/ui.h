@@ -123,12 +123,16 @@ struct ChartBar {
     double value = 0.0;
 };
 
-// A bar chart on a fixed scale from 0 to `top`.
+// A bar chart on a fixed scale from 0 to `top`, or a pie of the same values.
 class Chart : public virtual Element {
 public:
     virtual void SetBars(std::vector<ChartBar> bars, double top) = 0;
+    // The values as the slices of a pie, each its share of their sum (Top).
+    virtual void SetSlices(std::vector<ChartBar> slices) = 0;
     virtual const std::vector<ChartBar>& Bars() const = 0;
     virtual double Top() const = 0;
+    // Whether the values show as slices (SetSlices) rather than bars.
+    virtual bool Sliced() const = 0;
 };
 
 }  // namespace aptiquiz

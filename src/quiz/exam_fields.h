@@ -1,7 +1,7 @@
 #pragma once
 // The exam screen's binding table: every field its controllers (ExamScreen,
-// Keypad, RoughPad) bind. The keypad's and the rough pad's fields keep the
-// quiz screen's names: the same controllers bind them.
+// Keypad, RoughPad) bind. The keypad's, the rough pad's and the question
+// chart's fields keep the quiz screen's names: the same controllers bind them.
 
 #include "platform/layout.h"
 #include "quiz/quiz_fields.h"
@@ -43,6 +43,8 @@ inline constexpr ContractField kExamFields[] = {
     kLeavePanel,
     kLoading,
     kPaperPanel,
+    quiz_fields::kChartBars,
+    quiz_fields::kChartTable,
     quiz_fields::kRoughPanel,
     quiz_fields::kRoughSurface,
     quiz_fields::kCalculatorPanel,

@@ -4,6 +4,7 @@
 #include "platform/screen_names.h"
 #include "quiz/exam_fields.h"
 #include "quiz/palette.h"
+#include "quiz/time_left_announcement.h"
 #include "stage/draw_source.h"
 #include "stage/exam_report.h"
 
@@ -46,7 +47,8 @@ ExamScreen::ExamScreen(ScreenContext& context, Keypad& keypad)
       loading_(context.layout.element(exam_fields::kLoading.name)),
       paperPanel_(context.layout.element(exam_fields::kPaperPanel.name)),
       roughPanel_(context.layout.element(quiz_fields::kRoughPanel.name)),
-      roughSurface_(context.layout.element(quiz_fields::kRoughSurface.name)) {
+      roughSurface_(context.layout.element(quiz_fields::kRoughSurface.name)),
+      questionChart_(context.layout) {
     for (const ExamAction& action : kActions) {
         context.actions.Add(action.name, [this, run = action.run] { (this->*run)(); });
     }
@@ -96,7 +98,8 @@ std::optional<Blueprint> ExamScreen::FindBlueprint(const std::string& id) const 
 }
 
 bool ExamScreen::TryOpen() {
-    if (session_.blueprints.empty()) return false;
+    // The attempts kept so far decide the new paper's attempt id.
+    if (session_.blueprints.empty() || !session_.attempts->Ready()) return false;
     const std::optional<PaperInProgress> kept = PaperInProgressOf(services_.store);
     const std::string asked = session_.nextMock;
     // The paper in progress resumes unless another one is asked for.
@@ -114,30 +117,39 @@ bool ExamScreen::TryOpen() {
         return true;
     }
     if (resume) {
-        Open(*blueprint, kept->seed, kept->categories, kept->startedAt, &kept->snapshot);
+        Open(*blueprint,
+             {kept->blueprint, kept->seed, kept->categories, kept->startedAt, {}, kept->attempt},
+             &kept->snapshot);
     } else {
         const uint32_t seed = session_.nextMockSeed
                                   ? *session_.nextMockSeed
                                   : static_cast<uint32_t>(services_.random.Range(0, INT32_MAX));
-        Open(*blueprint, seed, CategoryMask(PaperCategories(services_.store)),
-             services_.clock.NowUtc(), nullptr);
+        Open(*blueprint,
+             {blueprint->id,
+              seed,
+              CategoryMask(PaperCategories(services_.store)),
+              services_.clock.NowUtc(),
+              {},
+              0},
+             nullptr);
     }
     session_.nextMock.clear();
     session_.nextMockSeed.reset();
     return true;
 }
 
-void ExamScreen::Open(const Blueprint& blueprint, uint32_t seed, uint32_t categories,
-                      int64_t startedAt, const std::string* snapshot) {
-    const std::vector<const Category*> open = CategoriesOfMask(categories);
-    paper_ = BuildPaper(blueprint, seed, open);
-    kept_ = {blueprint.id, seed, categories, startedAt, {}};
+void ExamScreen::Open(const Blueprint& blueprint, PaperInProgress paper,
+                      const std::string* snapshot) {
+    paper_ = BuildPaper(blueprint, paper.seed, CategoriesOfMask(paper.categories));
+    kept_ = std::move(paper);
     if (paper_->questions == 0) {
         finished_ = true;
         services_.toast.Show("Open a category to take this mock", 2.0);
         services_.navigator.SwitchScreen(std::string(kMockListScreen));
         return;
     }
+    // A paper kept by a build that gave out no ids takes one now.
+    if (kept_.attempt == 0) kept_.attempt = ReserveAttemptId(services_.store, *session_.attempts);
     stage_ = std::make_unique<Stage>(paper_->plan, services_, context_.scheduler, session_, *this);
     stage_->Begin();
     stage_->PrepareAll();
@@ -243,6 +255,12 @@ void ExamScreen::StayInMock() {
 void ExamScreen::OnClockTick(int32_t secondsShown) {
     clock_.SetText(stage_ ? stage_->ClockText() : IntText(secondsShown));
     clockChip_.SetState(stage_ && stage_->ClockWarning() ? "warning" : "");
+    // Said only while the section can still be answered, not behind the
+    // question to submit or to leave, nor once the paper is over.
+    const bool answerable = stage_ && !finished_ && !stage_->PaperOver() &&
+                            !submitPanel_.IsActive() && !leavePanel_.IsActive();
+    const std::string lowTime = TimeLeftAnnouncement(secondsShown);
+    if (answerable && !lowTime.empty()) services_.announcer.Announce(lowTime);
     Keep();
 }
 
@@ -260,9 +278,19 @@ void ExamScreen::OnSectionOver(int32_t section) {
     Keep();
 }
 
+// Every answer of the paper links to its attempt and names its section.
+void ExamScreen::OnRecord(const StageQuestion& question, QuestionRecord& record) {
+    record.attempt = kept_.attempt;
+    const auto section = static_cast<size_t>(question.section);
+    if (section < paper_->sections.size()) record.section = paper_->sections[section].name;
+}
+
 void ExamScreen::Finish() {
     finished_ = true;
     auto outcome = std::make_shared<PaperOutcome>(OutcomeOf(*paper_, *stage_, kept_.startedAt));
+    // Kept under the id its answers were recorded with (the next free one
+    // should another attempt hold it).
+    outcome->attempt.id = kept_.attempt;
     outcome->attempt.id = session_.attempts->Append(outcome->attempt);
     session_.lastPaper = std::move(outcome);
     ForgetPaperInProgress(services_.store);
@@ -287,6 +315,7 @@ void ExamScreen::Draw() {
     number_.SetText("Question " + IntText(current + 1) + " (" + IntText(current - begin + 1) +
                     " of " + IntText(line.questions) + " in this section)");
     question_.SetText(QuestionText(stage.At(current).state));
+    questionChart_.Show(stage.At(current).state.chart);
     const std::string& given = stage.At(current).given;
     saved_.SetText(given.empty() ? "No answer saved" : "Saved answer: " + given);
     submitButton_.SetInteractable(stage.CanSubmitSection(section));

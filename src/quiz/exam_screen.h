@@ -21,6 +21,7 @@
 
 #include "platform/screen_context.h"
 #include "quiz/keypad.h"
+#include "quiz/question_chart.h"
 #include "stage/paper.h"
 #include "stage/paper_resume.h"
 #include "stage/stage.h"
@@ -52,14 +53,14 @@ public:
     // StageListener.
     void OnClockTick(int32_t secondsShown) override;
     void OnSectionOver(int32_t section) override;
+    void OnRecord(const StageQuestion& question, QuestionRecord& record) override;
 
 private:
     // Opens the paper asked for (or the one in progress); false while the
-    // blueprints have not arrived yet.
+    // blueprints or the attempts kept have not arrived yet.
     bool TryOpen();
     std::optional<Blueprint> FindBlueprint(const std::string& id) const;
-    void Open(const Blueprint& blueprint, uint32_t seed, uint32_t categories, int64_t startedAt,
-              const std::string* snapshot);
+    void Open(const Blueprint& blueprint, PaperInProgress paper, const std::string* snapshot);
     void Move(int32_t index);
     void StepWithinSection(int32_t step);
     void SaveTyped();
@@ -90,6 +91,7 @@ private:
     Element& paperPanel_;
     Element& roughPanel_;
     Element& roughSurface_;
+    QuestionChart questionChart_;  // a data interpretation question's chart
 
     std::optional<Paper> paper_;
     std::unique_ptr<Stage> stage_;

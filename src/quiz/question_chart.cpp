@@ -12,8 +12,8 @@ QuestionChart::QuestionChart(Layout& layout)
       table_(layout.table(quiz_fields::kChartTable.name)) {}
 
 void QuestionChart::Show(const ChartData& chart) {
-    // One pass over the rows for the table and the bars; the bars are hidden
-    // for a table, both with no chart.
+    // One pass over the rows for the table and the bars (or slices); the
+    // chart is hidden for a table, both with no chart.
     std::vector<std::vector<std::string>> cells;
     std::vector<ChartBar> bars;
     double top = 1.0;  // the tallest bar reaches the top
@@ -26,7 +26,11 @@ void QuestionChart::Show(const ChartData& chart) {
     table_.SetActive(any);
     table_.SetRows({chart.rowHeading, chart.unit}, std::move(cells));
     chart_.SetActive(any && chart.kind != ChartKind::kTable);
-    chart_.SetBars(std::move(bars), top);
+    if (chart.kind == ChartKind::kPie) {
+        chart_.SetSlices(std::move(bars));
+    } else {
+        chart_.SetBars(std::move(bars), top);
+    }
 }
 
 }  // namespace aptiquiz

@@ -5,14 +5,10 @@
 #include "platform/screenshot.h"
 #include "quiz/quiz_fields.h"
 #include "quiz/share_card.h"
+#include "quiz/time_left_announcement.h"
 #include "store/stored_keys.h"
 
 namespace aptiquiz {
-
-namespace {
-// Times left that are said aloud to screen-reader users.
-constexpr int32_t kAnnouncedSeconds[] = {30, 10};
-}  // namespace
 
 QuizScreen::QuizScreen(ScreenContext& context, Keypad& keypad)
     : context_(context),
@@ -195,11 +191,8 @@ void QuizScreen::OnClockTick(int32_t secondsShown) {
     // Said only while the question can still be answered on the keypad or
     // the choices, not behind a solution or an offer.
     if (sheets_.solution || sheets_.offer || sheets_.verdict) return;
-    for (int32_t announced : kAnnouncedSeconds) {
-        if (secondsShown == announced) {
-            services_.announcer.Announce(IntText(secondsShown) + " seconds left");
-        }
-    }
+    const std::string lowTime = TimeLeftAnnouncement(secondsShown);
+    if (!lowTime.empty()) services_.announcer.Announce(lowTime);
 }
 
 void QuizScreen::OnReplaced() {

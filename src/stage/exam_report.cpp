@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generators/chart_data.h"
 #include "platform/number_text.h"
 
 namespace aptiquiz {
@@ -124,8 +125,10 @@ PaperOutcome OutcomeOf(const Paper& paper, const Stage& stage, int64_t startedAt
         std::string solution = state.solveText;
         if (!solution.empty() && solution.back() != '\n') solution += "\n";
         solution += state.solveText1;
-        outcome.questions.push_back(
-            {QuestionText(state), stage.At(i).given, IntText(state.answer), solution});
+        // A data interpretation question is read with its chart.
+        std::string asked = QuestionText(state);
+        if (!state.chart.rows.empty()) asked += "\n" + ChartTextTable(state.chart);
+        outcome.questions.push_back({asked, stage.At(i).given, IntText(state.answer), solution});
     }
     AttemptRecord& attempt = outcome.attempt;
     attempt.blueprint = paper.blueprintId;

@@ -13,8 +13,9 @@ namespace {
 constexpr uint32_t kPickStream = 0x5bd1e995u;
 
 bool IsOpen(std::span<const Category* const> open, const std::string& name) {
-    return std::any_of(open.begin(), open.end(),
-                       [&](const Category* category) { return category->name == name; });
+    return std::any_of(open.begin(), open.end(), [&](const Category* category) {
+        return category->name == name || category->shownName == name;
+    });
 }
 
 // The generators of one mix item: one draw for the category among the open

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "generators/catalogue.h"
-#include "generators/data_interpretation.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "stage/answer_match.h"
@@ -151,16 +150,7 @@ void Stage::PrepareInto(StageQuestion& question, int32_t index) {
 }
 
 void Stage::KeepChartOf(const StageQuestion& question) {
-    if (!question.fromGenerator || !DrawsChartFirst(question.prepared.generator)) {
-        chartQuestions_ = 0;
-    } else if (chartQuestions_++ == 0) {
-        const std::span<const int32_t> chart = DataChartDraws(question.draws);
-        chartDraws_.assign(chart.begin(), chart.end());
-    }
-    if (chartQuestions_ == 0 || chartQuestions_ >= kQuestionsPerChart) {
-        chartDraws_.clear();
-        chartQuestions_ = 0;
-    }
+    sharedChart_.Asked(question.prepared.generator, question.fromGenerator, question.draws);
 }
 
 bool Stage::RunPreparation(QuestionState& q, StageQuestion& question, int32_t index) {
@@ -175,7 +165,7 @@ bool Stage::RunPreparation(QuestionState& q, StageQuestion& question, int32_t in
     request.max = source.max;
     request.storedCount = keys::kCount.Read(services_.store);
     request.logGivenChoice = true;
-    request.chartDraws = chartDraws_;
+    request.chartDraws = sharedChart_.Draws();
     const PreparedQuestion prepared =
         PrepareQuestion(q, random, services_.log, request, &question.draws);
     question.prepared = prepared.preparation;
@@ -379,6 +369,7 @@ void Stage::AppendRecord(StageQuestion& question, AnswerVerdict verdict) {
     record.solutionUsed = question.solutionUsed;
     record.stage = historyStage_;
     record.points = question.points;
+    listener_.OnRecord(question, record);
     history.Append(record);
 }
 

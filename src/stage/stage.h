@@ -26,6 +26,7 @@
 #include "platform/session.h"
 #include "stage/asked_questions.h"
 #include "stage/coin_award.h"
+#include "stage/shared_chart.h"
 #include "stage/stage_plan.h"
 
 namespace aptiquiz {
@@ -92,6 +93,9 @@ public:
     virtual void OnReplaced() {}
     // A section's clock ran out, or it was submitted.
     virtual void OnSectionOver(int32_t /*section*/) {}
+    // The question's record is about to go into the history: a paper's
+    // screen adds its attempt and section.
+    virtual void OnRecord(const StageQuestion& /*question*/, QuestionRecord& /*record*/) {}
 };
 
 class Stage {
@@ -104,7 +108,7 @@ public:
     // Seconds the open question's countdown allows once its solution is open.
     static constexpr int32_t kSolutionSeconds = 300;
     // Chart questions in a row asked on one chart before a new one is drawn.
-    static constexpr int32_t kQuestionsPerChart = 5;
+    static constexpr int32_t kQuestionsPerChart = SharedChart::kQuestionsPerChart;
     // A paper pays its coins once, when its last section is over.
     static constexpr int32_t kPaperCoinsPerRight = 5;
 
@@ -260,8 +264,7 @@ private:
     AskedQuestions asked_;
     // The chart draws the next chart question starts from, and how many
     // questions have been asked on that chart (empty, 0: draw a new one).
-    std::vector<int32_t> chartDraws_;
-    int32_t chartQuestions_ = 0;
+    SharedChart sharedChart_;
     std::string answerText_;
     bool practice_ = false;
     int32_t score_ = 0;

@@ -26,7 +26,7 @@ TEST(BlueprintJsonTest, TheBuiltInBlueprintsLoadAsTheMenuNamesThem) {
         MarkScheme marks;
     } cases[] = {
         {"quant-sprint", "Quant sprint", 35, 1200, 1, {100, -25, 0}},
-        {"aptitude-mock", "Aptitude mock", 32, 1800, 3, {100, -25, 0}},
+        {"aptitude-mock", "Aptitude mock", 42, 2520, 4, {100, -25, 0}},
         {"speed-20", "Speed 20", 20, 600, 1, {100, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -42,7 +42,7 @@ TEST(BlueprintJsonTest, TheBuiltInBlueprintsLoadAsTheMenuNamesThem) {
             EXPECT_EQ(section.marks.right, c.marks.right);
             EXPECT_EQ(section.marks.wrong, c.marks.wrong);
             EXPECT_EQ(section.lock, SectionLock::kOnSubmit);
-            EXPECT_EQ(section.cutoff.has_value(), c.sections == 3);
+            EXPECT_EQ(section.cutoff.has_value(), c.sections == 4);
         }
         // What the browser gets after parsing the same file itself.
         std::string error;
@@ -56,6 +56,16 @@ TEST(BlueprintJsonTest, TheBuiltInBlueprintsLoadAsTheMenuNamesThem) {
     EXPECT_EQ(mock.sections[1].seconds, 600);
     EXPECT_EQ(mock.sections[2].name, "Reasoning");
     EXPECT_EQ(mock.sections[2].seconds, 480);
+    // Data interpretation last, so the first three keep their place (and
+    // their questions) in every paper kept before it came.
+    EXPECT_EQ(mock.sections[3].name, "Data interpretation");
+    EXPECT_EQ(mock.sections[3].questions, 10);
+    EXPECT_EQ(mock.sections[3].seconds, 720);
+    EXPECT_EQ(mock.sections[3].cutoff, 300);
+    for (int32_t i = 32; i < 42; ++i) {
+        EXPECT_EQ(FindGenerator(mock.plan.fixed[static_cast<size_t>(i)])->category,
+                  "Data Interpretation");
+    }
 }
 
 TEST(BlueprintJsonTest, AMalformedBlueprintNamesTheFieldAtFault) {

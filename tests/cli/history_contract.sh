@@ -72,6 +72,59 @@ json=$("$aptiquiz" history --data-dir "$scratch/data" --format json)
 
 "$aptiquiz" history --format xml >/dev/null 2>&1 && fail "--format xml was accepted"
 
+# A mock paper's answers name their attempt and section, in every format,
+# and the attempt is kept under that id; a paper left half way keeps its id
+# (its answers name no later attempt), and a reload keeps the paper's.
+# Answers outside a paper read as they always have.
+{
+    for n in 1 2 3 4 5 6 7 8; do echo "store unlock$n 1"; done
+    cat <<'SCN'
+mock aptitude-mock 55
+answer right
+submit-section
+back
+do ConfirmLeave
+expect screen Main
+mock speed-20 5
+answer right
+submit-section
+expect screen MockReport
+mock aptitude-mock 55
+answer wrong
+submit-section
+reload
+submit-section
+submit-section
+expect screen MockReport
+SCN
+} >"$scratch/papers.scn"
+"$aptiquiz" sim --data-dir "$scratch/mock" "$scratch/play.scn" "$scratch/papers.scn" || fail "the papers failed"
+"$aptiquiz" history --data-dir "$scratch/mock" --format json >"$scratch/mock.json"
+python3 - "$scratch/mock.json" <<'PY' || fail "mock history json"
+import collections, json, sys
+records = json.load(open(sys.argv[1]))
+papers = collections.Counter((r["attempt"], r["section"]) for r in records if "attempt" in r)
+assert papers == {(1, "Arithmetic"): 12, (2, "Speed"): 20, (3, "Arithmetic"): 12,
+                  (3, "Motion"): 10, (3, "Reasoning"): 10}, papers
+quiz = [r for r in records if "attempt" not in r]
+assert len(quiz) == 2 and "section" not in quiz[0], quiz
+# The paper's fields come after every field a record has always had.
+assert list(records[0])[-2:] == ["attempt", "section"], list(records[0])
+assert list(quiz[0]) == list(records[0])[:-2], list(quiz[0])
+PY
+csv=$("$aptiquiz" history --data-dir "$scratch/mock" --format csv)
+head -1 <<<"$csv" | grep -q '^id,time,category,generator,draws,question,answer,given,verdict,seconds,hint,solution,stage,points,attempt,section' ||
+    fail "csv header: $(head -1 <<<"$csv")"
+[[ $(grep -c ',"3","Reasoning"'$'\r''$' <<<"$csv") -eq 10 ]] || fail "csv paper rows"
+[[ $(grep -c ',"",""'$'\r''$' <<<"$csv") -eq 2 ]] || fail "csv rows outside a paper"
+text=$("$aptiquiz" history --data-dir "$scratch/mock")
+[[ $(grep -c '  mock attempt 2, Speed$' <<<"$text") -eq 20 ]] || fail "text paper rows: $text"
+grep -Eq 'given 1, answer 100$' <<<"$text" || fail "text rows outside a paper: $text"
+if command -v sqlite3 >/dev/null; then
+    kept=$(sqlite3 "$scratch/mock/settings.db" 'SELECT id, blueprint FROM mock_attempts ORDER BY id' | tr '\n' ' ')
+    [[ "$kept" == "2|speed-20 3|aptitude-mock " ]] || fail "attempts kept: $kept"
+fi
+
 # The sqlite3 shell plays the other program below (scripts/setup.sh installs it).
 if ! command -v sqlite3 >/dev/null; then
     fail "sqlite3 is not installed"

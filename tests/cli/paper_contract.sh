@@ -31,9 +31,30 @@ expect() {
 md=$("$aptiquiz" paper --blueprint aptitude-mock --seed 123)
 for line in '^# Aptitude mock$' '^## Arithmetic \(12 questions, 12 minutes; right 1, wrong -0.25, skipped 0, cut-off 4\)$' \
     '^## Motion \(10 questions, 10 minutes' '^## Reasoning \(10 questions, 8 minutes' '^1\. ' '^32\. ' \
-    '^# Answer key$' '^32\. \*\*-?[0-9]+\*\*'; do
+    '^## Data interpretation \(10 questions, 12 minutes; right 1, wrong -0.25, skipped 0, cut-off 3\)$' \
+    '^42\. ' '^# Answer key$' '^42\. \*\*-?[0-9]+\*\*'; do
     grep -Eq -- "$line" <<<"$md" || fail "markdown lacks $line"
 done
+# A data interpretation question is printed with its chart, as a table; the
+# other questions with none.
+di=$(sed -n '/^## Data interpretation/,/^# Answer key/p' <<<"$md")
+[[ $(grep -c '^   | --- | ---: |$' <<<"$di") -eq 10 ]] || fail "data interpretation charts: $di"
+[[ $(grep -c '^   | --- | ---: |$' <<<"$md") -eq 10 ]] || fail "charts outside data interpretation"
+"$aptiquiz" paper --blueprint aptitude-mock --seed 123 --format json >"$scratch/mock.json" || fail "json status"
+python3 - "$scratch/mock.json" <<'PY' || fail "json charts"
+import json, sys
+paper = json.load(open(sys.argv[1]))
+assert [s["name"] for s in paper["sections"]] == ["Arithmetic", "Motion", "Reasoning", "Data interpretation"]
+for section in paper["sections"]:
+    for q in section["questions"]:
+        assert ("chart" in q) == (section["name"] == "Data interpretation"), q
+chart = paper["sections"][3]["questions"][0]["chart"]
+assert chart["kind"] in ("table", "bar", "pie") and chart["title"] and chart["rows"], chart
+assert all(set(row) == {"label", "value"} for row in chart["rows"]), chart
+PY
+html=$("$aptiquiz" paper --blueprint aptitude-mock --seed 123 --format html)
+[[ $(grep -c '<table class="chart"><caption>' <<<"$html") -eq 10 ]] || fail "html charts"
+
 [[ $(grep -c '^# Answer key$' <<<"$md") -eq 1 ]] || fail "markdown has not one answer key"
 
 # The same paper, byte for byte; another seed, another paper.

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <streambuf>
+#include <vector>
 
 #include "command_error.h"
 #include "generators/catalogue.h"
@@ -71,6 +72,40 @@ TEST(QuestionSourceTest, NoQuestionRepeatsWithinItsTen) {
             }
         }
     }
+}
+
+// As a stage does, a data interpretation export asks five questions on a
+// chart before it draws the next (each ten a stage of its own), and the
+// worksheet prints a shared chart once, with its first question.
+TEST(QuestionSourceTest, ChartQuestionsComeFiveToAChartAndTheWorksheetPrintsItOnce) {
+    const QuestionOrigin origin = CategoryOrigin("Data Interpretation");
+    MersenneRandom random(kSeed);
+    QuestionSource source(origin, random);
+    std::vector<ChartData> charts;
+    ExportedQuestion question;
+    for (int i = 0; i < 20; ++i) {
+        source.Next(question);
+        ASSERT_FALSE(question.state.chart.rows.empty()) << i;
+        charts.push_back(question.state.chart);
+    }
+    for (size_t i = 0; i < charts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(charts[i], charts[i - i % 5]);
+        if (i % 5 == 0 && i > 0) {
+            EXPECT_NE(charts[i], charts[i - 5]);
+        }
+    }
+    const std::unique_ptr<QuestionWriter> worksheet = MakeMarkdownWriter("Data interpretation");
+    const std::string text = Stream(*worksheet, 10, origin);
+    EXPECT_NE(text.find("6. "), std::string::npos);
+    size_t printed = 0;
+    for (size_t at = text.find("| --- | ---: |"); at != std::string::npos;
+         at = text.find("| --- | ---: |", at + 1)) {
+        ++printed;
+    }
+    EXPECT_EQ(printed, 2u);
+    EXPECT_NE(text.find("(The chart of question 1.)"), std::string::npos);
+    EXPECT_NE(text.find("(The chart of question 6.)"), std::string::npos);
 }
 
 TEST(QuestionStreamTest, JsonArrayIsTheDumpOfTheWholeArray) {

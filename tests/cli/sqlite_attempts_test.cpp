@@ -51,6 +51,21 @@ TEST_F(AttemptsFolder, AttemptsAreKeptAcrossSessionsInOrder) {
     EXPECT_TRUE(reports_.empty()) << reports_;
 }
 
+// The id a paper's answers carry is the one its attempt is kept under; one
+// another attempt holds already gives way to the next free one.
+TEST_F(AttemptsFolder, AnAttemptIsKeptUnderItsOwnId) {
+    {
+        auto attempts = Open();
+        EXPECT_EQ(attempts->Append({7, "speed-20", 1, 1, {100}, 100, 2000, 1}), 7);
+        EXPECT_EQ(attempts->Append({7, "speed-20", 2, 2, {0}, 0, 2000, 2}), 8);
+        EXPECT_EQ(attempts->Append({3, "quant-sprint", 3, 3, {0}, 0, 3500, 3}), 3);
+    }
+    std::vector<std::pair<int64_t, uint32_t>> kept;
+    for (const AttemptRecord& attempt : Open()->All()) kept.emplace_back(attempt.id, attempt.seed);
+    EXPECT_EQ(kept, (std::vector<std::pair<int64_t, uint32_t>>{{3, 3}, {7, 1}, {8, 2}}));
+    EXPECT_TRUE(reports_.empty()) << reports_;
+}
+
 TEST_F(AttemptsFolder, ARowOutOfRangeIsLeftOut) {
     auto attempts = Open();
     attempts->Append({0, "quant-sprint", 1, 1, {100}, 100, 3500, 1});

@@ -21,6 +21,11 @@
 namespace aptiquiz::cli {
 namespace {
 
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 class SqliteHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -163,7 +168,81 @@ TEST_F(SqliteHistoryTest, MigratesTheFirstSchemaKeepingItsRows) {
     EXPECT_EQ(history->Newest(1)[0].points, 10);
     EXPECT_EQ(history->Count(), 5u);
     db = Raw();
-    EXPECT_EQ(HistorySchemaVersion(db), 2);
+    EXPECT_EQ(HistorySchemaVersion(db), SqliteHistory::kSchemaVersion);
+    sqlite3_close(db);
+    EXPECT_TRUE(reports.empty());
+}
+
+// A database as the second schema left it: its rows read back as they were,
+// by a reader (which changes nothing) and after the migration, with no
+// attempt or section; a paper's answer written after it keeps both.
+TEST_F(SqliteHistoryTest, MigratesTheSecondSchemaReadingItsRowsUnchanged) {
+    sqlite3* db = Raw();
+    const char* version2 =
+        "CREATE TABLE history_schema (version INTEGER NOT NULL);"
+        "INSERT INTO history_schema (version) VALUES (2);"
+        "CREATE TABLE history (id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL,"
+        " category TEXT NOT NULL, generator INTEGER NOT NULL, draws TEXT NOT NULL,"
+        " question TEXT NOT NULL, answer TEXT NOT NULL, given TEXT NOT NULL,"
+        " verdict TEXT NOT NULL CHECK (verdict IN ('right', 'wrong', 'timeout', 'hint')),"
+        " seconds REAL NOT NULL, hint_used INTEGER NOT NULL, solution_used INTEGER NOT NULL,"
+        " stage INTEGER NOT NULL, points INTEGER NOT NULL DEFAULT 0);"
+        "CREATE TABLE history_rows (count INTEGER NOT NULL);"
+        "INSERT INTO history_rows (count) VALUES (0);"
+        "CREATE TRIGGER history_row_added AFTER INSERT ON history"
+        " BEGIN UPDATE history_rows SET count = count + 1; END;"
+        "CREATE TRIGGER history_row_removed AFTER DELETE ON history"
+        " BEGIN UPDATE history_rows SET count = count - 1; END;"
+        "INSERT INTO history (time, category, generator, draws, question, answer, given, verdict,"
+        " seconds, hint_used, solution_used, stage, points) VALUES"
+        " (1, 'Age', 22, '4,1', 'q1', '5', '5', 'right', 2.5, 0, 0, 1, 10),"
+        " (2, 'Ratio', 91, '5,2', 'q2', '9', '', 'timeout', 120.0, 0, 1, 2, 0);";
+    ASSERT_EQ(sqlite3_exec(db, version2, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const auto expectAsWritten = [](const std::vector<QuestionRecord>& rows) {
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].id, 2);
+        EXPECT_EQ(rows[0].verdict, HistoryVerdict::kTimeout);
+        EXPECT_TRUE(rows[0].solutionUsed);
+        EXPECT_EQ(rows[1].draws, (std::vector<int32_t>{4, 1}));
+        EXPECT_EQ(rows[1].points, 10);
+        for (const QuestionRecord& row : rows) {
+            EXPECT_EQ(row.attempt, 0);
+            EXPECT_EQ(row.section, "");
+        }
+    };
+    const std::string asLeft = FileBytes(folder / "settings.db");
+    {
+        auto reader = SqliteHistory::OpenForReading(
+            folder, [this](const std::string& line) { reports.push_back(line); });
+        ASSERT_NE(reader, nullptr);
+        expectAsWritten(reader->Newest(5));
+    }
+    EXPECT_EQ(FileBytes(folder / "settings.db"), asLeft);
+
+    QuestionRecord paper = Sample(91);
+    paper.attempt = 7;
+    paper.section = "Motion · 2";
+    {
+        auto history = OpenHistory();
+        ASSERT_NE(history, nullptr);
+        expectAsWritten(history->Newest(5));
+        history->Append(paper);
+        history->Append(Sample(92));
+    }
+    auto history = OpenHistory();
+    ASSERT_NE(history, nullptr);
+    const std::vector<QuestionRecord> rows = history->Newest(5);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].attempt, 0);
+    EXPECT_EQ(rows[0].section, "");
+    EXPECT_EQ(rows[1].attempt, 7);
+    EXPECT_EQ(rows[1].section, "Motion · 2");
+    EXPECT_EQ(history->Find(rows[1].id)->section, "Motion · 2");
+    expectAsWritten({rows[2], rows[3]});
+    EXPECT_EQ(history->Count(), 4u);
+    db = Raw();
+    EXPECT_EQ(HistorySchemaVersion(db), 3);
     sqlite3_close(db);
     EXPECT_TRUE(reports.empty());
 }
@@ -294,11 +373,6 @@ TEST_F(SqliteHistoryTest, AtMostTheCapacityWaits) {
 
 // ---- reading commands ----
 
-std::string FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Runs `body` in a child process as a user whom permissions bind (root is
 // not bound by them); true when it returned true.
 bool AsUnprivileged(const std::function<bool()>& body) {
@@ -411,7 +485,7 @@ TEST_F(SqliteHistoryTest, ReadingANewerSchemaSaysWhichVersionItNeeds) {
                   folder, [this](const std::string& line) { reports.push_back(line); }),
               nullptr);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NE(reports[0].find("schema 9 is newer than this program's 2"), std::string::npos)
+    EXPECT_NE(reports[0].find("schema 9 is newer than this program's 3"), std::string::npos)
         << reports[0];
 }
 
@@ -492,6 +566,9 @@ TEST_F(SqliteHistoryTest, ARowWithAFieldOutOfRangeIsCountedAsUnreadable) {
         {"draws", "'4,x'", false},
         {"hint_used", "2", false},
         {"solution_used", "-1", false},
+        {"attempt", "0", false},
+        {"attempt", "-3", false},
+        {"attempt", "'first'", false},
     };
     sqlite3* db = Raw();
     // As another program may: past the verdict's CHECK.
@@ -499,9 +576,10 @@ TEST_F(SqliteHistoryTest, ARowWithAFieldOutOfRangeIsCountedAsUnreadable) {
               SQLITE_OK);
     const std::string columns =
         "time, category, generator, draws, question, answer, given, verdict, seconds, "
-        "hint_used, solution_used, stage, points";
+        "hint_used, solution_used, stage, points, attempt, section";
     const std::string sound =
-        "134116992000000000, 'Age', 22, '4,1', 'q', '5', '5', 'right', 2.5, 0, 0, 1, 10";
+        "134116992000000000, 'Age', 22, '4,1', 'q', '5', '5', 'right', 2.5, 0, 0, 1, 10, NULL, "
+        "NULL";
     const auto insert = [&](const std::string& values) {
         const std::string sql = "INSERT INTO history (" + columns + ") VALUES (" + values + ")";
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;

@@ -1,7 +1,8 @@
 // Mock papers in the browser, on a 390 px phone: a whole Speed 20 paper
-// played through the page, the palette by keyboard alone, a reload in the
-// middle of a paper, and no accessibility faults on the exam screen, its
-// palette and sheets, and the report.
+// played through the page, the report's share card with the paper's link,
+// the palette by keyboard alone, a reload in the middle of a paper, and no
+// accessibility faults on the exam screen, its palette and sheets, and the
+// report.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -51,6 +52,40 @@ test('a whole Speed 20 paper played through the page ends on its report, with th
   assert.match(kept, /^speed-20 123 /);
   assert.deepEqual(await axeViolations(page, NAME_RULES), []);
   await page.context().close();
+});
+
+test('the share card of a score report carries the link to the same paper', async () => {
+  const page = await openPaper();
+  const first = await text(page, 'examQuestion');
+  await page.evaluate(() => {
+    window.__shared = null;
+    navigator.share = async (data) => { window.__shared = data; };
+    navigator.canShare = () => true;
+  });
+  await action(page, 'SubmitSection');
+  await field(page, 'examSubmitPanel').waitFor();
+  await action(page, 'ConfirmSubmit');
+  await waitForScreen(page, 'MockReport');
+  await action(page, 'ShareReport');
+  await page.waitForFunction(() => window.__shared !== null);
+  const shared = await page.evaluate(() => ({
+    card: document.getElementById('share-card').textContent,
+    text: window.__shared.text,
+    file: [window.__shared.files?.[0]?.name, window.__shared.files?.[0]?.type],
+  }));
+  // The card drawn into the shared picture: the paper, its marks, its link.
+  const lines = shared.card.split('\n');
+  assert.deepEqual(lines.slice(0, 2), ['Speed 20', '0 of 20 marks']);
+  const link = new URL(lines[2]);
+  assert.equal(link.search, '?mock=speed-20&seed=123');
+  assert.equal(shared.text, `Take the same paper: ${link.href}`);
+  assert.deepEqual(shared.file, ['screenshot.png', 'image/png']);
+  await page.context().close();
+  // The link's paper, opened afresh, asks the same questions.
+  const again = await openPaper(`${link.search}&ads=off`);
+  assert.equal(await text(again, 'examTitle'), 'Speed 20');
+  assert.equal(await text(again, 'examQuestion'), first);
+  await again.context().close();
 });
 
 test('the palette works by keyboard alone, and tells each state by its name', async () => {
@@ -111,7 +146,7 @@ test('the mock tests screen opens from the main menu, with a tile for each bluep
   const tiles = screen(page).locator('[data-field="mockTiles"] button');
   await tiles.first().waitFor();
   assert.equal(await tiles.count(), 3);
-  assert.match(await tiles.nth(1).textContent(), /^Aptitude mock1 section · 5 questions · 8 minutesLocked categories left out: 5 of 32 questions$/);
+  assert.match(await tiles.nth(1).textContent(), /^Aptitude mock1 section · 5 questions · 8 minutesLocked categories left out: 5 of 42 questions$/);
   assert.deepEqual(await axeViolations(page, NAME_RULES), []);
   await tiles.first().click();
   await waitForScreen(page, 'Exam');

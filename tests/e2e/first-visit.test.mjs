@@ -78,6 +78,9 @@ test('a first visit fetches at most 100 KB, and every versioned file is named by
   assert.ok(files.some((file) => file.endsWith('.wasm')), report);
   assert.ok(files.some((file) => file.endsWith('.css')), report);
   assert.ok(total <= FIRST_VISIT_LIMIT, `first visit ${total} bytes > ${FIRST_VISIT_LIMIT}: ${report}`);
+  const gzipped = files.reduce((sum, file) => sum + statSync(existsSync(file + '.gz') ? file + '.gz' : file).size, 0);
+  t.diagnostic(`first visit as gzip ${gzipped} bytes`);
+  assert.ok(gzipped <= FIRST_VISIT_LIMIT, `first visit as gzip ${gzipped} bytes > ${FIRST_VISIT_LIMIT}: ${report}`);
   assert.ok(!files.some((file) => file.includes('html-to-image')), 'the screenshot library waits for a share');
   for (const file of files.filter((name) => /\.(wasm|js|css)$/.test(name) && !name.endsWith('/sw.js'))) {
     assert.match(path.basename(file), /\.[0-9a-f]{8,}\.(wasm|js|css)$/, 'versioned by contents');
@@ -103,6 +106,29 @@ test('a slow first visit shows the loading mark until the menu is in', async () 
   await screen(page).waitFor();
   assert.equal(await screen(page).getAttribute('data-screen'), 'Main');
   assert.equal(await mark.count(), 0, 'the loading mark stays after the menu came');
+  await context.close();
+});
+
+// The generators come after the first screen: a tap on Play made before
+// they are in is kept, and plays once they come.
+test('a tap made before the generators are in waits for them, then plays', async () => {
+  const context = await phoneContext(browser, { serviceWorkers: 'block' });
+  const page = await context.newPage();
+  let releaseGenerators;
+  const held = new Promise((resolve) => { releaseGenerators = resolve; });
+  await page.route('**/aptiquiz-generators.*.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(server.url + '?ads=off&seed=1&log');
+  await page.waitForSelector('html[data-ready="true"]');
+  await screen(page).waitFor();
+  await screen(page).locator('[data-action="SceneChange"]').click();
+  await page.waitForTimeout(300);
+  assert.equal(await screen(page).getAttribute('data-screen'), 'Main', 'no stage without its questions');
+  releaseGenerators();
+  await page.locator('#app > [data-screen="Pattern"]').waitFor();
+  await page.locator('#app [data-field="questionCard"]').waitFor();
   await context.close();
 });
 

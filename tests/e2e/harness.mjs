@@ -109,6 +109,8 @@ export async function openGame(browser, url, { query = '', context: given, store
   await page.goto(url + query);
   await page.waitForSelector('html[data-ready="true"]');
   await screen(page).waitFor();
+  // The generators and the later screens, fetched after the first screen.
+  await page.waitForSelector('html[data-rest="in"]', { state: 'attached' });
   return page;
 }
 
@@ -266,22 +268,6 @@ export async function storedHistory(page, count = 0, timeout = 10000) {
   }
 }
 
-// Writes history records into the game's database from its page (a reload
-// then reads them as the game's own).
-export async function writeRecords(page, records) {
-  await page.evaluate((given) => new Promise((resolve, reject) => {
-    const opening = indexedDB.open('aptiquiz');
-    opening.onsuccess = () => {
-      const db = opening.result;
-      const transaction = db.transaction('history', 'readwrite');
-      for (const record of given) transaction.objectStore('history').put(record);
-      transaction.oncomplete = () => { db.close(); resolve(); };
-      transaction.onerror = () => reject(transaction.error);
-    };
-    opening.onerror = () => reject(opening.error);
-  }), records);
-}
-
 // The rough-work pad's strokes, as drawn in the page.
 export function strokes(page) {
   return field(page, 'ReadWrite').locator('.stroke');
@@ -364,4 +350,22 @@ export async function focused(page) {
     const tag = ['action', 'key', 'field'].map((name) => node.dataset[name] && `${name}=${node.dataset[name]}`).find(Boolean);
     return tag || `${node.tagName.toLowerCase()}:${node.textContent.trim().slice(0, 30)}`;
   });
+}
+
+// Writes records into the game's database from its page (the store first
+// emptied when asked); a record without an id takes the store's next one.
+export async function writeRecords(page, records, { clear = false } = {}) {
+  await page.evaluate(({ records: given, clear: empty }) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('aptiquiz');
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const transaction = db.transaction('history', 'readwrite');
+      const store = transaction.objectStore('history');
+      if (empty) store.clear();
+      for (const record of given) store.put(record);
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+    opening.onerror = () => reject(opening.error);
+  }), { records, clear });
 }

@@ -9,7 +9,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   action, field, nextAnswer, openGame, phoneContext, playAnswers, problems, screen, startGame, stopGame, storedHistory,
-  waitForScreen,
+  waitForScreen, writeRecords,
 } from './harness.mjs';
 
 const QUIZ = { query: '?screen=Pattern&ads=off', store: { min: 1, max: 22 } };
@@ -20,23 +20,7 @@ let browser;
 before(async () => ({ server, browser } = await startGame()));
 after(() => stopGame({ server, browser }));
 
-// Writes records into the game's database from its page (the store first
-// emptied when asked); a record without an id takes the store's next one.
-async function writeRecords(page, records, { clear = false } = {}) {
-  await page.evaluate(({ records: given, clear: empty }) => new Promise((resolve, reject) => {
-    const opening = indexedDB.open('aptiquiz');
-    opening.onsuccess = () => {
-      const db = opening.result;
-      const transaction = db.transaction('history', 'readwrite');
-      const store = transaction.objectStore('history');
-      if (empty) store.clear();
-      for (const record of given) store.put(record);
-      transaction.oncomplete = () => { db.close(); resolve(); };
-      transaction.onerror = () => reject(transaction.error);
-    };
-    opening.onerror = () => reject(opening.error);
-  }), { records, clear });
-}
+
 
 // One question answered and stored, and the next one asked, so that its
 // logged answer is not taken for one of the page after a reload.

@@ -21,7 +21,7 @@ import {
 const PROGRESS_HEADINGS = ['Category', 'Answered', 'Accuracy', 'Median seconds (right)', 'Best stage'];
 const STAGE_HEADINGS = ['Stage', 'Category', 'Score', 'Right'];
 const REVIEW_HEADINGS = ['Question', 'Your answer', 'Right answer', 'Verdict', 'Due', 'Show solution'];
-const CATEGORIES = 9;
+const CATEGORIES = 15;  // the nine first and the newer six
 // Two wrong answers, the 2nd and the 10th: a stage of 80.
 const PLAN = [true, false, true, true, true, true, true, true, true, false];
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "generators/catalogue.h"
@@ -168,8 +171,38 @@ TEST(DifficultyPriorTest, EveryBuiltGeneratorHasAFinitePriorAndWordProblemsStart
     EXPECT_LT(patterns / patternCount, words / wordCount);
     EXPECT_EQ(DifficultyPrior(0), kUnknownDifficulty);
     EXPECT_EQ(DifficultyPrior(100000), kUnknownDifficulty);
-    // Worked out once: the same values every time.
-    EXPECT_EQ(DifficultyPriors().data(), DifficultyPriors().data());
+}
+
+// The table as difficulty_prior_table.cpp holds it.
+std::string PriorTableSource(const std::vector<double>& priors) {
+    std::string values;
+    for (size_t i = 0; i < priors.size(); ++i) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%.17g", priors[i]);
+        values += (i % 4 == 0 ? "\n    " : " ") + std::string(number) + ",";
+    }
+    return "// Written by the test DifficultyPriorTest.TheBuiltInTableIsTheWorkedOutOne,\n"
+           "// which prints this file anew when the worked-out priors change.\n"
+           "#include \"learning/difficulty_prior_table.h\"\n\n"
+           "namespace aptiquiz {\n\nnamespace {\n// By generator number, from 0 (no generator).\n"
+           "constexpr double kPriors[] = {" +
+           values +
+           "\n};\n}  // namespace\n\n"
+           "std::span<const double> BuiltInDifficultyPriors() {\n    return kPriors;\n}\n\n"
+           "}  // namespace aptiquiz\n";
+}
+
+// A generator whose draws or answers change changes its prior: the table
+// must follow, or the browser and the command line would start players
+// elsewhere than the catalogue says.
+TEST(DifficultyPriorTest, TheBuiltInTableIsTheWorkedOutOne) {
+    const std::vector<double> workedOut = WorkOutDifficultyPriors();
+    const std::span<const double> table = DifficultyPriors();
+    bool same = table.size() == workedOut.size();
+    for (size_t i = 0; same && i < table.size(); ++i)
+        same = std::fabs(table[i] - workedOut[i]) < 1e-12;
+    EXPECT_TRUE(same) << "src/learning/difficulty_prior_table.cpp should read:\n"
+                      << PriorTableSource(workedOut);
 }
 
 }  // namespace

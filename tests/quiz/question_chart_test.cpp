@@ -1,5 +1,5 @@
 // The quiz screen draws the chart a question is asked on: its table of
-// values, and bars for a bar or pie chart; no chart, neither.
+// values, and bars for a bar chart, slices for a pie; no chart, neither.
 
 #include <algorithm>
 #include <set>
@@ -31,9 +31,16 @@ TEST_F(QuestionChartTest, EachKindIsDrawnAsItsQuestionSays) {
         if (!table) {
             ASSERT_EQ(Field("questionChart").Bars().size(), chart.rows.size());
             EXPECT_EQ(Field("questionChart").Bars()[0].label, chart.rows[0].label);
+            const bool pie = chart.kind == ChartKind::kPie;
+            EXPECT_EQ(Field("questionChart").Sliced(), pie);
             int32_t tallest = 0;
-            for (const ChartRow& row : chart.rows) tallest = std::max(tallest, row.value);
-            EXPECT_EQ(Field("questionChart").Top(), tallest);
+            int32_t sum = 0;
+            for (const ChartRow& row : chart.rows) {
+                tallest = std::max(tallest, row.value);
+                sum += row.value;
+            }
+            // A bar reaches the top at the tallest value; the slices share the sum.
+            EXPECT_EQ(Field("questionChart").Top(), pie ? sum : tallest);
         }
     }
     EXPECT_EQ(seen.size(), 3u);

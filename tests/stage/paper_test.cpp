@@ -12,6 +12,7 @@
 #include "stage/blueprint.h"
 #include "stage/exam_report.h"
 #include "stage/paper.h"
+#include "stage/paper_resume.h"
 #include "stage/stage.h"
 
 namespace aptiquiz {
@@ -270,6 +271,41 @@ TEST(PaperTest, ASnapshotThatDoesNotFitThePaperChangesNothing) {
         EXPECT_FALSE(h.stage().Restore(text)) << text;
     }
     EXPECT_EQ(h.stage().Snapshot(), good);
+}
+
+// The paper in progress keeps the id its answers are recorded under; one
+// kept by a build that gave out no ids reads with none (it takes one when
+// it resumes).
+TEST(PaperTest, APaperInProgressKeepsItsAttemptId) {
+    headless::MemoryStore store;
+    KeepPaperInProgress(store, {"aptitude-mock", 55, 511, 134116992000000000, "paper 1\n", 9});
+    const std::optional<PaperInProgress> kept = PaperInProgressOf(store);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->blueprint, "aptitude-mock");
+    EXPECT_EQ(kept->seed, 55u);
+    EXPECT_EQ(kept->categories, 511u);
+    EXPECT_EQ(kept->startedAt, 134116992000000000);
+    EXPECT_EQ(kept->snapshot, "paper 1\n");
+    EXPECT_EQ(kept->attempt, 9);
+    const struct {
+        const char* head;
+        std::optional<int64_t> attempt;
+    } cases[] = {
+        {"speed-20 5 1 77", 0},  // kept before attempts had ids
+        {"speed-20 5 1 77 12", 12},
+        {"speed-20 5 1 77 -1", std::nullopt},
+        {"speed-20 5 1 77 x", std::nullopt},
+        {"speed-20 5 1 77 12 4", std::nullopt},
+        {"speed-20 5 1", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        store.SetString(kPaperInProgressKey, std::string(c.head) + "\npaper 1\n");
+        const std::optional<PaperInProgress> read = PaperInProgressOf(store);
+        EXPECT_EQ(read.has_value(), c.attempt.has_value()) << c.head;
+        if (read && c.attempt) {
+            EXPECT_EQ(read->attempt, *c.attempt) << c.head;
+        }
+    }
 }
 
 TEST(PaperTest, TheReportMarksQuestionsOverTwiceTheMedianTime) {

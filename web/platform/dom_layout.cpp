@@ -244,25 +244,48 @@ void DomElement::SetRows(std::vector<std::string> headings,
     Shell().call<void>("renderRows", node_, packed);
 }
 
-// An SVG bar chart, hidden from screen readers: the table beside it carries
-// the same values as text.
-void DomElement::SetBars(std::vector<ChartBar> bars, double top) {
-    bool same = barsKnown_ && top == top_ && bars.size() == bars_.size();
-    for (size_t i = 0; same && i < bars.size(); ++i) {
-        same = bars[i].label == bars_[i].label && bars[i].value == bars_[i].value;
-    }
-    if (same) return;
-    barsKnown_ = true;
-    bars_ = std::move(bars);
-    top_ = top;
+namespace {
+std::string PackedBars(const std::vector<ChartBar>& bars) {
     std::string packed;
-    for (const ChartBar& bar : bars_) {
+    for (const ChartBar& bar : bars) {
         if (!packed.empty()) packed += kRecordSeparator;
         AppendPacked(packed, bar.label);
         packed += kFieldSeparator;
         packed += FixedText(bar.value, 3);
     }
-    Shell().call<void>("renderBars", node_, packed, top_);
+    return packed;
+}
+}  // namespace
+
+bool DomElement::ShowsAlready(const std::vector<ChartBar>& bars, double top, bool sliced) const {
+    bool same = barsKnown_ && sliced == sliced_ && top == top_ && bars.size() == bars_.size();
+    for (size_t i = 0; same && i < bars.size(); ++i) {
+        same = bars[i].label == bars_[i].label && bars[i].value == bars_[i].value;
+    }
+    return same;
+}
+
+// An SVG bar chart, hidden from screen readers: the table beside it carries
+// the same values as text.
+void DomElement::SetBars(std::vector<ChartBar> bars, double top) {
+    if (ShowsAlready(bars, top, false)) return;
+    barsKnown_ = true;
+    sliced_ = false;
+    bars_ = std::move(bars);
+    top_ = top;
+    Shell().call<void>("renderBars", node_, PackedBars(bars_), top_);
+}
+
+// An SVG pie, hidden from screen readers as the bars are.
+void DomElement::SetSlices(std::vector<ChartBar> slices) {
+    double sum = 0.0;
+    for (const ChartBar& slice : slices) sum += slice.value;
+    if (ShowsAlready(slices, sum, true)) return;
+    barsKnown_ = true;
+    sliced_ = true;
+    bars_ = std::move(slices);
+    top_ = sum;
+    Shell().call<void>("renderPie", node_, PackedBars(bars_));
 }
 
 bool DomLayout::Has(std::string_view name, FieldKind) const {

@@ -68,8 +68,10 @@ public:
     const std::vector<std::string>& Headings() const override { return headings_; }
     const std::vector<std::vector<std::string>>& Rows() const override { return rows_; }
     void SetBars(std::vector<ChartBar> bars, double top) override;
+    void SetSlices(std::vector<ChartBar> slices) override;
     const std::vector<ChartBar>& Bars() const override { return bars_; }
     double Top() const override { return top_; }
+    bool Sliced() const override { return sliced_; }
 
     // The player flipped the switch in the page.
     void NotifyChanged(bool on);
@@ -110,6 +112,8 @@ private:
     std::vector<ChartBar> bars_;
     double top_ = 0.0;
     bool barsKnown_ = false;
+    bool sliced_ = false;
+    bool ShowsAlready(const std::vector<ChartBar>& bars, double top, bool sliced) const;
 };
 
 class DomLayout final : public Layout {

@@ -61,12 +61,45 @@ int64_t WebClock::NowUtc() const {
     return kUnixEpochFileTime + static_cast<int64_t>(std::llround(millis)) * 10'000;
 }
 
-int64_t WebClock::UtcOffset(int64_t utc) const {
+namespace {
+constexpr int64_t kClockDay = 24 * 60 * kTicksPerMinute;
+constexpr int64_t kQuarterHour = 15 * kTicksPerMinute;
+constexpr int64_t kMixedDay = INT64_MIN;
+constexpr size_t kMostKept = 100'000;
+int64_t FloorDiv(int64_t value, int64_t by) {
+    return value / by - (value % by < 0 ? 1 : 0);
+}
+}  // namespace
+
+int64_t WebClock::AskedOffset(int64_t utc) const {
     const double millis = static_cast<double>((utc - kUnixEpochFileTime) / 10'000);
     const val date = val::global("Date").new_(millis);
     // getTimezoneOffset is UTC minus local, in minutes.
     const int minutes = date.call<int>("getTimezoneOffset");
     return -static_cast<int64_t>(minutes) * kTicksPerMinute;
+}
+
+int64_t WebClock::UtcOffset(int64_t utc) const {
+    const int64_t day = FloorDiv(utc, kClockDay);
+    if (day == lastDay_) return lastDayOffset_;
+    auto known = dayOffsets_.find(day);
+    if (known == dayOffsets_.end()) {
+        if (dayOffsets_.size() >= kMostKept) dayOffsets_.clear();
+        const int64_t first = AskedOffset(day * kClockDay);
+        const int64_t last = AskedOffset((day + 1) * kClockDay - kQuarterHour);
+        known = dayOffsets_.emplace(day, first == last ? first : kMixedDay).first;
+    }
+    if (known->second != kMixedDay) {
+        lastDay_ = day;
+        lastDayOffset_ = known->second;
+        return known->second;
+    }
+    const int64_t quarter = FloorDiv(utc, kQuarterHour);
+    if (const auto asked = quarterOffsets_.find(quarter); asked != quarterOffsets_.end()) {
+        return asked->second;
+    }
+    if (quarterOffsets_.size() >= kMostKept) quarterOffsets_.clear();
+    return quarterOffsets_[quarter] = AskedOffset(quarter * kQuarterHour);
 }
 
 bool WebAds::IsReady(std::string_view placement) {

@@ -3,9 +3,11 @@
 // (web/static/shell.js, window.aptiquizShell), which owns the browser APIs:
 // localStorage, WebAudio, vibration, toasts, sharing, the house ads.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/js_value.h"
@@ -41,6 +43,20 @@ class WebClock final : public LocalClock {
 public:
     int64_t NowUtc() const override;
     int64_t UtcOffset(int64_t utc) const override;
+
+private:
+    // Asking the page's Date costs a call into JavaScript and an object, and
+    // even a hash lookup per record added up over a full history (20,000
+    // records' days: most of Progress's and Daily practice's time on a slow
+    // phone). So offsets are kept by UTC day, the day last asked for first:
+    // a day whose first and last quarter hours have one offset has it
+    // throughout (no zone changes twice in a day), and only a day with a
+    // change asks for each quarter hour (every zone changes on one).
+    int64_t AskedOffset(int64_t utc) const;
+    mutable std::unordered_map<int64_t, int64_t> dayOffsets_;  // kMixedDay: a change that day
+    mutable std::unordered_map<int64_t, int64_t> quarterOffsets_;
+    mutable int64_t lastDay_ = INT64_MIN;
+    mutable int64_t lastDayOffset_ = 0;
 };
 
 class WebAds final : public AdService {

@@ -46,6 +46,34 @@ let game = null;
 let fullGame = false;
 const loadFullGame = () => import('./aptiquiz-full.js');
 const loadBlueprints = () => import('./shell/mocks.js').then((mocks) => mocks.loadBlueprints());
+// The rest of the game comes after the first screen: the generators, in a
+// module of their own (shell/generators.js), and the markup of the screens
+// after the menu. Until they are in, a tap on the game waits for them, so
+// no screen asks for a question it cannot make or a screen it lacks.
+let gameRest = null;
+let gameRestIn = false;
+function withGameRest() {
+  gameRest ??= Promise.all([
+    import('./shell/generators.js').then((module) => module.loadGenerators(() => game)),
+    loadLaterScreens(),
+  ]).then(() => {
+    gameRestIn = true;
+    game.generatorsReady();
+    document.documentElement.dataset.rest = 'in';
+  }).catch((error) => {
+    gameRest = null;
+    throw error;
+  });
+  return gameRest;
+}
+// The built page holds the menu's markup alone; the other screens' markup
+// comes in a file of its own (an unbuilt page holds them all already).
+async function loadLaterScreens() {
+  if (screenTemplate('Pattern')) return;
+  const response = await fetch('./later-screens.html');
+  if (!response.ok) throw new Error(`later-screens.html: ${response.status}`);
+  document.body.insertAdjacentHTML('beforeend', await response.text());
+}
 // The game the page's events reach: whichever module runs.
 const currentGame = new Proxy({}, { get: (_, name) => (...args) => game[name](...args) });
 
@@ -172,6 +200,7 @@ window.aptiquizShell = {
   openStorePage: (url) => window.open(url, '_blank', 'noopener'),
   renderRows: (node, rows) => withTables((tables) => tables.renderRows(node, rows)),
   renderBars: (node, bars, top) => withTables((tables) => tables.renderBars(node, bars, top)),
+  renderPie: (node, slices) => withTables((tables) => tables.renderPie(node, slices)),
   spawnParticles: (node) => withParticles((confetti) => confetti.spawnParticles(node, app)),
   quit,
 };
@@ -213,10 +242,13 @@ function seed() {
 }
 
 // ?screen=NAME opens another screen first (for testing); Main otherwise.
-function firstScreen() {
+// The screen the address asks for (?screen=NAME), once its markup is in;
+// the main menu otherwise.
+async function firstScreen() {
   const asked = params.get('screen');
-  const known = asked && screenTemplate(asked);
-  return known ? asked : 'Main';
+  if (!asked || asked === 'Main') return 'Main';
+  if (!screenTemplate(asked)) await withGameRest().catch((error) => console.log(error));
+  return screenTemplate(asked) ? asked : 'Main';
 }
 
 // This script runs as soon as it has arrived, while the page is still being
@@ -273,6 +305,7 @@ async function main() {
   [game] = await Promise.all([createAptiquiz(), pageParsed()]);
   app = document.getElementById('app');
   installFullScreens();
+  holdTapsForGameRest();
   installInput(app, currentGame, {
     switching: () => arriving !== null,
     restFocus: () => { focusToRest = true; },
@@ -280,21 +313,23 @@ async function main() {
   });
   settleFocus = installFocus(app);
   document.documentElement.dataset.ready = 'true';
-  const first = firstScreen();
+  const first = await firstScreen();
   if (wantsMockPaper()) {
     await startFullGame('Exam');
   } else {
+    // A first screen that asks questions (a stage, Review) waits for them.
+    if (first !== 'Main') await withGameRest();
     game.start(first, seed(), params.has('log'), true);
     loadHistoryLater();
   }
   putArrivingScreen();  // no tap to keep short: the first screen goes in at once
   requestAnimationFrame(frame);
+  // The menu's questions, right after its first frame.
+  requestAnimationFrame(() => setTimeout(() => withGameRest()
+    .catch((error) => console.log('Generators not loaded: ' + error)), 0));
   // Sound is made ready, and the offline cache filled, while the player
   // looks at the menu: neither holds up the first screen.
   idle(() => withAudio((audio) => audio.prepareAudio()), { timeout: 3000 });
-  // The first screen warms up first: its panels have not been laid out yet.
-  const screens = [first, ...[...document.querySelectorAll(SCREEN_MARKUP)].map((markup) => markup.dataset.screen)
-    .filter((name) => name !== first).sort((a, b) => (b === 'Pattern') - (a === 'Pattern'))];
   const warmUp = {
     idle,
     screen: (name) => {
@@ -308,9 +343,13 @@ async function main() {
   // From the first idle period: one piece is a short task, so a quick
   // player's first tap waits little, and the first screen's own panels (a
   // verdict) are warm before a quick answer opens them.
-  idle(() => import('./shell/warm-up.js')
-    .then((module) => module.warmUpScreens(screens, warmUp))
-    .catch((error) => console.log('Module not loaded: ' + error)));
+  // The first screen warms up first: its panels have not been laid out yet;
+  // then the others, once their markup is in.
+  const screens = () => [first, ...[...document.querySelectorAll(SCREEN_MARKUP)].map((markup) => markup.dataset.screen)
+    .filter((name) => name !== first).sort((a, b) => (b === 'Pattern') - (a === 'Pattern'))];
+  withGameRest().catch(() => {}).finally(() => idle(() => import('./shell/warm-up.js')
+    .then((module) => module.warmUpScreens(screens(), warmUp))
+    .catch((error) => console.log('Module not loaded: ' + error))));
   // So are the modules of the first answer and of the progress screens,
   // those screens' styles, and the tab's icon: an SVG picture, which the
   // browser draws in a document of its own (some 10 ms of a phone's main
@@ -358,8 +397,9 @@ async function loadFullScreens() {
 // history; the first module, if any, is left for good (its screen goes with it).
 async function startFullGame(screen) {
   const [{ default: createFull }, blueprints] =
-    await Promise.all([loadFullGame(), loadBlueprints(), loadFullScreens()]);
+    await Promise.all([loadFullGame(), loadBlueprints(), loadFullScreens(), withGameRest()]);
   const full = await createFull();
+  full.generatorsReady();
   full.setBlueprints(blueprints);
   if (params.has('mock')) {
     const asked = Number.parseInt(params.get('seed') ?? '', 10);
@@ -386,6 +426,32 @@ function installFullScreens() {
     startFullGame(control.dataset.fullScreen)
       .catch((error) => { toast('Mock tests could not be loaded. Try again.', 2); console.log(error); })
       .finally(() => { fullLoading = false; });
+  }, { capture: true });
+}
+
+// A tap made before the generators are in is kept, and made again once they
+// are (a slow line says it is waiting); one that finds them gone fetches
+// them again.
+let heldTap = null;
+function holdTapsForGameRest() {
+  app.addEventListener('click', (event) => {
+    if (gameRestIn) return;
+    const control = event.target.closest('[data-action], [data-key], [data-back]');
+    if (!control) return;
+    event.stopImmediatePropagation();
+    event.preventDefault();
+    if (heldTap) return;
+    heldTap = control;
+    const slow = setTimeout(() => toast('Loading the questions', 2), 400);
+    withGameRest().then(() => {
+      if (heldTap.isConnected) heldTap.click();
+    }).catch((error) => {
+      toast('The questions could not be loaded. Try again.', 2);
+      console.log(error);
+    }).finally(() => {
+      clearTimeout(slow);
+      heldTap = null;
+    });
   }, { capture: true });
 }
 

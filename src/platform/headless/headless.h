@@ -89,11 +89,20 @@ public:
     void SetBars(std::vector<ChartBar> bars, double top) override {
         bars_ = std::move(bars);
         top_ = top;
+        sliced_ = false;
+    }
+    void SetSlices(std::vector<ChartBar> slices) override {
+        top_ = 0.0;
+        for (const ChartBar& slice : slices) top_ += slice.value;
+        bars_ = std::move(slices);
+        sliced_ = true;
     }
     const std::vector<ChartBar>& Bars() const override { return bars_; }
     double Top() const override { return top_; }
+    bool Sliced() const override { return sliced_; }
 
 private:
+    bool sliced_ = false;
     bool active_ = true;
     std::string state_;
     std::string accessibleName_;

@@ -26,10 +26,14 @@ export function fitSizes(natural) {
 }
 
 const pending = new Set();
+const pendingCards = new Set();
+const closest = (target, selector) => target.closest?.(selector) ?? target.parentElement?.closest(selector);
 function collect(records) {
   for (const record of records) {
-    const node = record.target.closest?.('[data-fit]') ?? record.target.parentElement?.closest('[data-fit]');
+    const node = closest(record.target, '[data-fit]');
     if (node) pending.add(node);
+    const card = closest(record.target, '[data-scroll-reach]');
+    if (card) pendingCards.add(card);
   }
 }
 const observer = new MutationObserver(collect);
@@ -49,37 +53,45 @@ function shrink(node) {
   if (scaled < MIN_PIXELS) node.style.overflowWrap = 'anywhere';
 }
 
-// A card whose question is longer than it shows scrolls: while it does, Tab
-// reaches it too (a resting place of the focus is otherwise out of the Tab
-// order), so that the keyboard can scroll it.
-function scrollingCard(node) {
-  const card = node.closest('[data-focus-home]');
-  return card && [card, card.scrollHeight > card.clientHeight + 1];
+// A card whose text runs past its height scrolls, so the keyboard must be
+// able to reach it (a tab stop while it scrolls; none while all shows).
+function reachWhenScrolling(card) {
+  const scrolls = card.scrollHeight > card.clientHeight + 1;
+  if (scrolls !== (card.tabIndex === 0)) card.tabIndex = scrolls ? 0 : -1;
 }
 
 function fitAll(nodes) {
   const live = [...nodes].filter((node) => node.isConnected);
   live.forEach(reset);  // every write first, then the reads: a single layout
-  const cards = live.map(scrollingCard).filter(Boolean);
   live.forEach(shrink);
-  for (const [card, scrolls] of cards) card.tabIndex = scrolls ? 0 : -1;
 }
 
 export function runPendingFits() {
   collect(observer.takeRecords());
-  if (pending.size === 0) return;
+  if (pending.size === 0 && pendingCards.size === 0) return;
   const nodes = [...pending];
+  const cards = [...pendingCards].filter((card) => card.isConnected);
   pending.clear();
+  pendingCards.clear();
   fitAll(nodes);
+  cards.forEach(reachWhenScrolling);
 }
 
 export function attachFit(root) {
   observer.disconnect();
   pending.clear();
+  pendingCards.clear();
   for (const node of root.querySelectorAll('[data-fit]')) {
     observer.observe(node, { childList: true, characterData: true, subtree: true });
     pending.add(node);
   }
+  for (const card of root.querySelectorAll('[data-scroll-reach]')) {
+    observer.observe(card, { childList: true, characterData: true, subtree: true, attributeFilter: ['hidden'] });
+    pendingCards.add(card);
+  }
 }
 
-addEventListener('resize', () => fitAll(document.querySelectorAll('#app [data-fit]')));
+addEventListener('resize', () => {
+  fitAll(document.querySelectorAll('#app [data-fit]'));
+  document.querySelectorAll('#app [data-scroll-reach]').forEach(reachWhenScrolling);
+});

@@ -203,3 +203,43 @@ export function renderBars(node, packed, top) {
   });
   node.replaceChildren(plot, labels);
 }
+
+// A pie of the values (data-render chart with slices): one wedge per value,
+// its share of their sum, and a key of label and value beside it (the
+// values, not the shares: a question may ask for a share). Hidden
+// from screen readers: the table beside it carries the same values as text.
+const PIE_RADIUS = 50;
+const PIE_HUES = 6;
+export function renderPie(node, packed) {
+  const slices = split(packed).filter((slice) => slice.length > 0).map(([label, value]) => [label, Number(value)]);
+  const sum = slices.reduce((total, [, value]) => total + Math.max(0, value), 0);
+  const svg = addSvg(document.createDocumentFragment(), 'svg', {
+    viewBox: `-${PIE_RADIUS} -${PIE_RADIUS} ${2 * PIE_RADIUS} ${2 * PIE_RADIUS}`,
+    class: 'chart__svg chart__pie', 'aria-hidden': 'true', focusable: 'false',
+  });
+  const key = document.createElement('ul');
+  key.className = 'chart__key';
+  key.setAttribute('aria-hidden', 'true');
+  let start = 0;
+  const point = (turn) => [PIE_RADIUS * Math.sin(2 * Math.PI * turn), -PIE_RADIUS * Math.cos(2 * Math.PI * turn)]
+    .map((coordinate) => rounded(coordinate));
+  slices.forEach(([label, value], i) => {
+    const share = sum > 0 ? Math.max(0, value) / sum : 0;
+    const tone = `chart__slice--${i % PIE_HUES}`;
+    if (share >= 0.9999) {
+      addSvg(svg, 'circle', { class: `chart__slice ${tone}`, r: PIE_RADIUS });
+    } else if (share > 0) {
+      const [x1, y1] = point(start);
+      const [x2, y2] = point(start + share);
+      addSvg(svg, 'path', {
+        class: `chart__slice ${tone}`,
+        d: `M0 0L${x1} ${y1}A${PIE_RADIUS} ${PIE_RADIUS} 0 ${share > 0.5 ? 1 : 0} 1 ${x2} ${y2}Z`,
+      });
+    }
+    start += share;
+    const entry = add(key, 'li');
+    add(entry, 'span').className = `chart__swatch ${tone}`;
+    add(entry, 'span', `${label}: ${Math.round(value)}`);
+  });
+  node.replaceChildren(svg, key);
+}
