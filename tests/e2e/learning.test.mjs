@@ -122,7 +122,10 @@ for (const colorScheme of ['light', 'dark']) {
 
     await openFromMenu(page, 'OpenProgress', 'Progress');
     assert.equal(await field(page, 'progressEmpty').isVisible(), false);
-    assert.equal(await field(page, 'streakText').textContent(), 'Day streak: 1');
+    // One day, or two for a stage played across midnight.
+    const daysPlayed = await page.evaluate((times) => new Set(times.map((time) => new Date(time).toDateString())).size,
+      (await storedHistory(page, PLAN.length)).map((record) => record.time));
+    assert.equal(await field(page, 'streakText').textContent(), `Day streak: ${daysPlayed}`);
     const progress = await tableOf(page, 'progressTable');
     assert.deepEqual(progress.headings, PROGRESS_HEADINGS);
     assert.ok(progress.scopes.every((scope) => scope === 'col'));
