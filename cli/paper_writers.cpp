@@ -88,10 +88,35 @@ h1{font-size:1.6rem;margin:0 0 .25rem}h2{font-size:1.2rem;margin:1.5rem 0 .5rem;
 @page{size:A4;margin:18mm 16mm}
 @media print{body{margin:0;max-width:none;font-size:11pt}a{color:inherit;text-decoration:none}})";
 
+// Questions in a row that share a chart print it once, with the first of
+// them; the others name that question, as the worksheet does.
+class ChartOnce {
+public:
+    // The question's chart as `draw` gives it, a note naming the question
+    // it was printed with, or nothing for a question with no chart.
+    template <typename Draw>
+    std::string Of(const PrintedQuestion& q, Draw draw, const char* before, const char* after) {
+        if (q.chart.rows.empty()) {
+            number_ = 0;
+            return "";
+        }
+        if (number_ != 0 && q.chart == last_) {
+            return before + std::string("(The chart of question ") + IntText(number_) + ".)" +
+                   after;
+        }
+        number_ = q.number;
+        last_ = q.chart;
+        return draw(q.chart);
+    }
+
+private:
+    ChartData last_;
+    int32_t number_ = 0;  // the question the last chart was printed with
+};
+
 // A question's chart as a Markdown table under its text, as the worksheet
 // prints it.
 std::string MarkdownChart(const ChartData& chart) {
-    if (chart.rows.empty()) return "";
     std::string out = "\n   " + chart.title + "\n\n   | " + chart.rowHeading + " | " + chart.unit +
                       " |\n   | --- | ---: |\n";
     for (const ChartRow& row : chart.rows) {
@@ -112,7 +137,6 @@ nlohmann::json ChartJson(const ChartData& chart) {
 }
 
 std::string HtmlChart(const ChartData& chart) {
-    if (chart.rows.empty()) return "";
     std::string out = "<table class=\"chart\"><caption>" + Escaped(chart.title) +
                       "</caption>\n<tr><th scope=\"col\">" + Escaped(chart.rowHeading) +
                       "</th><th scope=\"col\">" + Escaped(chart.unit) + "</th></tr>\n";
@@ -153,11 +177,12 @@ std::string PaperMarkdown(const PrintedPaper& printed) {
     std::string out = "# " + paper.name + "\n\nBlueprint `" + paper.blueprintId + "`, seed " +
                       std::to_string(paper.seed) + ": " + IntText(paper.questions) +
                       " questions, " + Minutes(paper.seconds) + " minutes.\n";
+    ChartOnce charts;
     for (size_t s = 0; s < paper.sections.size(); ++s) {
         out += "\n## " + SectionHeading(paper.sections[s]) + "\n";
         ForSection(printed, s, [&](const PrintedQuestion& q) {
             out += "\n" + IntText(q.number) + ". " + MarkdownLines(q.text) + "\n" +
-                   MarkdownChart(q.chart);
+                   charts.Of(q, MarkdownChart, "\n   ", "\n");
         });
     }
     out += "\n---\n\n# Answer key\n";
@@ -213,11 +238,12 @@ std::string PaperHtml(const PrintedPaper& printed) {
         "</h1>\n<p class=\"meta\">Blueprint " + Escaped(paper.blueprintId) + ", seed " +
         std::to_string(paper.seed) + ": " + IntText(paper.questions) + " questions, " +
         Minutes(paper.seconds) + " minutes.</p>\n";
+    ChartOnce charts;
     for (size_t s = 0; s < paper.sections.size(); ++s) {
         out += "<section>\n<h2>" + Escaped(SectionHeading(paper.sections[s])) + "</h2>\n<ol>\n";
         ForSection(printed, s, [&](const PrintedQuestion& q) {
             out += "<li value=\"" + IntText(q.number) + "\"><div class=\"q\">" + Escaped(q.text) +
-                   "</div>" + HtmlChart(q.chart) + "</li>\n";
+                   "</div>" + charts.Of(q, HtmlChart, "<p class=\"q\">", "</p>") + "</li>\n";
         });
         out += "</ol>\n</section>\n";
     }

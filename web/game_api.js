@@ -2,12 +2,14 @@
 // and giving texts as JavaScript strings (they cross as JsValues, see
 // platform/js_value.js). Runs inside the module's factory, after the
 // generated code.
-// With `historyComing`, loadHistory hands over the stored history after the
-// start, a chunk at a time (newest first), and historyLoaded says it is all in.
+// With `historyComing`, loadAttempts hands over the stored mock attempts
+// after the start, loadHistory the stored history, a chunk at a time (newest
+// first), and historyLoaded says it is all in.
 Module['start'] = function(screen, seed, log, historyComing) {
   _game_start(JsValues.put(String(screen)), seed, !!log, !!historyComing);
 };
 Module['loadHistory'] = function(packed) { _game_load_history(JsValues.put(String(packed))); };
+Module['loadAttempts'] = function(packed) { _game_load_attempts(JsValues.put(String(packed))); };
 Module['historyLoaded'] = function() { _game_history_loaded(); };
 Module['frame'] = function(seconds) { _game_frame(seconds); };
 Module['invoke'] = function(action, argument) {

@@ -14,12 +14,12 @@
 
 #include "app/app.h"
 #include "app/screen_builders.h"
-#include "platform/attempts.h"
 #include "platform/dom_layout.h"
 #include "platform/js_value.h"
 #include "platform/layout_contract.h"
 #include "platform/number_text.h"
 #include "platform/random.h"
+#include "platform/web_attempts.h"
 #include "platform/web_history.h"
 #include "platform/web_services.h"
 
@@ -44,7 +44,7 @@ struct WebGame {
     DomLayout* layout = nullptr;  // the live screen's
     std::unique_ptr<App> app;
     // Finished mock papers, shown on Progress by either module.
-    StoredAttempts attempts{store};
+    WebAttempts attempts;
 };
 
 WebGame* game = nullptr;
@@ -104,6 +104,16 @@ void LoadHistory(const std::string& packed) {
     unreadableRecords += game->history.Load(packed);
 }
 
+// The stored mock attempts, at once after the start, before the records.
+void LoadAttempts(const std::string& packed) {
+    if (game == nullptr) return;
+    const size_t unreadable = game->attempts.Load(packed);
+    if (unreadable > 0) {
+        game->log.Write("Mock attempts that could not be read: " +
+                        PaddedInt(static_cast<int64_t>(unreadable), 1));
+    }
+}
+
 void HistoryLoaded() {
     if (game == nullptr || !game->history.Loading()) return;
     game->history.FinishLoading();
@@ -119,8 +129,9 @@ void HistoryLoaded() {
 }
 
 // Starts the game on `screen` with draws from `seed`; `log` asks for the
-// routine log lines on the console. With `historyComing` the stored history
-// follows (LoadHistory, then HistoryLoaded).
+// routine log lines on the console. With `historyComing` the stored mock
+// attempts and history follow (LoadAttempts and LoadHistory, then
+// HistoryLoaded).
 void Start(const std::string& screen, double seed, bool log, bool historyComing) {
     if (game != nullptr) return;
     game = new WebGame();
@@ -249,6 +260,9 @@ EMSCRIPTEN_KEEPALIVE void game_start(int screen, double seed, bool log, bool his
 }
 EMSCRIPTEN_KEEPALIVE void game_load_history(int packed) {
     web::LoadHistory(TakeText(packed));
+}
+EMSCRIPTEN_KEEPALIVE void game_load_attempts(int packed) {
+    web::LoadAttempts(TakeText(packed));
 }
 EMSCRIPTEN_KEEPALIVE void game_history_loaded() {
     web::HistoryLoaded();

@@ -30,7 +30,7 @@ int32_t CountOf(const std::vector<PracticePick>& picks, int32_t generator) {
         [generator](const PracticePick& pick) { return pick.generator == generator; }));
 }
 
-void AddReviews(const std::vector<QuestionRecord>& newestFirst, const LocalClock& clock,
+void AddReviews(const RecordsView& newestFirst, const LocalClock& clock,
                 std::vector<PracticePick>& picks) {
     const int64_t today = Today(clock);
     int32_t reviews = 0;
@@ -73,8 +73,7 @@ std::vector<Candidate> RankedCandidates(const LearnerModel& model,
 
 }  // namespace
 
-std::vector<PracticePick> DailyPractice(const std::vector<QuestionRecord>& newestFirst,
-                                        const LearnerModel& model,
+std::vector<PracticePick> DailyPractice(const RecordsView& newestFirst, const LearnerModel& model,
                                         std::span<const Category* const> open,
                                         const LocalClock& clock) {
     std::vector<PracticePick> picks;

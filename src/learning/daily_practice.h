@@ -48,8 +48,7 @@ struct PracticePick {
 // for good; the first category counts as open whatever it says, as it is
 // on the category screen. Generators the catalogue cannot run are never
 // picked.
-std::vector<PracticePick> DailyPractice(const std::vector<QuestionRecord>& newestFirst,
-                                        const LearnerModel& model,
+std::vector<PracticePick> DailyPractice(const RecordsView& newestFirst, const LearnerModel& model,
                                         std::span<const Category* const> open,
                                         const LocalClock& clock);
 

@@ -87,11 +87,10 @@ void LearnerModel::Learn(const QuestionRecord& record) {
     if (record.time > own.lastSeen) own.lastSeen = record.time;
 }
 
-LearnerModel BuildLearnerModel(const std::vector<QuestionRecord>& newestFirst) {
+LearnerModel BuildLearnerModel(const RecordsView& newestFirst) {
     LearnerModel model;
-    for (auto record = newestFirst.rbegin(); record != newestFirst.rend(); ++record) {
-        model.Learn(*record);
-    }
+    // Oldest first: each answer moves the figures as it did when it was given.
+    for (size_t at = newestFirst.size(); at-- > 0;) model.Learn(newestFirst[at]);
     return model;
 }
 

@@ -92,6 +92,6 @@ private:
 
 // The model after every record, given newest first (as HistoryStore::Newest
 // gives them): worked from the oldest on.
-LearnerModel BuildLearnerModel(const std::vector<QuestionRecord>& newestFirst);
+LearnerModel BuildLearnerModel(const RecordsView& newestFirst);
 
 }  // namespace aptiquiz

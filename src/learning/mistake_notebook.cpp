@@ -42,7 +42,7 @@ size_t BucketOf(int32_t generator, size_t buckets) {
 
 }  // namespace
 
-std::vector<NotebookEntry> MistakeNotebook(const std::vector<QuestionRecord>& newestFirst,
+std::vector<NotebookEntry> MistakeNotebook(const RecordsView& newestFirst,
                                            const LocalClock& clock) {
     // Oldest first: a right answer counts for its generator's entries made
     // before it, on a day after their mistake. Entries wait in one bucket

@@ -35,8 +35,7 @@ struct NotebookEntry {
 
 // The entries, due ones first (the longest due first), then by due day;
 // among equals the newest mistake first. `newestFirst` must outlive them.
-std::vector<NotebookEntry> MistakeNotebook(const std::vector<QuestionRecord>& newestFirst,
-                                           const LocalClock& clock);
+std::vector<NotebookEntry> MistakeNotebook(const RecordsView& newestFirst, const LocalClock& clock);
 
 bool IsDue(const NotebookEntry& entry, int64_t today);
 // "due today", or "in 1 day", "in 3 days".

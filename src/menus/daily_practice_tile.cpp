@@ -25,7 +25,7 @@ void DailyPracticeTile::Start() {
 
 void DailyPracticeTile::StartDailyPractice() {
     const HistoryStore& history = services_.history;
-    const std::vector<QuestionRecord> records = history.Newest(history.Count());
+    const RecordsView records = history.NewestView(history.Count());
     const LearnerModel model = BuildLearnerModel(records);
     const std::vector<PracticePick> picks =
         DailyPractice(records, model, OpenCategories(services_.store), services_.clock);

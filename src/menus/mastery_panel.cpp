@@ -45,7 +45,7 @@ MasteryPanel::MasteryPanel(ScreenContext& context)
 
 void MasteryPanel::Start() {
     const HistoryStore& history = services_.history;
-    model_ = BuildLearnerModel(history.Newest(history.Count()));
+    model_ = BuildLearnerModel(history.NewestView(history.Count()));
     const std::vector<MasteryGroup> map = MasteryMap(*model_);
     std::vector<std::vector<std::string>> cells;
     std::vector<std::vector<std::string>> rows;

@@ -43,30 +43,6 @@ void MemoryAttempts::Load(std::vector<AttemptRecord> attempts) {
     attempts_ = std::move(attempts);
 }
 
-std::vector<AttemptRecord> StoredAttempts::All() const {
-    std::vector<AttemptRecord> attempts;
-    const std::string text = store_.GetString(kKey);
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        AttemptRecord attempt;
-        attempt.id = static_cast<int64_t>(attempts.size()) + 1;
-        // A line that does not read is left out; the others keep their place.
-        if (ParseAttemptLine(text.substr(start, end - start), attempt)) {
-            attempts.push_back(std::move(attempt));
-        }
-        start = end + 1;
-    }
-    return attempts;
-}
-
-int64_t StoredAttempts::Append(const AttemptRecord& attempt) {
-    std::string text = store_.GetString(kKey);
-    if (!text.empty() && text.back() != '\n') text += '\n';
-    store_.SetString(kKey, text + AttemptLine(attempt) + "\n");
-    return static_cast<int64_t>(All().size());
-}
-
 std::string AttemptLine(const AttemptRecord& attempt) {
     std::string marks;
     for (const int32_t value : attempt.sectionMarks) {

@@ -14,7 +14,7 @@ namespace aptiquiz {
 class SettingsStore;
 
 struct AttemptRecord {
-    int64_t id = 0;         // given by the store: later attempts have larger ids
+    int64_t id = 0;         // given out as its paper began (ReserveAttemptId)
     std::string blueprint;  // the blueprint's id
     uint32_t seed = 0;
     int64_t startedAt = 0;              // UTC file time
@@ -33,18 +33,15 @@ public:
     virtual int64_t Append(const AttemptRecord& attempt) = 0;
     // Every attempt, oldest first.
     virtual std::vector<AttemptRecord> All() const = 0;
-    // False while the front end is still reading its stored attempts.
-    virtual bool Ready() const { return true; }
 };
 
 // The settings key of the last attempt id given out.
 inline constexpr const char* kLastAttemptIdKey = "MockAttemptLastId";
 
-// An id for a paper that is starting: its answers are recorded under it as
-// each section ends, and the attempt is kept under it when the paper is
-// over. Above every kept attempt's and every id given out before (kept in
-// `store`), so the answers of a paper that was left never share an id with
-// a later attempt.
+// An id for a paper: its answers are recorded under it as each section
+// ends, and the attempt is kept under it when the paper is over. Above every
+// kept attempt's and every id given out before (kept in `store`), so the
+// answers of a paper that was left never share an id with a later attempt.
 int64_t ReserveAttemptId(SettingsStore& store, const AttemptStore& attempts);
 
 class MemoryAttempts final : public AttemptStore {
@@ -58,21 +55,8 @@ private:
     std::vector<AttemptRecord> attempts_;
 };
 
-// Attempts kept as lines of text under one key of the settings store, for a
-// front end with no store of its own for them.
-class StoredAttempts final : public AttemptStore {
-public:
-    static constexpr const char* kKey = "MockAttempts";
-    explicit StoredAttempts(SettingsStore& store) : store_(store) {}
-    int64_t Append(const AttemptRecord& attempt) override;
-    std::vector<AttemptRecord> All() const override;
-
-private:
-    SettingsStore& store_;
-};
-
-// One attempt as one line of text, for front ends that keep text (the
-// browser's IndexedDB and the native table keep these fields as they are):
+// One attempt as one line of text, as earlier browser builds kept them (the
+// native table reads its rows through it):
 // "blueprint seed startedAt total maxMarks stage m1,m2,...".
 std::string AttemptLine(const AttemptRecord& attempt);
 // Nothing when the line is not one.

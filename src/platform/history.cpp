@@ -30,4 +30,9 @@ std::optional<HistoryVerdict> ParseHistoryVerdict(std::string_view name) {
     return std::nullopt;
 }
 
+RecordsView HistoryStore::NewestView(size_t limit) const {
+    viewedCopy_ = Newest(limit);
+    return RecordsView(viewedCopy_);
+}
+
 }  // namespace aptiquiz

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,60 @@ struct QuestionRecord {
     std::string section;
 };
 
+// A history's records, newest first, read in place: what a screen's figures
+// are worked out from without copying every record's texts (20,000 of them
+// in a full history). A view of a store stays valid until the store next
+// changes; a view of a vector, while the vector lives.
+class RecordsView {
+public:
+    RecordsView() = default;
+    // The records of a vector, in its order (a copy such as Newest gives).
+    RecordsView(const std::vector<QuestionRecord>& records)  // NOLINT(google-explicit-constructor)
+        : base_(records.data()), size_(records.size()) {}
+    explicit RecordsView(std::vector<const QuestionRecord*> records)
+        : refs_(std::move(records)), size_(refs_.size()) {}
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const QuestionRecord& operator[](size_t i) const {
+        return base_ != nullptr ? base_[i] : *refs_[i];
+    }
+
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = QuestionRecord;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const QuestionRecord*;
+        using reference = const QuestionRecord&;
+        Iterator() = default;
+        Iterator(const RecordsView* view, size_t at) : view_(view), at_(at) {}
+        reference operator*() const { return (*view_)[at_]; }
+        pointer operator->() const { return &(*view_)[at_]; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++at_;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+    private:
+        const RecordsView* view_ = nullptr;
+        size_t at_ = 0;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size_}; }
+
+private:
+    const QuestionRecord* base_ = nullptr;
+    std::vector<const QuestionRecord*> refs_;
+    size_t size_ = 0;
+};
+
 // Every store keeps the newest this many records; past it the oldest goes.
 inline constexpr size_t kHistoryCapacity = 20000;
 
@@ -54,7 +109,13 @@ public:
     virtual void Append(const QuestionRecord& record) = 0;
     // Up to `limit` records, newest first.
     virtual std::vector<QuestionRecord> Newest(size_t limit) const = 0;
+    // The same records in place, where the store keeps them in memory; a
+    // store that does not gives a view of a copy it keeps until the next call.
+    virtual RecordsView NewestView(size_t limit) const;
     virtual size_t Count() const = 0;
+
+private:
+    mutable std::vector<QuestionRecord> viewedCopy_;
 };
 
 }  // namespace aptiquiz

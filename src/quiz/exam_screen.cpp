@@ -98,8 +98,7 @@ std::optional<Blueprint> ExamScreen::FindBlueprint(const std::string& id) const 
 }
 
 bool ExamScreen::TryOpen() {
-    // The attempts kept so far decide the new paper's attempt id.
-    if (session_.blueprints.empty() || !session_.attempts->Ready()) return false;
+    if (session_.blueprints.empty()) return false;
     const std::optional<PaperInProgress> kept = PaperInProgressOf(services_.store);
     const std::string asked = session_.nextMock;
     // The paper in progress resumes unless another one is asked for.
@@ -148,8 +147,6 @@ void ExamScreen::Open(const Blueprint& blueprint, PaperInProgress paper,
         services_.navigator.SwitchScreen(std::string(kMockListScreen));
         return;
     }
-    // A paper kept by a build that gave out no ids takes one now.
-    if (kept_.attempt == 0) kept_.attempt = ReserveAttemptId(services_.store, *session_.attempts);
     stage_ = std::make_unique<Stage>(paper_->plan, services_, context_.scheduler, session_, *this);
     stage_->Begin();
     stage_->PrepareAll();
@@ -278,9 +275,17 @@ void ExamScreen::OnSectionOver(int32_t section) {
     Keep();
 }
 
+// Given out when the paper first records an answer (its first section is
+// over), by when the attempts kept have long been read; kept with the paper
+// in progress from then on. A paper left before that takes none.
+int64_t ExamScreen::AttemptId() {
+    if (kept_.attempt == 0) kept_.attempt = ReserveAttemptId(services_.store, *session_.attempts);
+    return kept_.attempt;
+}
+
 // Every answer of the paper links to its attempt and names its section.
 void ExamScreen::OnRecord(const StageQuestion& question, QuestionRecord& record) {
-    record.attempt = kept_.attempt;
+    record.attempt = AttemptId();
     const auto section = static_cast<size_t>(question.section);
     if (section < paper_->sections.size()) record.section = paper_->sections[section].name;
 }
@@ -290,7 +295,7 @@ void ExamScreen::Finish() {
     auto outcome = std::make_shared<PaperOutcome>(OutcomeOf(*paper_, *stage_, kept_.startedAt));
     // Kept under the id its answers were recorded with (the next free one
     // should another attempt hold it).
-    outcome->attempt.id = kept_.attempt;
+    outcome->attempt.id = AttemptId();
     outcome->attempt.id = session_.attempts->Append(outcome->attempt);
     session_.lastPaper = std::move(outcome);
     ForgetPaperInProgress(services_.store);

@@ -57,7 +57,7 @@ public:
 
 private:
     // Opens the paper asked for (or the one in progress); false while the
-    // blueprints or the attempts kept have not arrived yet.
+    // blueprints have not arrived yet.
     bool TryOpen();
     std::optional<Blueprint> FindBlueprint(const std::string& id) const;
     void Open(const Blueprint& blueprint, PaperInProgress paper, const std::string* snapshot);
@@ -68,6 +68,7 @@ private:
     void DrawPalette();
     void Keep();
     void Finish();
+    int64_t AttemptId();
     void EachFrame();
 
     ScreenContext& context_;

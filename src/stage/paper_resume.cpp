@@ -8,7 +8,8 @@
 namespace aptiquiz {
 
 // The first line: "blueprint seed categories startedAt attempt"; the
-// snapshot after. A paper kept before attempts had ids has no last word.
+// snapshot after. A paper kept before attempts had ids has no last word:
+// it has none yet.
 void KeepPaperInProgress(SettingsStore& store, const PaperInProgress& paper) {
     store.SetString(kPaperInProgressKey, paper.blueprint + " " + std::to_string(paper.seed) + " " +
                                              std::to_string(paper.categories) + " " +

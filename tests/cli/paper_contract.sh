@@ -35,11 +35,13 @@ for line in '^# Aptitude mock$' '^## Arithmetic \(12 questions, 12 minutes; righ
     '^42\. ' '^# Answer key$' '^42\. \*\*-?[0-9]+\*\*'; do
     grep -Eq -- "$line" <<<"$md" || fail "markdown lacks $line"
 done
-# A data interpretation question is printed with its chart, as a table; the
-# other questions with none.
+# A data interpretation question is printed with its chart, as a table, once
+# for the questions that share it (five to a chart); the other questions
+# with none.
 di=$(sed -n '/^## Data interpretation/,/^# Answer key/p' <<<"$md")
-[[ $(grep -c '^   | --- | ---: |$' <<<"$di") -eq 10 ]] || fail "data interpretation charts: $di"
-[[ $(grep -c '^   | --- | ---: |$' <<<"$md") -eq 10 ]] || fail "charts outside data interpretation"
+[[ $(grep -c '^   | --- | ---: |$' <<<"$di") -eq 2 ]] || fail "data interpretation charts: $di"
+[[ $(grep -c '^   | --- | ---: |$' <<<"$md") -eq 2 ]] || fail "charts outside data interpretation"
+[[ $(grep -c '^   (The chart of question 33\.)$' <<<"$di") -eq 4 ]] || fail "shared chart: $di"
 "$aptiquiz" paper --blueprint aptitude-mock --seed 123 --format json >"$scratch/mock.json" || fail "json status"
 python3 - "$scratch/mock.json" <<'PY' || fail "json charts"
 import json, sys
@@ -53,7 +55,8 @@ assert chart["kind"] in ("table", "bar", "pie") and chart["title"] and chart["ro
 assert all(set(row) == {"label", "value"} for row in chart["rows"]), chart
 PY
 html=$("$aptiquiz" paper --blueprint aptitude-mock --seed 123 --format html)
-[[ $(grep -c '<table class="chart"><caption>' <<<"$html") -eq 10 ]] || fail "html charts"
+[[ $(grep -c '<table class="chart"><caption>' <<<"$html") -eq 2 ]] || fail "html charts"
+[[ $(grep -c '<p class="q">(The chart of question 38.)</p>' <<<"$html") -eq 4 ]] || fail "html shared chart"
 
 [[ $(grep -c '^# Answer key$' <<<"$md") -eq 1 ]] || fail "markdown has not one answer key"
 

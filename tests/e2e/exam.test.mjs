@@ -6,7 +6,10 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { action, axeViolations, field, key, openGame, screen, startGame, stopGame, waitForScreen } from './harness.mjs';
+import {
+  action, axeViolations, field, key, openGame, phoneContext, screen, seedStore, startGame, stopGame, stored,
+  storedHistory, waitForScreen,
+} from './harness.mjs';
 
 // Names must contain what their controls show.
 const NAME_RULES = { 'label-content-name-mismatch': { enabled: true } };
@@ -25,6 +28,31 @@ async function openPaper(query = PAPER, options = {}) {
 }
 
 const text = (page, name) => field(page, name).textContent();
+
+// The attempts in the page's database (IndexedDB, beside the history),
+// once it holds at least `count`.
+async function storedAttempts(page, count = 0, timeout = 10000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const attempts = await page.evaluate(() => new Promise((resolve, reject) => {
+      const opening = indexedDB.open('aptiquiz');
+      opening.onerror = () => reject(opening.error);
+      opening.onsuccess = () => {
+        const db = opening.result;
+        if (!db.objectStoreNames.contains('attempts')) {
+          db.close();
+          resolve([]);
+          return;
+        }
+        const reading = db.transaction('attempts').objectStore('attempts').getAll();
+        reading.onsuccess = () => { db.close(); resolve(reading.result); };
+        reading.onerror = () => { db.close(); reject(reading.error); };
+      };
+    }));
+    if (attempts.length >= count || Date.now() > deadline) return attempts;
+    await page.waitForTimeout(50);
+  }
+}
 
 test('a whole Speed 20 paper played through the page ends on its report, with the attempt kept', async () => {
   const page = await openPaper();
@@ -47,9 +75,13 @@ test('a whole Speed 20 paper played through the page ends on its report, with th
   assert.equal(Number(right) + Number(wrong), 20, totals);
   assert.equal(Number(skipped), 0);
   assert.equal(await screen(page).locator('[data-field="reportQuestions"] > li').count(), 20);
-  const kept = await page.evaluate(() => Object.keys(localStorage).filter((name) => /MockAttempts$/.test(name))
-    .map((name) => localStorage.getItem(name)).join(''));
-  assert.match(kept, /^speed-20 123 /);
+  // The attempt is kept in the database, and every answer names it and its section.
+  const [attempt] = await storedAttempts(page, 1);
+  assert.deepEqual([attempt.blueprint, attempt.seed, attempt.sectionMarks.length], ['speed-20', 123, 1]);
+  const records = await storedHistory(page, 20);
+  assert.equal(records.length, 20);
+  assert.deepEqual([...new Set(records.map((record) => `${record.attempt} ${record.section}`))], [`${attempt.id} Speed`]);
+  assert.equal(await stored(page, 'MockAttempts'), null);
   assert.deepEqual(await axeViolations(page, NAME_RULES), []);
   await page.context().close();
 });
@@ -86,6 +118,26 @@ test('the share card of a score report carries the link to the same paper', asyn
   assert.equal(await text(again, 'examTitle'), 'Speed 20');
   assert.equal(await text(again, 'examQuestion'), first);
   await again.context().close();
+});
+
+test('the aptitude mock\'s data interpretation section shows each question with its chart, with no accessibility faults', async () => {
+  const open = [1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16].map((n) => [`unlock${n}`, 1]);
+  const context = await phoneContext(browser);
+  await seedStore(context, Object.fromEntries(open));
+  const page = await openPaper('?mock=aptitude-mock&seed=123&ads=off', { context });
+  for (const next of ['Motion · section 2 of 4', 'Reasoning · section 3 of 4', 'Data interpretation · section 4 of 4']) {
+    await action(page, 'SubmitSection');
+    await field(page, 'examSubmitPanel').waitFor();
+    await action(page, 'ConfirmSubmit');
+    await field(page, 'examSection').filter({ hasText: next }).waitFor();
+  }
+  assert.equal(await text(page, 'examNumber'), 'Question 33 (1 of 10 in this section)');
+  // The table's rows are drawn by a script of their own, a moment later.
+  const rows = screen(page).locator('[data-field="questionTable"] tbody tr');
+  await rows.first().waitFor();
+  assert.equal(await rows.count(), 5);
+  assert.deepEqual(await axeViolations(page, NAME_RULES), []);
+  await context.close();
 });
 
 test('the palette works by keyboard alone, and tells each state by its name', async () => {
@@ -137,6 +189,63 @@ test('a reload in the middle of a paper resumes it with its answers and marks', 
   await action(page, 'GoToQuestion', '1');
   assert.equal(await text(page, 'examSaved'), 'Saved answer: 42');
   await page.context().close();
+});
+
+// Attempts kept in localStorage by an earlier build (one line each, the start
+// in 100 ns ticks since 1601) move to the database once: a move cut short
+// after its transaction adds none twice, and a line that does not read stays.
+test('attempts kept in the settings move to the database once, nothing lost and nothing twice', async () => {
+  const lines = ['aptitude-mock 55 134116992000000000 75 3200 3 -25,100,0',
+    'speed-20 7 134117000000000000 1200 2000 4 1200', 'not an attempt'];
+  const context = await phoneContext(browser);
+  await seedStore(context, { MockAttempts: lines.join('\n') + '\n' });
+  const page = await openGame(browser, server.url, { query: '?ads=off', context });
+  await page.waitForSelector('html[data-history="in"]');
+  const moved = (await storedAttempts(page, 2)).map(({ id, ...attempt }) => [id, attempt]);
+  assert.deepEqual(moved, [
+    [1, { blueprint: 'aptitude-mock', seed: 55, startedAt: 1767225600000, sectionMarks: [-25, 100, 0], total: 75,
+      maxMarks: 3200, stage: 3 }],
+    [2, { blueprint: 'speed-20', seed: 7, startedAt: 1767226400000, sectionMarks: [1200], total: 1200,
+      maxMarks: 2000, stage: 4 }],
+  ]);
+  assert.equal(await stored(page, 'MockAttempts'), 'not an attempt');
+  // The tab closed after the move's transaction, before the lines went.
+  await page.evaluate((text) => localStorage.setItem('aptiquiz:MockAttempts', text), lines.join('\n') + '\n');
+  await page.reload();
+  await page.waitForSelector('html[data-history="in"]');
+  await page.waitForFunction(() => localStorage.getItem('aptiquiz:MockAttempts') === 'not an attempt');
+  assert.equal((await storedAttempts(page)).length, 2);
+  // A new paper's attempt id lies above the moved ones.
+  await page.goto(server.url + PAPER);
+  await waitForScreen(page, 'Exam');
+  await field(page, 'examQuestion').filter({ hasText: /\S/ }).waitFor();
+  await action(page, 'SubmitSection');
+  await field(page, 'examSubmitPanel').waitFor();
+  await action(page, 'ConfirmSubmit');
+  await waitForScreen(page, 'MockReport');
+  const attempts = await storedAttempts(page, 3);
+  assert.deepEqual(attempts.map((attempt) => [attempt.id, attempt.blueprint]),
+    [[1, 'aptitude-mock'], [2, 'speed-20'], [3, 'speed-20']]);
+  assert.deepEqual([...new Set((await storedHistory(page, 20)).map((record) => record.attempt))], [3]);
+  // The report compares it with the moved attempt of the same paper.
+  await screen(page).locator('[data-field="reportPast"] tbody tr').nth(1).waitFor({ state: 'attached' });
+  const past = await page.evaluate(() => [...document.querySelectorAll('#app [data-field="reportPast"] tbody tr')]
+    .map((row) => [...row.cells].map((cell) => cell.textContent)));
+  assert.deepEqual(past, [['1', '7', '12 of 20', '12', '-12'], ['2 (this one)', '123', '0 of 20', '0', '']]);
+  await context.close();
+});
+
+test('without a database an attempt is kept in the settings, for a later visit to move', async () => {
+  const context = await phoneContext(browser);
+  await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true }));
+  const page = await openPaper(PAPER, { context });
+  await action(page, 'SubmitSection');
+  await field(page, 'examSubmitPanel').waitFor();
+  await action(page, 'ConfirmSubmit');
+  await waitForScreen(page, 'MockReport');
+  await page.waitForFunction(() => localStorage.getItem('aptiquiz:MockAttempts'));
+  assert.match(await stored(page, 'MockAttempts'), /^speed-20 123 \d{18} 0 2000 \d+ 0\n$/);
+  await context.close();
 });
 
 test('the mock tests screen opens from the main menu, with a tile for each blueprint', async () => {

@@ -263,13 +263,49 @@ for (const { name, script, writes } of UNUSABLE) {
   });
 }
 
+// The first version held the history alone: its records are read as they
+// were, and the attempts' store is added beside them.
+test('a database of the first version keeps its records and gains the attempts', async () => {
+  const context = await phoneContext(browser);
+  const page = await context.newPage();
+  await page.goto(server.url + 'manifest.webmanifest');
+  await page.evaluate((records) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('aptiquiz', 1);
+    opening.onupgradeneeded = () => {
+      const store = opening.result.createObjectStore('history', { keyPath: 'id', autoIncrement: true });
+      for (const record of records) store.put(record);
+    };
+    opening.onsuccess = () => { opening.result.close(); resolve(); };
+    opening.onerror = () => reject(opening.error);
+  }), ageRecords(12));
+  const game = await openGame(browser, server.url, { query: '?ads=off', context });
+  await game.waitForSelector('html[data-history="in"]');
+  await action(game, 'OpenProgress');
+  await waitForScreen(game, 'Progress');
+  await game.waitForFunction(() => document.querySelector('#app [data-field="progressTable"] tbody tr'));
+  assert.equal(await answeredIn(game, 'Ages'), '12');
+  const database = await game.evaluate(() => new Promise((resolve) => {
+    const opening = indexedDB.open('aptiquiz');
+    opening.onsuccess = () => {
+      const db = opening.result;
+      resolve({ version: db.version, stores: [...db.objectStoreNames] });
+      db.close();
+    };
+  }));
+  assert.deepEqual(database, { version: 2, stores: ['attempts', 'history'] });
+  assert.deepEqual((await storedHistory(game, 12)).map((record) => record.id), ageRecords(12).map((record) => record.id));
+  assert.deepEqual(historyLines(game), []);
+  assert.deepEqual(problems(game), []);
+  await context.close();
+});
+
 test('a database of a newer version is left as it is, and the game plays without it', async () => {
   const context = await phoneContext(browser);
   const page = await context.newPage();
   // A page of the game's origin that is not the game, to set the database up.
   await page.goto(server.url + 'manifest.webmanifest');
   const newer = () => new Promise((resolve, reject) => {
-    const opening = indexedDB.open('aptiquiz', 2);
+    const opening = indexedDB.open('aptiquiz', 3);
     opening.onupgradeneeded = () => {
       opening.result.createObjectStore('history', { keyPath: 'id' }).put({ id: 7, kept: 'from a newer game' });
     };
@@ -288,7 +324,7 @@ test('a database of a newer version is left as it is, and the game plays without
   assert.equal(lines.length, 1, lines.join('\n'));
   assert.match(lines[0], /^History unavailable, answers are kept for this visit only: VersionError/);
   assert.deepEqual(await game.evaluate(newer), before);
-  assert.deepEqual(before, { version: 2, records: [{ id: 7, kept: 'from a newer game' }] });
+  assert.deepEqual(before, { version: 3, records: [{ id: 7, kept: 'from a newer game' }] });
   assert.deepEqual(problems(game), []);
   await context.close();
 });

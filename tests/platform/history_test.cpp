@@ -32,6 +32,18 @@ TEST(MemoryHistoryTest, NewestFirstAndTheOldestGoesPastCapacity) {
     EXPECT_EQ(newest[0].generator, 5);
     EXPECT_EQ(newest[2].generator, 3);
     EXPECT_EQ(history.Newest(1).size(), 1u);
+
+    // In place, the same records in the same order, as a view and by iterator.
+    const RecordsView view = history.NewestView(10);
+    ASSERT_EQ(view.size(), 3u);
+    std::vector<int32_t> viewed;
+    for (const QuestionRecord& record : view) viewed.push_back(record.generator);
+    EXPECT_EQ(viewed, (std::vector<int32_t>{5, 4, 3}));
+    EXPECT_EQ(view[1].generator, 4);
+    EXPECT_TRUE(history.NewestView(0).empty());
+    // A copy read as a view keeps its order.
+    const RecordsView ofCopy(newest);
+    EXPECT_EQ(&ofCopy[2], &newest[2]);
 }
 
 // The scenario runner plays any number of stages in one process: its history

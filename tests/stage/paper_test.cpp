@@ -274,8 +274,8 @@ TEST(PaperTest, ASnapshotThatDoesNotFitThePaperChangesNothing) {
 }
 
 // The paper in progress keeps the id its answers are recorded under; one
-// kept by a build that gave out no ids reads with none (it takes one when
-// it resumes).
+// kept by a build that gave out no ids reads with none (it takes one with
+// its first recorded answer).
 TEST(PaperTest, APaperInProgressKeepsItsAttemptId) {
     headless::MemoryStore store;
     KeepPaperInProgress(store, {"aptitude-mock", 55, 511, 134116992000000000, "paper 1\n", 9});

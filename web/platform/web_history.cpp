@@ -13,7 +13,10 @@ namespace aptiquiz::web {
 
 namespace {
 
-constexpr size_t kFieldCount = 14;
+// A mock paper's answer has two more: its attempt and section (empty for
+// any other); a record packed before they came has not.
+constexpr size_t kFieldCount = 16;
+constexpr size_t kFieldsBeforePapers = 14;
 constexpr int64_t kTicksPerMillisecond = 10'000;
 // The database's key generator stops here (2^53).
 constexpr int64_t kLargestKey = int64_t{1} << 53;
@@ -74,18 +77,28 @@ std::string PackRecord(const QuestionRecord& record) {
     AppendNumber(out, record.solutionUsed ? 1 : 0);
     AppendNumber(out, record.stage);
     AppendNumber(out, record.points);
+    if (record.attempt != 0) {
+        AppendNumber(out, record.attempt);
+    } else {
+        out += kFieldSeparator;  // no paper's answer: empty
+    }
+    AppendText(out, record.section);
     out.pop_back();  // fields are separated, not ended
     return out;
 }
 
 bool UnpackRecord(std::string_view packed, QuestionRecord& record) {
     std::array<std::string_view, kFieldCount> fields;
-    for (size_t i = 0; i < kFieldCount; ++i) {
+    size_t count = 0;
+    for (bool last = false; !last; ++count) {
+        if (count == kFieldCount) return false;
         const size_t end = packed.find(kFieldSeparator);
-        if ((end == std::string_view::npos) != (i + 1 == kFieldCount)) return false;
-        fields[i] = packed.substr(0, end);
-        if (end != std::string_view::npos) packed.remove_prefix(end + 1);
+        last = end == std::string_view::npos;
+        fields[count] = packed.substr(0, end);
+        if (!last) packed.remove_prefix(end + 1);
     }
+    if (count != kFieldCount && count != kFieldsBeforePapers) return false;
+    const auto attempt = fields[14].empty() ? std::optional<int64_t>(0) : ParseInt64(fields[14]);
     const auto id = ParseInt64(fields[0]);
     const auto millis = ParseInt64(fields[1]);
     const auto generator = ParseInt(fields[3]);
@@ -97,8 +110,9 @@ bool UnpackRecord(std::string_view packed, QuestionRecord& record) {
     const auto points = ParseInt(fields[13]);
     constexpr int64_t kLatestMillis = (INT64_MAX - kUnixEpochFileTime) / kTicksPerMillisecond;
     if (!id || !millis || !generator || !verdict || !spent || !hint || !solution || !stage ||
-        !points || *id < 1 || *id >= kLargestKey || *millis < 0 || *millis > kLatestMillis ||
-        *spent < 0 || !ParseDraws(fields[4], record.draws))
+        !points || !attempt || *id < 1 || *id >= kLargestKey || *millis < 0 ||
+        *millis > kLatestMillis || *spent < 0 || *attempt < 0 ||
+        !ParseDraws(fields[4], record.draws))
         return false;
     record.id = *id;
     record.time = kUnixEpochFileTime + *millis * kTicksPerMillisecond;
@@ -113,6 +127,8 @@ bool UnpackRecord(std::string_view packed, QuestionRecord& record) {
     record.solutionUsed = *solution;
     record.stage = *stage;
     record.points = *points;
+    record.attempt = *attempt;
+    record.section.assign(fields[15]);
     return true;
 }
 
@@ -181,20 +197,25 @@ size_t WebHistory::Count() const {
 }
 
 std::vector<QuestionRecord> WebHistory::Newest(size_t limit) const {
+    const RecordsView view = NewestView(limit);
+    return {view.begin(), view.end()};
+}
+
+RecordsView WebHistory::NewestView(size_t limit) const {
     const size_t mine = std::min(limit, records_.size());
     const size_t count = std::min(limit, records_.size() + stored_.size());
     if (loading_ && count < limit) shortRead_ = true;
-    std::vector<QuestionRecord> newest;
+    std::vector<const QuestionRecord*> newest;
     newest.reserve(count);
     // The newest record sits just before the oldest (the last one until the
     // ring is full, when oldest_ is 0).
     size_t at = oldest_;
     for (size_t i = 0; i < mine; ++i) {
         at = (at == 0 ? records_.size() : at) - 1;
-        newest.push_back(records_[at]);
+        newest.push_back(&records_[at]);
     }
-    for (size_t i = 0; newest.size() < count; ++i) newest.push_back(stored_[i]);
-    return newest;
+    for (size_t i = 0; newest.size() < count; ++i) newest.push_back(&stored_[i]);
+    return RecordsView(std::move(newest));
 }
 
 }  // namespace aptiquiz::web

@@ -36,6 +36,7 @@ public:
 
     void Append(const QuestionRecord& record) override;
     std::vector<QuestionRecord> Newest(size_t limit) const override;
+    RecordsView NewestView(size_t limit) const override;
     size_t Count() const override;
 
 private:
@@ -57,8 +58,10 @@ private:
 
 // The form in which records cross between the game and the shell: the
 // fields in a fixed order (those of QuestionRecord, the verdict by name,
-// draws joined by commas, flags 1 or 0), packed (packed_text.h). Times are Unix milliseconds and
-// seconds whole milliseconds there: the browser's clock has no finer grain.
+// draws joined by commas, flags 1 or 0, the attempt empty for none), packed
+// (packed_text.h); a record of the fourteen fields before the attempt and
+// section reads as no paper's. Times are Unix milliseconds and seconds whole
+// milliseconds there: the browser's clock has no finer grain.
 std::string PackRecord(const QuestionRecord& record);
 bool UnpackRecord(std::string_view packed, QuestionRecord& record);
 

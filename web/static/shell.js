@@ -185,6 +185,8 @@ window.aptiquizShell = {
   storeVersion,
   historyAppend: (record) => withHistoryWriter((writer) =>
     writer.appendRecord(record, historyDatabase(), historyWritten)),
+  attemptAppend: (attempt) => withHistoryWriter((writer) =>
+    writer.appendAttempt(attempt, historyDatabase(), { storeGet, storeSet })),
   createScreen,
   showScreen,
   historyWait,
@@ -291,7 +293,7 @@ function loadHistoryLater() {
       }, { timeout: 250 });
     }
   });
-  readHistory((chunk) => target.loadHistory(chunk), wait).finally(() => {
+  readHistory((chunk) => target.loadHistory(chunk), wait, (attempts) => target.loadAttempts(attempts)).finally(() => {
     target.historyLoaded();
     document.documentElement.dataset.history = 'in';
     performance.mark('aptiquiz-history-in');

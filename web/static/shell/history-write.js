@@ -1,8 +1,9 @@
 // Writes the game's new history records (see history.js), each in a
 // transaction of its own: a failed write (storage full, database gone)
-// loses that record alone. Past CAPACITY records the oldest go, in the same
-// transaction: the store's key generator numbers records one after another,
-// so those are the keys CAPACITY or more below the new record's.
+// loses that record alone; and its mock attempts (attempts.js). Past
+// CAPACITY records the oldest go, in the same transaction: the store's key
+// generator numbers records one after another, so those are the keys
+// CAPACITY or more below the new record's.
 //
 // A record numbered 2^53 or above (no record this game writes: the key
 // generator stops there) spends the generator, and every later add would
@@ -24,6 +25,8 @@ function unpack(packed) {
     time: +f[1], category: f[2], generator: +f[3], draws: f[4] ? f[4].split(',').map(Number) : [],
     question: f[5], answer: f[6], given: f[7], verdict: f[8], seconds: f[9] / 1000,
     hintUsed: f[10] === '1', solutionUsed: f[11] === '1', stage: +f[12], points: +f[13],
+    // A mock paper's answer only: the other records keep the fields they had.
+    ...(f[14] ? { attempt: +f[14], section: f[15] ?? '' } : {}),
   };
 }
 
@@ -83,4 +86,11 @@ export function appendRecord(packed, db, written) {
   }
   transaction.oncomplete = () => written(null);
   transaction.onabort = () => written(transaction.error ?? new Error('aborted'));
+}
+
+// Keeps a mock paper's attempt packed by the game (attempts.js), with the
+// settings for a database that cannot keep it.
+export function appendAttempt(packed, db, settings) {
+  import('./attempts.js').then((attempts) => attempts.appendAttempt(packed, db, settings))
+    .catch((error) => console.log(`Mock attempt not saved: ${error?.name || error}`));
 }

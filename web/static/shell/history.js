@@ -10,12 +10,19 @@
 // A record object: { id, time (Unix ms), category, generator, draws (the
 // integers that made the question), question, answer, given, verdict
 // ("right", "wrong", "timeout", "hint"), seconds, hintUsed, solutionUsed,
-// stage, points (what it added to the stage's score) }. Between the shell
-// and the game a record travels as text (see web/platform/web_history.h):
-// these fields in this order, split by U+001F, records split by U+001E.
+// stage, points (what it added to the stage's score) }, and for a mock
+// paper's answer attempt (its attempt's id) and section (its name). Between
+// the shell and the game a record travels as text (see
+// web/platform/web_history.h): these fields in this order, split by U+001F,
+// records split by U+001E.
+//
+// The database's second version adds the mock papers' attempts beside the
+// history (attempts.js), read before the records are.
+
+import { storeGet, storeSet } from './store.js';
 
 const STORE = 'history';
-const VERSION = 1;
+const VERSION = 2;
 const CHUNK = 100;  // records per read and per hand-over: a short task at 4x CPU throttle
 const OPEN_TIMEOUT_MS = 5000;
 
@@ -23,6 +30,7 @@ const OPEN_TIMEOUT_MS = 5000;
 // version takes the steps from its own on.
 const UPGRADES = [
   (db) => db.createObjectStore(STORE, { keyPath: 'id', autoIncrement: true }),
+  (db) => db.createObjectStore('attempts', { keyPath: 'id', autoIncrement: true }),
 ];
 
 let db = null;
@@ -62,7 +70,8 @@ const text = (value) => String(value ?? '').replace(/[\x1e\x1f]/g, '');
 function pack(record) {
   const r = record ?? {};
   return [r.id, r.time, r.category, r.generator, Array.isArray(r.draws) ? r.draws.join() : '-', r.question, r.answer, r.given, r.verdict,
-    Math.round(r.seconds * 1000), r.hintUsed ? 1 : 0, r.solutionUsed ? 1 : 0, r.stage, r.points ?? 0].map(text).join('\x1f');
+    Math.round(r.seconds * 1000), r.hintUsed ? 1 : 0, r.solutionUsed ? 1 : 0, r.stage, r.points ?? 0,
+    r.attempt ?? '', r.section ?? ''].map(text).join('\x1f');
 }
 
 // Opens the database. Never fails: without a usable database (none in this
@@ -130,20 +139,35 @@ function readChunk(upper) {
   });
 }
 
-// Hands the stored records to `take` (packed, a chunk oldest first, the
-// newest chunk first), each chunk after `wait()` resolves (an idle period).
-// A database that fails while being read leaves the rest unread.
-export async function readHistory(take, wait) {
-  if (!(await openHistory())) return;
+// The attempts, packed (attempts.js), for `takeAttempts`: those the
+// settings still hold are moved over first. None when they cannot be read.
+function readAttempts(takeAttempts) {
+  return import('./attempts.js').then((attempts) => attempts.readAttempts(db, { storeGet, storeSet }))
+    .catch((error) => {
+      console.log(`Mock attempts not read: ${error?.name || error}`);
+      return '';
+    })
+    .then(takeAttempts);
+}
+
+// Hands the stored attempts to `takeAttempts` (packed, at once) and the
+// stored records to `take` (packed, a chunk oldest first, the newest chunk
+// first), each chunk after `wait()` resolves (an idle period); resolves once
+// both are handed over. A database that fails while being read leaves the
+// rest unread.
+export async function readHistory(take, wait, takeAttempts = () => {}) {
+  const usable = await openHistory();
+  const attempts = readAttempts(takeAttempts);
   try {
-    for (let upper = null; ;) {
+    for (let upper = null; usable;) {
       await wait();
       const { chunk, next } = await readChunk(upper);
       if (chunk.length > 0) take(chunk.map(pack).join('\x1e'));
-      if (next === null) return;
+      if (next === null) break;
       upper = next;
     }
   } catch (error) {
     console.log(`History not read in full: ${error?.name || error}`);
   }
+  await attempts;
 }
