@@ -22,6 +22,8 @@ std::vector<FieldRequirement> ProgressScreenFields() {
         {"stageChart", FieldKind::kChart},
         {"stageTable", FieldKind::kTable},
         {"chartTitle", FieldKind::kLabel},
+        {"chartPills", FieldKind::kTable},
+        {"chartEmpty", FieldKind::kElement},
         {"streakText", FieldKind::kLabel},
         {"progressEmpty", FieldKind::kElement},
         // The mastery map (menus/mastery_panel.h).

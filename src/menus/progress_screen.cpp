@@ -15,6 +15,8 @@ ProgressScreen::ProgressScreen(ScreenContext& context)
       stageChart(context.layout.chart("stageChart")),
       stageTable(context.layout.table("stageTable")),
       chartTitle(context.layout.label("chartTitle")),
+      chartPills(context.layout.table("chartPills")),
+      chartEmpty(context.layout.element("chartEmpty")),
       streakText(context.layout.label("streakText")),
       progressEmpty(context.layout.element("progressEmpty")),
       mockAttemptsTable(context.layout.table("mockAttemptsTable")),
@@ -88,6 +90,8 @@ void ProgressScreen::ShowChart() {
     stageChart.SetBars(std::move(bars), top);
     stageTable.SetRows(StageHeadings(), std::move(rows));
     chartTitle.SetText(ChartTitle(DisplayNameOf(chartCategory_)));
+    chartPills.SetRows({}, {{chartCategory_}});
+    chartEmpty.SetActive(stages.empty());
 }
 
 }  // namespace aptiquiz

@@ -7,6 +7,9 @@
 // Actions:
 //   (the way back is BackToMainMenu's)
 //   ChartCategory TEXT     the chart's stages: "All" or a category name
+//
+// The chart's filter is drawn as chartPills, a table of one row and one cell:
+// the argument of the pill pressed in ("All", "Age").
 
 #include <string>
 #include <vector>
@@ -31,6 +34,9 @@ public:
     Chart& stageChart;
     Table& stageTable;
     Label& chartTitle;
+    Table& chartPills;
+    // "No stages yet", in place of the chart of a filter with none.
+    Element& chartEmpty;
     Label& streakText;
     Element& progressEmpty;
     // The mock papers finished, newest first, and their box (hidden with none).

@@ -14,7 +14,7 @@ import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import {
   action, axeViolations, field, focused, nextAnswer, openGame, phoneContext, playAnswers, problems, repo,
-  startGame, stopGame, waitForScreen, watchVideoToTheEnd,
+  startGame, stopGame, waitForScreen, watchVideoToTheEnd, writeRecords,
 } from './harness.mjs';
 
 let server;
@@ -25,9 +25,15 @@ after(() => stopGame({ server, browser }));
 const shots = path.join(repo, 'build/screenshots/fairplay');
 mkdirSync(shots, { recursive: true });
 
+// Animations in time (the fades; not the scroll cues, which follow
+// scrolling) over.
+const atRest = (page) => page.evaluate(() => Promise.all(document.getAnimations()
+  .filter((animation) => animation.timeline === document.timeline)
+  .map((animation) => animation.finished.catch(() => {}))));
+
 // The toast and the sheets at rest (their fades over), then axe and a picture.
 async function checkAndKeep(page, name, label) {
-  await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished.catch(() => {}))));
+  await atRest(page);
   assert.deepEqual(await axeViolations(page), [], `${label}: ${name}`);
   await page.screenshot({ path: path.join(shots, `${label}-${name}.png`) });
 }
@@ -206,30 +212,189 @@ test('the result panel says the points and the right answers, and the tiles say 
   await page.context().close();
 });
 
-// Not met yet: the quiz's rows do not fit a 422 px tall viewport.
-test('at 200 % zoom on a phone (195x422) Submit is on screen and no two controls overlap', { todo: 'the quiz does not fit 422 px yet' }, async () => {
-  const context = await phoneContext(browser, { viewport: { width: 195, height: 422 }, deviceScaleFactor: 2 });
-  const page = await openGame(browser, server.url, { query: '?screen=Pattern&ads=off', context, store: { min: 1, max: 22 } });
-  await nextAnswer(page, 0);
-  const faults = await page.evaluate(() => {
-    const boxes = [...document.querySelectorAll('#app button, #app [data-field="TimerChip"]')]
-      .filter((node) => !node.closest('[hidden]') && getComputedStyle(node).visibility !== 'hidden')
-      .map((node) => ({ node, box: node.getBoundingClientRect() }))
-      .filter(({ box }) => box.width > 0 && box.height > 0);
+// What a screen does wrong when it does not fit: two visible controls on
+// top of each other, a label running out of its control, something beside
+// the screen (but in a box that scrolls sideways).
+function fitFaults(page) {
+  return page.evaluate(() => {
     const found = [];
-    const submit = document.querySelector('#app [data-action="CheckSubmit"]').getBoundingClientRect();
-    if (submit.bottom > innerHeight + 0.5 || submit.right > innerWidth + 0.5 || submit.top < 0) found.push('Submit is off screen');
-    for (let i = 0; i < boxes.length; i++) {
-      for (let j = i + 1; j < boxes.length; j++) {
-        const a = boxes[i].box;
-        const b = boxes[j].box;
+    const shown = (node) => !node.closest('[hidden], [aria-hidden="true"], .visually-hidden') &&
+      getComputedStyle(node).visibility !== 'hidden';
+    const name = (node) => node.dataset.action || node.dataset.key || node.dataset.field || node.dataset.back ||
+      node.textContent.trim().slice(0, 20);
+    const controls = [...document.querySelectorAll('#app :is(button, summary, label, [data-field="TimerChip"])')]
+      .filter(shown).map((node) => ({ node, box: node.getBoundingClientRect() }))
+      .filter(({ box }) => box.width > 0 && box.height > 0);
+    for (const { node } of controls) {
+      if (node.scrollWidth > node.clientWidth + 1 || node.scrollHeight > node.clientHeight + 1) {
+        found.push(`the label of ${name(node)} runs out of it`);
+      }
+    }
+    controls.forEach(({ node, box: a }, i) => {
+      for (const { node: other, box: b } of controls.slice(i + 1)) {
         const width = Math.min(a.right, b.right) - Math.max(a.left, b.left);
         const height = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
-        if (width > 0.5 && height > 0.5) found.push(`${boxes[i].node.outerHTML.slice(0, 60)} overlaps ${boxes[j].node.outerHTML.slice(0, 60)}`);
+        if (width > 0.5 && height > 0.5 && !node.contains(other)) found.push(`${name(node)} overlaps ${name(other)}`);
       }
+    });
+    const inSidewaysScroller = (node) => {
+      for (let up = node.parentElement; up && up.id !== 'app'; up = up.parentElement) {
+        if (/auto|scroll/.test(getComputedStyle(up).overflowX)) return true;
+      }
+      return false;
+    };
+    for (const node of document.querySelectorAll('#app *')) {
+      const box = node.getBoundingClientRect();
+      if (box.width === 0 || !shown(node) || inSidewaysScroller(node)) continue;
+      if (box.left < -0.5 || box.right > innerWidth + 0.5) found.push(`${node.tagName.toLowerCase()}.${node.getAttribute('class')} is beside the screen`);
     }
     return found;
   });
-  assert.deepEqual(faults, []);
+}
+
+// Where the quiz stands: Submit (or Next) on screen, the whole timer text in
+// its chip, and the room the question card has, in lines of its text.
+function quizFit(page, control = 'CheckSubmit') {
+  return page.evaluate((name) => {
+    const inside = (box, around) => box.left >= around.left - 0.5 && box.right <= around.right + 0.5 &&
+      box.top >= around.top - 0.5 && box.bottom <= around.bottom + 0.5;
+    const viewport = { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
+    const chip = document.querySelector('#app [data-field="TimerChip"]');
+    const time = chip.querySelector('[data-field="TimerShowText"]');
+    const card = document.querySelector('#app [data-field="questionCard"]');
+    const style = getComputedStyle(card);
+    const room = card.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+    const line = parseFloat(getComputedStyle(card.querySelector('[data-field="textquestion"]')).lineHeight);
+    return {
+      control: inside(document.querySelector(`#app [data-action="${name}"]`).getBoundingClientRect(), viewport),
+      timer: inside(time.getBoundingClientRect(), chip.getBoundingClientRect()) &&
+        inside(chip.getBoundingClientRect(), viewport) && chip.scrollWidth <= chip.clientWidth,
+      lines: Math.floor(room / line),
+    };
+  }, control);
+}
+
+// The styles that come after the first screen (the scroll cues among them).
+const laterStyles = (page) => page.waitForFunction(() => [...document.styleSheets]
+  .some((sheet) => sheet.href?.includes('progress-review') && sheet.cssRules.length > 0));
+
+// The opacity of a box's scroll cue (its ::after), at its start and at its
+// end; and whether it has more than it shows.
+function scrollCue(page, selector, axis = 'y') {
+  return page.evaluate(async ([where, along]) => {
+    const box = document.querySelector(where);
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    const cue = () => getComputedStyle(box, '::after').opacity;
+    await frame();
+    const scrolls = along === 'y' ? box.scrollHeight > box.clientHeight + 1 : box.scrollWidth > box.clientWidth + 1;
+    const atStart = cue();
+    box.scrollTo(along === 'y' ? { top: box.scrollHeight } : { left: box.scrollWidth });
+    await frame();
+    const atEnd = cue();
+    box.scrollTo({ top: 0, left: 0 });
+    await frame();
+    return { scrolls, atStart, atEnd };
+  }, [selector, axis]);
+}
+
+// A stage of ages, kept as records, for Progress to show.
+const AGE_STAGE = Array.from({ length: 10 }, (_, i) => ({
+  id: i + 1, time: Date.now() - (10 - i) * 60000, category: 'Age', generator: 22, draws: [4, 1, 20, 9],
+  question: 'Question', answer: '30', given: '30', verdict: 'right', seconds: 12.5, hintUsed: false,
+  solutionUsed: false, stage: 1, points: 10,
+}));
+
+// The Progress table by category: its headings, whether a cell's text is
+// cut, and once scrolled to its right end, whether its last column shows
+// whole.
+function progressTableFit(page) {
+  return page.evaluate(async () => {
+    const table = document.querySelector('#app [data-field="progressTable"]');
+    const wrap = table.parentElement;
+    const cut = [...table.querySelectorAll('th, td')].filter((cell) => cell.scrollWidth > cell.clientWidth + 1)
+      .map((cell) => cell.textContent);
+    wrap.scrollTo({ left: wrap.scrollWidth });
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+    const last = table.querySelector('th:last-child').getBoundingClientRect();
+    const lastShown = last.right <= wrap.getBoundingClientRect().right + 0.5 && last.left >= 0;
+    wrap.scrollTo({ left: 0 });
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+    return { headings: [...table.querySelectorAll('th')].map((th) => th.textContent), cut, lastShown };
+  });
+}
+const PROGRESS_HEADINGS = ['Category', 'Answered', 'Accuracy', 'Median seconds (right)', 'Best stage'];
+
+// 200 % zoom on a phone: a 195x422 CSS px viewport.
+const ZOOMED = { width: 195, height: 422 };
+// Pipes and cisterns: the longest category name over the stage, and word problems.
+const PIPES = { min: 68, max: 76, points: 120 };
+
+test('at 200 % zoom on a phone (195x422) the menus fit, and the quiz keeps Submit on screen, the whole timer and four lines of question', async () => {
+  const menu = await openGame(browser, server.url, {
+    query: '?ads=off', context: await phoneContext(browser, { viewport: ZOOMED }), store: { points: 12345 },
+  });
+  assert.deepEqual(await fitFaults(menu), [], 'main menu');
+  assert.deepEqual(await axeViolations(menu), [], 'main menu');
+  await menu.screenshot({ path: path.join(shots, 'zoomed-main.png') });
+  await menu.locator('#app [data-action="InventoryChange"]').click();
+  await menu.locator('#app > [data-screen="Inventory"]').waitFor();
+  assert.deepEqual(await fitFaults(menu), [], 'categories');
+  await menu.context().close();
+
+  const context = await phoneContext(browser, { viewport: ZOOMED });
+  const page = await openGame(browser, server.url, { query: '?screen=Pattern&ads=off', context, store: PIPES });
+  const { answer } = await nextAnswer(page, 0);
+  assert.equal(await field(page, 'stageTitle').textContent(), 'Pipes and cisterns');
+  assert.deepEqual(await fitFaults(page), [], 'quiz');
+  const fit = await quizFit(page);
+  assert.deepEqual({ ...fit, lines: fit.lines >= 4 }, { control: true, timer: true, lines: true }, JSON.stringify(fit));
+  assert.deepEqual(await axeViolations(page), [], 'quiz');
+  await page.screenshot({ path: path.join(shots, 'zoomed-quiz.png') });
+  // The calculator keys join in; nothing moves off or onto another.
+  await page.locator('#app [data-action="CLT"]').click();
+  await field(page, 'calculatorPannel').waitFor();
+  assert.deepEqual(await fitFaults(page), [], 'quiz, calculator');
+  assert.equal((await quizFit(page)).control, true, 'quiz, calculator: Submit');
+  // A miss: the verdict sheet's Next on screen, over the keypad.
+  for (const digit of String(answer + 1)) await page.locator(`#app [data-key="${digit}"]`).click();
+  await page.locator('#app [data-action="CheckSubmit"]').click();
+  await field(page, 'GameOverPannel').waitFor();
+  await atRest(page);
+  assert.deepEqual(await fitFaults(page), [], 'verdict');
+  assert.equal((await quizFit(page, 'OnStartPlay')).control, true, 'verdict: Next');
+  assert.deepEqual(await axeViolations(page), [], 'verdict');
+  await page.screenshot({ path: path.join(shots, 'zoomed-verdict.png') });
+  assert.deepEqual(problems(page), []);
+  await context.close();
+});
+
+// On the smallest phone (320x568) a long word problem shows that it
+// scrolls, and the Progress table keeps every column, scrolling sideways
+// with a cue where it is wider than the screen (at 200 % zoom it always is).
+test('on the smallest phone a long word problem and a wide Progress table show that they scroll', async () => {
+  const context = await phoneContext(browser, { viewport: { width: 320, height: 568 } });
+  const page = await openGame(browser, server.url, { query: '?screen=Pattern&ads=off', context, store: { min: 73, max: 74 } });
+  await nextAnswer(page, 0);
+  await laterStyles(page);
+  assert.deepEqual(await scrollCue(page, '#app [data-field="questionCard"]'), { scrolls: true, atStart: '1', atEnd: '0' });
+  await page.screenshot({ path: path.join(shots, '320-long-question.png') });
+  await writeRecords(page, AGE_STAGE);
+
+  for (const viewport of [{ width: 320, height: 568 }, ZOOMED]) {
+    await page.setViewportSize(viewport);
+    await page.goto(server.url + '?ads=off&seed=1');
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.locator('#app [data-action="OpenProgress"]').click();
+    await waitForScreen(page, 'Progress');
+    await field(page, 'progressTable').locator('tbody tr').first().waitFor();
+    const where = `${viewport.width}x${viewport.height}`;
+    assert.deepEqual(await progressTableFit(page), { headings: PROGRESS_HEADINGS, cut: [], lastShown: true }, where);
+    const cue = await scrollCue(page, '#app .tablewrap:has(> [data-field="progressTable"])', 'x');
+    assert.deepEqual(cue, { scrolls: cue.scrolls, atStart: cue.scrolls ? '1' : '0', atEnd: '0' }, where);
+    if (viewport === ZOOMED) assert.equal(cue.scrolls, true, 'at 200 % the table is wider than the screen');
+    assert.deepEqual(await axeViolations(page), [], `Progress at ${where}`);
+    await page.screenshot({ path: path.join(shots, `${where}-progress.png`) });
+  }
+  assert.deepEqual(problems(page), []);
   await context.close();
 });

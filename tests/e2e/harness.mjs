@@ -286,11 +286,13 @@ export const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']
 // Waits for the entrance animations and transitions that change colours or
 // opacity (so contrast is measured on what stays on screen), then runs axe
 // over the whole page with the WCAG 2.2 AA rules and the target-size rule.
-// Returns one line per failing node: "rule: selector: summary".
+// (Animations that follow scrolling, not time, never finish: the scroll
+// cues.) Returns one line per failing node: "rule: selector: summary".
 export async function axeViolations(page, extraRules = {}) {
   await page.evaluate(() => Promise.race([
     Promise.all(document.getAnimations()
-      .filter((animation) => animation.effect?.getTiming().iterations !== Infinity)
+      .filter((animation) => animation.timeline === document.timeline &&
+        animation.effect?.getTiming().iterations !== Infinity)
       .map((animation) => animation.finished.catch(() => {}))),
     new Promise((resolve) => setTimeout(resolve, 2000)),
   ]));

@@ -1,20 +1,26 @@
 // The learning screens as a player meets them: a stage played right and
-// wrong shows on Progress (the table by category, the chart of stages and
-// its table, the day streak) and on Review (each wrong question as it was
-// asked, the answer given, the right one and the worked solution), both
-// still there after a reload; "Practise these" draws from what went wrong;
-// the empty screens say so; and no screen state has accessibility faults,
-// light or dark, including the menu's new switch and the Mixed tile.
+// wrong shows on Progress (the table by category, the chart of stages with
+// their values and its table, the filter pressed in, "No stages yet" for
+// a filter without, the day streak) and on Review (each wrong question as
+// it was asked, the answer given, the right one and the worked solution
+// behind "Show solution"), both still there after a reload; a Review card
+// fits a phone's screen, a long text scrolling inside it; "Practise these"
+// draws from what went wrong; the empty screens say so; and no screen state
+// has accessibility faults, light or dark, including the menu's new switch
+// and the Mixed tile.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
 import {
   action, axeViolations, field, focused, leaveQuiz, openGame, phoneContext, playAnswers, problems, screen, startGame, stopGame, storedHistory, waitForScreen,
+  repo, writeRecords,
 } from './harness.mjs';
 
 const PROGRESS_HEADINGS = ['Category', 'Answered', 'Accuracy', 'Median seconds (right)', 'Best stage'];
 const STAGE_HEADINGS = ['Stage', 'Category', 'Score', 'Right'];
-const REVIEW_HEADINGS = ['Question', 'Your answer', 'Right answer', 'Solution', 'Verdict', 'Due'];
+const REVIEW_HEADINGS = ['Question', 'Your answer', 'Right answer', 'Verdict', 'Due', 'Show solution'];
 const CATEGORIES = 15;  // the nine first and the newer six
 // Two wrong answers, the 2nd and the 10th: a stage of 80.
 const PLAN = [true, false, true, true, true, true, true, true, true, false];
@@ -34,6 +40,18 @@ async function screensMissing() {
   return missing.length ? `this build has no ${missing.join(' or ')} screen` : false;
 }
 
+// Pictures of the new messages ("No stages yet", "Show solution"), light
+// and dark, kept in build/screenshots/learning.
+const shots = path.join(repo, 'build/screenshots/learning');
+mkdirSync(shots, { recursive: true });
+async function keepBothLooks(page, name) {
+  for (const colorScheme of ['light', 'dark']) {
+    await page.emulateMedia({ colorScheme });
+    await page.screenshot({ path: path.join(shots, `${name}-${colorScheme}.png`) });
+  }
+  await page.emulateMedia({ colorScheme: null });
+}
+
 async function context(colorScheme = 'light') {
   return phoneContext(browser, { colorScheme });
 }
@@ -47,18 +65,30 @@ async function tableOf(page, name) {
   }));
 }
 
-// The review cards as heading -> text.
+// The review cards as heading -> text, the solution (behind its "Show
+// solution") last.
 async function cardsOf(page) {
-  return field(page, 'reviewList').evaluate((list) => [...list.children].map((card) =>
-    Object.fromEntries([...card.querySelectorAll('dl > div')].map((pair) =>
-      [pair.querySelector('dt').textContent, pair.querySelector('dd').textContent]))));
+  return field(page, 'reviewList').evaluate((list) => [...list.children].map((card) => {
+    const pairs = [...card.querySelectorAll('dl > div')].map((pair) =>
+      [pair.querySelector('dt').textContent, pair.querySelector('dd').textContent]);
+    const solution = card.querySelector('details');
+    if (solution) pairs.push([solution.querySelector('summary').textContent, solution.querySelector('p').textContent]);
+    return Object.fromEntries(pairs);
+  }));
 }
+
+// Which filter pills say they are pressed (aria-pressed), by argument.
+const pressedPills = (page) => screen(page).evaluate((root) => [...root.querySelectorAll('[data-action="ChartCategory"]')]
+  .filter((pill) => pill.getAttribute('aria-pressed') === 'true').map((pill) => pill.dataset.arg));
+const unpressedPills = (page) => screen(page).evaluate((root) => [...root.querySelectorAll('[data-action="ChartCategory"]')]
+  .filter((pill) => pill.getAttribute('aria-pressed') === 'false').length);
 
 async function chartOf(page) {
   return field(page, 'stageChart').evaluate((chart) => ({
     bars: chart.querySelectorAll('rect.chart__bar').length,
     heights: [...chart.querySelectorAll('rect.chart__bar')].map((bar) => Number(bar.getAttribute('height'))),
     labels: [...chart.querySelectorAll('.chart__labels span')].map((label) => label.textContent),
+    values: [...chart.querySelectorAll('.chart__values span')].map((value) => value.textContent),
     hidden: chart.getAttribute('aria-hidden'),
   }));
 }
@@ -92,7 +122,10 @@ for (const colorScheme of ['light', 'dark']) {
 
     await openFromMenu(page, 'OpenProgress', 'Progress');
     assert.equal(await field(page, 'progressEmpty').isVisible(), false);
-    assert.equal(await field(page, 'streakText').textContent(), 'Day streak: 1');
+    // One day, or two for a stage played across midnight.
+    const daysPlayed = await page.evaluate((times) => new Set(times.map((time) => new Date(time).toDateString())).size,
+      (await storedHistory(page, PLAN.length)).map((record) => record.time));
+    assert.equal(await field(page, 'streakText').textContent(), `Day streak: ${daysPlayed}`);
     const progress = await tableOf(page, 'progressTable');
     assert.deepEqual(progress.headings, PROGRESS_HEADINGS);
     assert.ok(progress.scopes.every((scope) => scope === 'col'));
@@ -104,7 +137,11 @@ for (const colorScheme of ['light', 'dark']) {
     assert.equal(pattern[0][4], '80');
     assert.equal(await field(page, 'chartTitle').textContent(), 'Last 30 stages: All');
     const chart = await chartOf(page);
-    assert.deepEqual({ bars: chart.bars, labels: chart.labels, hidden: chart.hidden }, { bars: 1, labels: ['1'], hidden: 'true' });
+    assert.deepEqual({ bars: chart.bars, labels: chart.labels, values: chart.values, hidden: chart.hidden },
+      { bars: 1, labels: ['1'], values: ['80'], hidden: 'true' });
+    assert.deepEqual(await pressedPills(page), ['All']);
+    assert.equal(await unpressedPills(page), CATEGORIES);
+    assert.equal(await field(page, 'chartEmpty').isVisible(), false);
     const stages = await tableOf(page, 'stageTable');
     assert.deepEqual(stages.headings, STAGE_HEADINGS);
     assert.equal(stages.rows.length, 1);
@@ -112,13 +149,25 @@ for (const colorScheme of ['light', 'dark']) {
     assert.match(stages.rows[0][3], /8/);
     assert.deepEqual(await axeViolations(page), [], 'Progress');
 
-    // The chart of one category, and back to all.
+    // The chart of one category, its pill pressed in: none of its stages,
+    // said in place of the chart and its table; and back to all.
     await action(page, 'ChartCategory', 'Age');
     await page.locator('[data-field="chartTitle"]', { hasText: /^Last 30 stages: Ages$/ }).waitFor();
-    await page.locator('[data-field="stageChart"]:not(:has(rect.chart__bar))').waitFor();
+    await page.locator('[data-field="stageChart"]:not(:has(rect.chart__bar))').waitFor({ state: 'attached' });
     assert.deepEqual((await tableOf(page, 'stageTable')).rows, []);
+    assert.deepEqual(await pressedPills(page), ['Age']);
+    assert.equal(await unpressedPills(page), CATEGORIES);
+    assert.equal(await field(page, 'chartEmpty').textContent(), 'No stages yet');
+    assert.equal(await field(page, 'chartEmpty').isVisible(), true);
+    assert.equal(await field(page, 'stageChart').isVisible(), false);
+    assert.equal(await field(page, 'stageTable').isVisible(), false);
+    assert.deepEqual(await axeViolations(page), [], 'Progress, a filter with no stages');
+    await field(page, 'chartEmpty').scrollIntoViewIfNeeded();
+    await page.screenshot({ path: path.join(shots, `390-no-stages-yet-${colorScheme}.png`) });
     await action(page, 'ChartCategory', 'All');
     await page.locator('[data-field="stageChart"] rect.chart__bar').waitFor();
+    assert.deepEqual(await pressedPills(page), ['All']);
+    assert.equal(await field(page, 'chartEmpty').isVisible(), false);
     await page.keyboard.press('Escape');
     await waitForScreen(page, 'Main');
 
@@ -133,14 +182,21 @@ for (const colorScheme of ['light', 'dark']) {
       assert.equal(card.Question, wrong[i].seen.question, 'the question as it was asked');
       assert.equal(card['Your answer'], String(wrong[i].answer + 1));
       assert.equal(card['Right answer'], String(wrong[i].answer));
-      for (const part of wrong[i].seen.solution) assert.ok(card.Solution.includes(part), `solution of ${card.Question}`);
+      for (const part of wrong[i].seen.solution) assert.ok(card['Show solution'].includes(part), `solution of ${card.Question}`);
       assert.ok(card.Verdict.length > 0);
       // Missed just now: due tomorrow (today, past midnight).
       assert.match(card.Due, /^(in 1 day|due today)$/);
     });
     const questionCell = field(page, 'reviewList').locator('dd').first();
     assert.equal(await questionCell.evaluate((dd) => getComputedStyle(dd).whiteSpace), 'pre-line');
+    // The solution stays behind its disclosure until asked for.
+    const solution = field(page, 'reviewList').locator('details').first();
+    assert.equal(await solution.locator('p').isVisible(), false);
     assert.deepEqual(await axeViolations(page), [], 'Review');
+    await solution.locator('summary').click();
+    await solution.locator('p').waitFor({ state: 'visible' });
+    assert.deepEqual(await axeViolations(page), [], 'Review, a solution shown');
+    await page.screenshot({ path: path.join(shots, `390-show-solution-${colorScheme}.png`) });
 
     // A reload reads it all back from the database.
     await page.goto(server.url + '?ads=off&seed=1');
@@ -205,6 +261,60 @@ for (const colorScheme of ['light', 'dark']) {
   });
 }
 
+const mistake = (id, fields) => ({
+  id, time: Date.now() - 60000 + id, answer: '6', given: '7', verdict: 'wrong', seconds: 9.5,
+  hintUsed: false, solutionUsed: false, stage: 1, points: 0, ...fields,
+});
+// The longest word problem there is (generator 73), and a record of a
+// generator this build does not have, shown as it was stored: far longer
+// than a screen.
+const LONGEST_ASKED = mistake(1, { category: 'Pipes and Cistern', generator: 73, draws: [5, 4, 19, 11, 28, 10, 21, 4], question: '' });
+const LONGER_THAN_A_SCREEN = mistake(2, {
+  category: 'Pattern', generator: 9999, draws: [1],
+  question: Array.from({ length: 40 }, (_, i) => `Line ${i + 1} of a question kept from another version.`).join('\n'),
+});
+
+test('a Review card before its solution fits a phone\'s screen; a longer text scrolls inside it, with a cue and the keyboard', async (t) => {
+  const missing = await screensMissing();
+  if (missing) return t.skip(missing);
+  const page = await openGame(browser, server.url, { query: '?ads=off' });
+  await writeRecords(page, [LONGEST_ASKED, LONGER_THAN_A_SCREEN]);
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  await openFromMenu(page, 'OpenReview', 'Review');
+  await field(page, 'reviewList').locator('li').nth(1).waitFor();
+  const cards = await field(page, 'reviewList').evaluate((list) => {
+    const room = list.closest('.scroller').clientHeight;
+    return [...list.children].map((card) => {
+      const question = card.querySelector('dd');
+      return {
+        question: question.textContent.slice(0, 20),
+        fits: card.getBoundingClientRect().height <= room,
+        scrolls: question.scrollHeight > question.clientHeight,
+        focusable: question.tabIndex === 0,
+        cue: getComputedStyle(question, '::after').opacity,
+        solution: card.querySelector('details') ? card.querySelector('details').open : 'none',
+      };
+    });
+  });
+  // The newest first: the one kept as stored, with no solution to show.
+  assert.deepEqual(cards, [
+    { question: 'Line 1 of a question', fits: true, scrolls: true, focusable: true, cue: '1', solution: 'none' },
+    { question: 'A water tank on the ', fits: true, scrolls: false, focusable: false, cue: '0', solution: false },
+  ]);
+  // Scrolled to its end, the cue is gone.
+  const long = field(page, 'reviewList').locator('dd').first();
+  await long.focus();
+  await page.keyboard.press('End');
+  await page.waitForFunction(() => {
+    const cell = document.querySelector('#app [data-field="reviewList"] dd');
+    return cell.scrollTop + cell.clientHeight >= cell.scrollHeight - 1 && getComputedStyle(cell, '::after').opacity === '0';
+  });
+  assert.deepEqual(await axeViolations(page), [], 'Review, a long card');
+  assert.deepEqual(problems(page), []);
+  await page.context().close();
+});
+
 test('on the narrowest phone Progress and Review fit its width, with fingertip-sized controls', async (t) => {
   const missing = await screensMissing();
   if (missing) return t.skip(missing);
@@ -231,11 +341,16 @@ test('on the narrowest phone Progress and Review fit its width, with fingertip-s
   await openFromMenu(page, 'OpenProgress', 'Progress');
   await page.locator('[data-field="stageChart"] rect.chart__bar').waitFor();
   assert.deepEqual(await faults(), [], 'Progress');
+    await action(page, 'ChartCategory', 'Ratio');
+  await field(page, 'chartEmpty').waitFor();
+  await field(page, 'chartEmpty').scrollIntoViewIfNeeded();
+  await keepBothLooks(page, '320-no-stages-yet');
   await action(page, 'BacktoMainMenu');
   await waitForScreen(page, 'Main');
   await openFromMenu(page, 'OpenReview', 'Review');
   await field(page, 'reviewList').locator('li').first().waitFor();
   assert.deepEqual(await faults(), [], 'Review');
+  await keepBothLooks(page, '320-show-solution');
   await page.context().close();
 });
 

@@ -55,7 +55,10 @@ async function pageWithHistory(look) {
 }
 
 async function checkAndKeep(page, name, label) {
-  await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished.catch(() => {}))));
+  // Animations in time over (the scroll cues follow scrolling and never end).
+  await page.evaluate(() => Promise.all(document.getAnimations()
+    .filter((animation) => animation.timeline === document.timeline)
+    .map((animation) => animation.finished.catch(() => {}))));
   assert.deepEqual(await axeViolations(page), [], `${label}: ${name}`);
   await page.screenshot({ path: path.join(shots, `${label}-${name}.png`) });
 }

@@ -53,13 +53,63 @@ function renderMap(node, rows) {
   }
 }
 
+// A group of toggle buttons (data-render="pressed"): its one cell is the
+// argument of the button pressed in; every button of the group says whether
+// it is (aria-pressed).
+function renderPressed(node, rows) {
+  const pressed = rows[0]?.[0];
+  for (const button of node.querySelectorAll('[data-arg]')) button.setAttribute('aria-pressed', String(button.dataset.arg === pressed));
+}
+
+// A card's cells have a height limit (the style sheet's): one taller than
+// its box scrolls inside the card, and takes the keyboard focus so that it
+// can be scrolled without a pointer. Checked whenever the list's size
+// changes (laid out, a card opened, the screen turned); a list whose
+// screen has gone is let go.
+const scrolling = new ResizeObserver((entries) => {
+  for (const { target } of entries) {
+    if (!target.isConnected) scrolling.unobserve(target);
+    for (const cell of target.querySelectorAll('dd')) {
+      if (cell.scrollHeight > cell.clientHeight + 1) cell.tabIndex = 0;
+      else cell.removeAttribute('tabindex');
+    }
+  }
+});
+
+// The cards of a list: a <dl> of heading and cell per row (<li> in a list).
+// The column named by data-reveal goes behind a disclosure of its own,
+// "Show solution" for "Solution", left out where the cell is empty.
+function renderCards(node, headings, rows) {
+  const item = node.matches('ol, ul') ? 'li' : 'div';
+  const reveal = headings.indexOf(node.dataset.reveal);
+  node.replaceChildren();
+  for (const row of rows) {
+    const card = add(node, item);
+    const list = add(card, 'dl');
+    headings.forEach((heading, column) => {
+      if (column === reveal) return;
+      const pair = add(list, 'div');
+      add(pair, 'dt', heading);
+      add(pair, 'dd', row[column]);
+    });
+    if (reveal < 0 || !row[reveal]) continue;
+    const more = add(card, 'details');
+    add(more, 'summary', `Show ${headings[reveal].toLowerCase()}`);
+    add(more, 'p', row[reveal]);
+  }
+  scrolling.observe(node);
+}
+
 // A <table> gets a head row of column headings (scope="col") and a body;
-// its caption stays. Any other element becomes a list of cards, one per
-// row, each a <dl> of heading and cell (<li> in a list).
+// its caption stays. Any other element becomes a list of cards.
 export function renderRows(node, packed) {
   const [headings, ...rows] = split(packed);
   if (node.dataset.render === 'map') {
     renderMap(node, rows);
+    return;
+  }
+  if (node.dataset.render === 'pressed') {
+    renderPressed(node, rows);
     return;
   }
   if (node.dataset.rowAction) {
@@ -78,16 +128,7 @@ export function renderRows(node, packed) {
     }
     return;
   }
-  const item = node.matches('ol, ul') ? 'li' : 'div';
-  node.replaceChildren();
-  for (const row of rows) {
-    const list = add(add(node, item), 'dl');
-    headings.forEach((heading, column) => {
-      const pair = add(list, 'div');
-      add(pair, 'dt', heading);
-      add(pair, 'dd', row[column]);
-    });
-  }
+  renderCards(node, headings, rows);
 }
 
 // A list whose rows are controls (data-row-action="Action"): each row is a
@@ -122,36 +163,45 @@ function renderButtons(node, rows) {
 
 // The chart's drawing units: 300 across, about a pixel each on a phone. The
 // bars stand on a base line on a scale from 0 to `top`; their labels are
-// text under it (HTML, so contrast checks can read them), thinned to every
-// k-th bar (counted from the newest) where they would run into each other.
-// Hidden from screen readers: a table beside the chart carries the values.
+// text under it and their values text over each bar (HTML, so contrast
+// checks can read them), both thinned to every k-th bar (counted from the
+// newest) where they would run into each other. Hidden from screen
+// readers: a table beside the chart carries the values.
 const WIDTH = 300;
 const HEIGHT = 120;
 const LABEL_SIZE = 11;
 
 export function renderBars(node, packed, top) {
-  const bars = split(packed).filter((bar) => bar.length > 0);
-  const svg = addSvg(document.createDocumentFragment(), 'svg', {
+  const bars = split(packed).filter((bar) => bar.length > 0)
+    .map(([label, value]) => [label, Number(value), String(rounded(Number(value)))]);
+  const plot = document.createElement('div');
+  plot.className = 'chart__plot';
+  const svg = addSvg(plot, 'svg', {
     viewBox: `0 0 ${WIDTH} ${HEIGHT}`, class: 'chart__svg', 'aria-hidden': 'true', focusable: 'false',
   });
   addSvg(svg, 'line', { class: 'chart__base', x1: 0, y1: HEIGHT, x2: WIDTH, y2: HEIGHT });
+  const values = add(plot, 'div');
+  values.className = 'chart__values';
   const labels = document.createElement('div');
   labels.className = 'chart__labels';
   const slot = WIDTH / Math.max(bars.length, 10);
-  const longest = Math.max(1, ...bars.map(([label]) => label.length));
+  const longest = Math.max(1, ...bars.flatMap(([label, , text]) => [label.length, text.length]));
   const every = Math.max(1, Math.ceil((longest * LABEL_SIZE * 0.62 + 4) / slot));
-  bars.forEach(([label, value], i) => {
-    const share = top > 0 ? Math.min(1, Math.max(0, Number(value) / top)) : 0;
+  bars.forEach(([label, value, text], i) => {
+    const share = top > 0 ? Math.min(1, Math.max(0, value / top)) : 0;
     const height = Math.max(share * (HEIGHT - 2), 1);
     const x = slot * i;
     addSvg(svg, 'rect', {
       class: 'chart__bar', x: x + slot * 0.15, y: HEIGHT - height, width: slot * 0.7, height, rx: 1.5,
     });
     if ((bars.length - 1 - i) % every !== 0) return;
-    const text = add(labels, 'span', label);
-    text.style.left = `${rounded(((x + slot / 2) / WIDTH) * 100)}%`;
+    const left = `${rounded(((x + slot / 2) / WIDTH) * 100)}%`;
+    add(labels, 'span', label).style.left = left;
+    const shown = add(values, 'span', text);
+    shown.style.left = left;
+    shown.style.bottom = `${rounded((height / HEIGHT) * 100)}%`;
   });
-  node.replaceChildren(svg, labels);
+  node.replaceChildren(plot, labels);
 }
 
 // A pie of the values (data-render chart with slices): one wedge per value,
