@@ -11,6 +11,9 @@ Module['start'] = function(screen, seed, log, historyComing) {
 Module['loadHistory'] = function(packed) { _game_load_history(JsValues.put(String(packed))); };
 Module['loadAttempts'] = function(packed) { _game_load_attempts(JsValues.put(String(packed))); };
 Module['historyLoaded'] = function() { _game_history_loaded(); };
+// One of the history's figures worked out ahead, in idle time; false once
+// they are all current.
+Module['warmFigures'] = function() { return !!_game_warm_figures(); };
 Module['frame'] = function(seconds) { _game_frame(seconds); };
 Module['invoke'] = function(action, argument) {
   return !!_game_invoke(JsValues.put(String(action)), JsValues.put(argument == null ? argument : String(argument)));

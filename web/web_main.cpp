@@ -14,6 +14,7 @@
 
 #include "app/app.h"
 #include "app/screen_builders.h"
+#include "menus/history_figures.h"
 #include "platform/dom_layout.h"
 #include "platform/js_value.h"
 #include "platform/layout_contract.h"
@@ -126,6 +127,14 @@ void HistoryLoaded() {
         game->app->Open(waiting);
         NoteShortHistoryRead();
     }
+}
+
+// Works out one of the history's figures ahead of the screens that show
+// them (menus/history_figures.h); false once they are all current. The
+// shell calls it in idle time, never while the history is still coming.
+bool WarmFigures() {
+    if (game == nullptr || game->history.Loading()) return false;
+    return FiguresOf(game->app->session()).WarmNext(game->history);
 }
 
 // Starts the game on `screen` with draws from `seed`; `log` asks for the
@@ -266,6 +275,9 @@ EMSCRIPTEN_KEEPALIVE void game_load_attempts(int packed) {
 }
 EMSCRIPTEN_KEEPALIVE void game_history_loaded() {
     web::HistoryLoaded();
+}
+EMSCRIPTEN_KEEPALIVE bool game_warm_figures() {
+    return web::WarmFigures();
 }
 EMSCRIPTEN_KEEPALIVE void game_frame(double seconds) {
     web::Frame(seconds);

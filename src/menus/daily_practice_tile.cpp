@@ -5,6 +5,7 @@
 
 #include "learning/daily_practice.h"
 #include "learning/learner_model.h"
+#include "menus/history_figures.h"
 #include "platform/screen_names.h"
 #include "stage/draw_source.h"
 #include "stage/stage_plan.h"
@@ -25,8 +26,10 @@ void DailyPracticeTile::Start() {
 
 void DailyPracticeTile::StartDailyPractice() {
     const HistoryStore& history = services_.history;
+    // The model first: working it out may read the store, which ends any
+    // view of it taken before.
+    const LearnerModel& model = FiguresOf(session_).Model(history);
     const RecordsView records = history.NewestView(history.Count());
-    const LearnerModel model = BuildLearnerModel(records);
     const std::vector<PracticePick> picks =
         DailyPractice(records, model, OpenCategories(services_.store), services_.clock);
     // Nothing to pick only when the catalogue can run nothing at all.

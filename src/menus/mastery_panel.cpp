@@ -2,6 +2,7 @@
 
 #include "generators/catalogue.h"
 #include "learning/mastery.h"
+#include "menus/history_figures.h"
 #include "platform/number_text.h"
 #include "platform/screen_names.h"
 #include "stage/stage_plan.h"
@@ -44,8 +45,7 @@ MasteryPanel::MasteryPanel(ScreenContext& context)
 }
 
 void MasteryPanel::Start() {
-    const HistoryStore& history = services_.history;
-    model_ = BuildLearnerModel(history.NewestView(history.Count()));
+    model_ = FiguresOf(session_).Model(services_.history);
     const std::vector<MasteryGroup> map = MasteryMap(*model_);
     std::vector<std::vector<std::string>> cells;
     std::vector<std::vector<std::string>> rows;

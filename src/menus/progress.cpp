@@ -35,26 +35,44 @@ std::string FigureOrNone(const std::optional<std::string>& text) {
 // The numbers of the stages that reached their end, sorted (oldest first).
 // Every question a stage settles is a record, so a stage left before its
 // end has fewer records than the stage has questions; the stages of the
-// game ask kQuestionsPerStage (a paper more). Counted in place beside the
-// numbers: no map or set per stage, far less browser code.
-std::vector<int32_t> FinishedStageNumbers(const std::vector<QuestionRecord>& newestFirst) {
-    std::vector<int32_t> numbers;
-    std::vector<int32_t> records;  // beside numbers
+// game ask kQuestionsPerStage (a paper more). A stage's records come one
+// after another, so they are counted in runs, and the runs sorted and
+// joined once at the end: no map or set per stage (far less browser code),
+// and no insertion at the front of a vector per stage (newest first, every
+// new stage number is the smallest yet).
+std::vector<int32_t> FinishedStageNumbers(const RecordsView& newestFirst) {
+    struct Run {
+        int32_t stage;
+        int32_t records;
+    };
+    std::vector<Run> runs;
     for (const QuestionRecord& record : newestFirst) {
-        const auto place = std::lower_bound(numbers.begin(), numbers.end(), record.stage);
-        const auto index = place - numbers.begin();
-        if (place == numbers.end() || *place != record.stage) {
-            numbers.insert(place, record.stage);
-            records.insert(records.begin() + index, 0);
-        }
-        ++records[static_cast<size_t>(index)];
+        if (runs.empty() || runs.back().stage != record.stage) runs.push_back({record.stage, 0});
+        ++runs.back().records;
     }
-    size_t kept = 0;
-    for (size_t index = 0; index < numbers.size(); ++index) {
-        if (records[index] >= kQuestionsPerStage) numbers[kept++] = numbers[index];
+    std::sort(runs.begin(), runs.end(),
+              [](const Run& a, const Run& b) { return a.stage < b.stage; });
+    std::vector<int32_t> numbers;
+    for (size_t at = 0; at < runs.size();) {
+        int32_t records = 0;
+        const int32_t stage = runs[at].stage;
+        for (; at < runs.size() && runs[at].stage == stage; ++at) records += runs[at].records;
+        if (records >= kQuestionsPerStage) numbers.push_back(stage);
     }
-    numbers.resize(kept);
     return numbers;
+}
+
+// The place of `stage` among stages sorted by number, or none; `hint` (the
+// place found last) is tried first and moved to what is found.
+std::optional<size_t> PlaceOfStage(const std::vector<StageSummary>& stages, int32_t stage,
+                                   size_t& hint) {
+    if (hint < stages.size() && stages[hint].stage == stage) return hint;
+    const auto place = std::lower_bound(
+        stages.begin(), stages.end(), stage,
+        [](const StageSummary& summary, int32_t number) { return summary.stage < number; });
+    if (place == stages.end() || place->stage != stage) return std::nullopt;
+    hint = static_cast<size_t>(place - stages.begin());
+    return hint;
 }
 
 }  // namespace
@@ -75,16 +93,16 @@ std::optional<double> Median(std::vector<double> values) {
     return (lower + upper) / 2.0;
 }
 
-std::vector<StageSummary> StageSummaries(const std::vector<QuestionRecord>& newestFirst) {
+std::vector<StageSummary> StageSummaries(const RecordsView& newestFirst) {
     const std::vector<int32_t> numbers = FinishedStageNumbers(newestFirst);
     std::vector<StageSummary> summaries(numbers.size());
+    for (size_t index = 0; index < numbers.size(); ++index) summaries[index].stage = numbers[index];
     std::vector<char> mixed(numbers.size());  // records of more than one category
+    size_t hint = 0;
     for (const QuestionRecord& record : newestFirst) {
-        const auto place = std::lower_bound(numbers.begin(), numbers.end(), record.stage);
-        if (place == numbers.end() || *place != record.stage) continue;  // left unfinished
-        const auto index = static_cast<size_t>(place - numbers.begin());
-        StageSummary& stage = summaries[index];
-        stage.stage = record.stage;
+        const std::optional<size_t> index = PlaceOfStage(summaries, record.stage, hint);
+        if (!index) continue;  // left unfinished
+        StageSummary& stage = summaries[*index];
         // Points come from a store: a sum that leaves 32 bits stops at the edge.
         stage.score = SaturatingAdd(stage.score, record.points);
         if (IsRightVerdict(record.verdict)) ++stage.right;
@@ -92,7 +110,7 @@ std::vector<StageSummary> StageSummaries(const std::vector<QuestionRecord>& newe
         if (stage.category.empty()) {
             stage.category = record.category;
         } else {
-            mixed[index] = 1;
+            mixed[*index] = 1;
         }
     }
     for (size_t index = 0; index < summaries.size(); ++index) {
@@ -101,20 +119,28 @@ std::vector<StageSummary> StageSummaries(const std::vector<QuestionRecord>& newe
     return summaries;
 }
 
-std::vector<StageSummary> LastStages(const std::vector<QuestionRecord>& newestFirst,
-                                     std::string_view category, size_t count) {
+std::vector<StageSummary> NewestStages(const std::vector<StageSummary>& stages,
+                                       std::string_view category, size_t count) {
     const bool all = category.empty() || category == kAllCategories;
     std::vector<StageSummary> chosen;
-    for (StageSummary& stage : StageSummaries(newestFirst)) {
-        if (all || stage.category == category) chosen.push_back(std::move(stage));
+    for (auto stage = stages.rbegin(); stage != stages.rend() && chosen.size() < count; ++stage) {
+        if (all || stage->category == category) chosen.push_back(*stage);
     }
-    if (chosen.size() > count) {
-        chosen.erase(chosen.begin(), chosen.end() - static_cast<std::ptrdiff_t>(count));
-    }
+    std::reverse(chosen.begin(), chosen.end());
     return chosen;
 }
 
-std::vector<CategoryProgress> CategoryFigures(const std::vector<QuestionRecord>& newestFirst) {
+std::vector<StageSummary> LastStages(const RecordsView& newestFirst, std::string_view category,
+                                     size_t count) {
+    return NewestStages(StageSummaries(newestFirst), category, count);
+}
+
+std::vector<CategoryProgress> CategoryFigures(const RecordsView& newestFirst) {
+    return CategoryFigures(newestFirst, StageSummaries(newestFirst));
+}
+
+std::vector<CategoryProgress> CategoryFigures(const RecordsView& newestFirst,
+                                              const std::vector<StageSummary>& stages) {
     std::vector<CategoryProgress> figures;
     for (const Category& category : Categories()) {
         CategoryProgress entry;
@@ -122,9 +148,12 @@ std::vector<CategoryProgress> CategoryFigures(const std::vector<QuestionRecord>&
         figures.push_back(std::move(entry));
     }
     std::vector<std::vector<double>> rightSeconds(figures.size());  // beside figures
-    const auto find = [&figures](std::string_view name) -> CategoryProgress* {
+    // Records of one stage share a category: the last one found is tried first.
+    CategoryProgress* last = nullptr;
+    const auto find = [&figures, &last](std::string_view name) -> CategoryProgress* {
+        if (last != nullptr && last->category == name) return last;
         for (CategoryProgress& entry : figures) {
-            if (entry.category == name) return &entry;
+            if (entry.category == name) return last = &entry;
         }
         return nullptr;
     };
@@ -141,7 +170,7 @@ std::vector<CategoryProgress> CategoryFigures(const std::vector<QuestionRecord>&
             figures[index].medianRightSeconds = Median(std::move(rightSeconds[index]));
         }
     }
-    for (const StageSummary& stage : StageSummaries(newestFirst)) {
+    for (const StageSummary& stage : stages) {
         CategoryProgress* entry = find(stage.category);
         if (entry == nullptr) continue;
         entry->bestStage = std::max(entry->bestStage.value_or(stage.score), stage.score);
@@ -149,17 +178,35 @@ std::vector<CategoryProgress> CategoryFigures(const std::vector<QuestionRecord>&
     return figures;
 }
 
-int32_t DayStreak(const std::vector<QuestionRecord>& newestFirst, const LocalClock& clock) {
+int32_t DayStreak(const RecordsView& newestFirst, const LocalClock& clock) {
+    return DayStreak(newestFirst, StageSummaries(newestFirst), clock);
+}
+
+int32_t DayStreak(const RecordsView& newestFirst, const std::vector<StageSummary>& stages,
+                  const LocalClock& clock) {
+    return DayStreakOf(FinishedStageTimes(newestFirst, stages), clock);
+}
+
+std::vector<int64_t> FinishedStageTimes(const RecordsView& newestFirst,
+                                        const std::vector<StageSummary>& stages) {
+    std::vector<int64_t> times;
+    times.reserve(newestFirst.size());
+    size_t hint = 0;
+    for (const QuestionRecord& record : newestFirst) {
+        if (PlaceOfStage(stages, record.stage, hint)) times.push_back(record.time);
+    }
+    return times;
+}
+
+int32_t DayStreakOf(const std::vector<int64_t>& finishedTimes, const LocalClock& clock) {
     const int64_t today = LocalDay(clock.NowLocal());
     // played[n]: a record on the day n days before today. A streak has at
     // most one day per record (and may start yesterday), so older days
     // cannot matter.
-    const int64_t reach = static_cast<int64_t>(newestFirst.size()) + 1;
+    const int64_t reach = static_cast<int64_t>(finishedTimes.size()) + 1;
     std::vector<char> played(static_cast<size_t>(reach) + 1);
-    const std::vector<int32_t> finished = FinishedStageNumbers(newestFirst);
-    for (const QuestionRecord& record : newestFirst) {
-        if (!std::binary_search(finished.begin(), finished.end(), record.stage)) continue;
-        const int64_t daysAgo = today - LocalDay(clock.UtcToLocal(record.time));
+    for (const int64_t time : finishedTimes) {
+        const int64_t daysAgo = today - LocalDay(clock.UtcToLocal(time));
         if (daysAgo >= 0 && daysAgo <= reach) played[static_cast<size_t>(daysAgo)] = true;
     }
     size_t day = played[0] ? 0 : 1;

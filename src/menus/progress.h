@@ -1,6 +1,6 @@
 #pragma once
 // The player's progress worked out from the history: pure functions over
-// records newest first (as HistoryStore::Newest gives them), shared by the
+// records newest first (as HistoryStore::NewestView gives them), shared by the
 // Progress screen and the command line's `stats`.
 //
 // A right answer is one that scored: typed right or chosen right after
@@ -51,23 +51,37 @@ struct StageSummary {
 // The middle value, or the mean of the two middle values; none when empty.
 std::optional<double> Median(std::vector<double> values);
 
-// One entry per category of the catalogue, in its order, unplayed ones too.
-std::vector<CategoryProgress> CategoryFigures(const std::vector<QuestionRecord>& newestFirst);
+// Every finished stage in the records, oldest first (by stage number).
+std::vector<StageSummary> StageSummaries(const RecordsView& newestFirst);
 
-// Every finished stage in the records, oldest first.
-std::vector<StageSummary> StageSummaries(const std::vector<QuestionRecord>& newestFirst);
+// One entry per category of the catalogue, in its order, unplayed ones too.
+// The second form takes the records' StageSummaries where the caller has
+// them already: a screen works them out once for every figure it shows.
+std::vector<CategoryProgress> CategoryFigures(const RecordsView& newestFirst);
+std::vector<CategoryProgress> CategoryFigures(const RecordsView& newestFirst,
+                                              const std::vector<StageSummary>& stages);
 
 // The newest `count` stages, oldest first; only those of `category` unless
 // it is empty or kAllCategories.
-std::vector<StageSummary> LastStages(const std::vector<QuestionRecord>& newestFirst,
-                                     std::string_view category, size_t count = kChartStages);
+std::vector<StageSummary> LastStages(const RecordsView& newestFirst, std::string_view category,
+                                     size_t count = kChartStages);
+// The same, chosen from the records' StageSummaries.
+std::vector<StageSummary> NewestStages(const std::vector<StageSummary>& stages,
+                                       std::string_view category, size_t count = kChartStages);
 
 // Consecutive local days, by `clock`, with at least one question settled in
 // a finished stage, counted back from today, or from yesterday when nothing
 // is settled yet today (a streak lasts until a whole day goes by without
 // play); 0 when the newest day played is older than yesterday. Records dated
 // after today (a clock set back) are left out.
-int32_t DayStreak(const std::vector<QuestionRecord>& newestFirst, const LocalClock& clock);
+int32_t DayStreak(const RecordsView& newestFirst, const LocalClock& clock);
+int32_t DayStreak(const RecordsView& newestFirst, const std::vector<StageSummary>& stages,
+                  const LocalClock& clock);
+// The times of the records in the records' finished stages, in their order;
+// and the streak counted from such times alone.
+std::vector<int64_t> FinishedStageTimes(const RecordsView& newestFirst,
+                                        const std::vector<StageSummary>& stages);
+int32_t DayStreakOf(const std::vector<int64_t>& finishedTimes, const LocalClock& clock);
 
 // "75%" (rounded to the nearest whole percent), or kNoFigure when `whole` is 0.
 std::string PercentText(int32_t part, int32_t whole);

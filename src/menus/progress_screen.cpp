@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "generators/catalogue.h"
+#include "menus/history_figures.h"
 #include "menus/progress.h"
 #include "platform/number_text.h"
 #include "platform/screen_names.h"
@@ -40,14 +41,15 @@ std::vector<std::string> ShownByDisplayName(std::vector<std::string> row, size_t
 
 void ProgressScreen::Start() {
     const HistoryStore& history = services_.history;
-    records_ = history.Newest(history.Count());
-    progressEmpty.SetActive(records_.empty());
+    HistoryFigures& figures = FiguresOf(session_);
+    stages_ = figures.Stages(history);
+    progressEmpty.SetActive(history.Count() == 0);
     std::vector<std::vector<std::string>> rows;
-    for (const CategoryProgress& figures : CategoryFigures(records_)) {
-        rows.push_back(ShownByDisplayName(ProgressRow(figures), 0));
+    for (const CategoryProgress& category : figures.Categories(history)) {
+        rows.push_back(ShownByDisplayName(ProgressRow(category), 0));
     }
     progressTable.SetRows(ProgressHeadings(), std::move(rows));
-    streakText.SetText(StreakText(DayStreak(records_, services_.clock)));
+    streakText.SetText(StreakText(DayStreakOf(figures.FinishedTimes(history), services_.clock)));
     ShowChart();
     ShowMockAttempts();
 }
@@ -78,7 +80,7 @@ void ProgressScreen::ShowChartOf(const std::string& category) {
 }
 
 void ProgressScreen::ShowChart() {
-    const std::vector<StageSummary> stages = LastStages(records_, chartCategory_);
+    const std::vector<StageSummary> stages = NewestStages(stages_, chartCategory_);
     std::vector<ChartBar> bars;
     std::vector<std::vector<std::string>> rows;
     double top = kChartTop;

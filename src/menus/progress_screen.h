@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/progress.h"
 #include "platform/history.h"
 #include "platform/screen_context.h"
 #include "rewards/sound_effects.h"
@@ -50,8 +51,8 @@ private:
     Services& services_;
     Session& session_;
     SoundEffects sound_;
-    std::vector<QuestionRecord> records_;  // newest first
-    std::string chartCategory_;            // "All" or a category name
+    std::vector<StageSummary> stages_;  // every finished stage, oldest first
+    std::string chartCategory_;         // "All" or a category name
 };
 
 }  // namespace aptiquiz

@@ -17,6 +17,9 @@ namespace aptiquiz {
 struct StagePlan;
 // Defined with the papers: a finished mock paper, for its report.
 struct PaperOutcome;
+// Defined with the menus: what the screens work out from the whole history,
+// kept until it changes.
+class HistoryFigures;
 
 struct Session {
     // The running stage's score: reset when a category is chosen and when a
@@ -48,6 +51,9 @@ struct Session {
     // Where finished papers are kept; the front end sets its own.
     AttemptStore* attempts = &memoryAttempts;
     MemoryAttempts memoryAttempts;
+
+    // Made on first use (FiguresOf).
+    std::shared_ptr<HistoryFigures> figures;
 };
 
 }  // namespace aptiquiz

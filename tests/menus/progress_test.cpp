@@ -217,6 +217,25 @@ TEST(ProgressTest, AStageLeftBeforeItsEndIsNoStage) {
     EXPECT_EQ(DayStreak(left, clock), 0);
 }
 
+// Records of two stages in turn (two tabs playing at once): each stage is
+// counted whole, wherever its records lie.
+TEST(ProgressTest, AStagesRecordsNeedNotComeTogether) {
+    using V = HistoryVerdict;
+    headless::ManualClock clock;
+    clock.SetUtc(kDec23 + 15 * 3600 * kTicksPerSecond);
+    std::vector<QuestionRecord> records;
+    for (int32_t i = 0; i < 10; ++i) {
+        records.push_back(Record("Age", V::kRight, 2.0, 2, kDec23 + kDay / 2));
+        records.push_back(Record("Ratio", i < 4 ? V::kRight : V::kWrong, 3.0, 1, kDec23));
+    }
+    records.push_back(Record("Age", V::kRight, 2.0, 3, kDec23 + kDay / 2));  // left at once
+    const std::vector<StageSummary> stages{{1, "Ratio", 40, 4}, {2, "Age", 100, 10}};
+    EXPECT_EQ(StageSummaries(records), stages);
+    EXPECT_EQ(NewestStages(stages, "Age"), std::vector<StageSummary>{stages[1]});
+    EXPECT_EQ(FinishedStageTimes(records, stages).size(), 20u);
+    EXPECT_EQ(DayStreak(records, clock), 1);
+}
+
 TEST(ProgressTest, DaysAreTheLocalClocksNotUtcs) {
     using V = HistoryVerdict;
     headless::ManualClock clock;

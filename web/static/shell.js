@@ -297,7 +297,30 @@ function loadHistoryLater() {
     target.historyLoaded();
     document.documentElement.dataset.history = 'in';
     performance.mark('aptiquiz-history-in');
+    warmFigures();
+    // Records come in during a stage: the figures catch up once it is over.
+    document.addEventListener('aptiquiz:screen', (event) => {
+      if (!PLAYING_SCREENS.includes(event.detail)) warmFigures();
+    });
   });
+}
+
+// The figures the menus show of the whole history (Progress, the mastery
+// map, Daily practice's pick) are worked out ahead, one per idle period,
+// so that a tap finds them ready; never during play.
+const PLAYING_SCREENS = ['Pattern', 'Exam'];
+let warming = false;
+function warmFigures() {
+  if (warming) return;
+  warming = true;
+  const step = () => {
+    if (!PLAYING_SCREENS.includes(game.currentScreen()) && game.warmFigures()) {
+      historyIdle(step, { timeout: 2000 });
+    } else {
+      warming = false;
+    }
+  };
+  historyIdle(step, { timeout: 2000 });
 }
 
 async function main() {
