@@ -48,8 +48,11 @@ function renderMap(node, rows) {
     cell.className = `map__cell map__cell--${(band || '').replace(/ /g, '-')}`;
     cell.dataset.action = 'ShowMastery';
     cell.dataset.arg = number;
-    add(cell, 'span', name.slice(name.lastIndexOf(' ') + 1)).setAttribute('aria-hidden', 'true');
-    add(cell, 'span', `${name}: ${band}, ${predicted}`).className = 'visually-hidden';
+    // The number shown, the whole of it heard: a name that starts with
+    // what the cell shows. No hidden text of its own: the map has 142 cells,
+    // and every element more is laid out each time Progress opens.
+    cell.textContent = name.slice(name.lastIndexOf(' ') + 1);
+    cell.setAttribute('aria-label', `${name}: ${band}, ${predicted}`);
   }
 }
 
