@@ -20,42 +20,37 @@ RecordsView AllOf(const HistoryStore& history) {
 
 }  // namespace
 
-const LearnerModel& HistoryFigures::Model(const HistoryStore& history) {
-    const State now = StateOf(history);
-    if (model_.of != now) {
-        model_.figure = BuildLearnerModel(AllOf(history));
-        model_.of = now;
+template <typename Figure, typename Work>
+const Figure& HistoryFigures::Current(Kept<Figure>& kept, const State& now, Work work) {
+    if (kept.of != now) {
+        kept.figure = work();
+        kept.of = now;
     }
-    return model_.figure;
+    return kept.figure;
+}
+
+const LearnerModel& HistoryFigures::Model(const HistoryStore& history) {
+    return Current(model_, StateOf(history), [&] { return BuildLearnerModel(AllOf(history)); });
 }
 
 const std::vector<StageSummary>& HistoryFigures::Stages(const HistoryStore& history) {
-    const State now = StateOf(history);
-    if (stages_.of != now) {
-        stages_.figure = StageSummaries(AllOf(history));
-        stages_.of = now;
-    }
-    return stages_.figure;
+    return Current(stages_, StateOf(history), [&] { return StageSummaries(AllOf(history)); });
 }
 
+// Both below work from the stages: those are made first, before the view
+// of the records is taken.
 const std::vector<CategoryProgress>& HistoryFigures::Categories(const HistoryStore& history) {
-    const State now = StateOf(history);
-    if (categories_.of != now) {
+    return Current(categories_, StateOf(history), [&] {
         const std::vector<StageSummary>& stages = Stages(history);
-        categories_.figure = CategoryFigures(AllOf(history), stages);
-        categories_.of = now;
-    }
-    return categories_.figure;
+        return CategoryFigures(AllOf(history), stages);
+    });
 }
 
 const std::vector<int64_t>& HistoryFigures::FinishedTimes(const HistoryStore& history) {
-    const State now = StateOf(history);
-    if (finishedTimes_.of != now) {
+    return Current(finishedTimes_, StateOf(history), [&] {
         const std::vector<StageSummary>& stages = Stages(history);
-        finishedTimes_.figure = FinishedStageTimes(AllOf(history), stages);
-        finishedTimes_.of = now;
-    }
-    return finishedTimes_.figure;
+        return FinishedStageTimes(AllOf(history), stages);
+    });
 }
 
 bool HistoryFigures::WarmNext(const HistoryStore& history) {

@@ -52,6 +52,9 @@ private:
         Figure figure{};
     };
     static State StateOf(const HistoryStore& history);
+    // The kept figure, worked out again first unless it is of `now`.
+    template <typename Figure, typename Work>
+    static const Figure& Current(Kept<Figure>& kept, const State& now, Work work);
 
     Kept<LearnerModel> model_;
     Kept<std::vector<StageSummary>> stages_;
