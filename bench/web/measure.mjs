@@ -17,8 +17,8 @@
 //    history's arrival and the longest task meanwhile.
 //  - one history write with the database at its capacity (--append).
 //  - the learner screens with 0 and 20,000 records at 1x and 4x: the longest
-//    task opening Progress (the mastery map) and tapping Daily practice
-//    (--learner).
+//    task opening Progress (the mastery map) and tapping Daily practice,
+//    from a trace (--learner).
 // Usage: node bench/web/measure.mjs [--stages 20] [--recording | --start | --append | --learner]   (each: that part alone;
 // APTIQUIZ_BIN, CHROMIUM as for tests/e2e)
 
@@ -432,28 +432,48 @@ async function appendAtCapacity(browser, count = 100) {
   return { median: sorted[Math.floor(sorted.length / 2)], slowest: sorted[sorted.length - 1], count: sorted.length };
 }
 
+// The longest task on the page's main thread while `act` runs and for 1.5 s
+// after, from a trace: the Long Tasks API reports only tasks of 50 ms or
+// more, and a figure under the budget tells how much room is left.
+async function longestTraced(run, act) {
+  const events = [];
+  const collect = ({ value }) => events.push(...value);
+  run.cdp.on('Tracing.dataCollected', collect);
+  const complete = new Promise((resolve) => run.cdp.once('Tracing.tracingComplete', resolve));
+  await run.cdp.send('Tracing.start', {
+    categories: 'devtools.timeline,disabled-by-default-devtools.timeline', transferMode: 'ReportEvents',
+  });
+  await act();
+  await run.page.waitForTimeout(1500);
+  await run.cdp.send('Tracing.end');
+  await complete;
+  run.cdp.off('Tracing.dataCollected', collect);
+  const main = events.find((e) => e.name === 'thread_name' && e.args?.name === 'CrRendererMain');
+  const tasks = events.filter((e) => e.name === 'RunTask' && e.tid === main?.tid && e.dur);
+  return Math.max(0, ...tasks.map((e) => e.dur / 1000));
+}
+
 // The learner screens with a long history: records spread over every
 // generator, some days apart, so the model, the notebook and the daily pick
 // all have work. Progress (the mastery map) opened and Daily practice
-// tapped, at the given CPU slowdown; the longest task of each.
+// tapped, at the given CPU slowdown, once the menu's idle work is done; the
+// longest task of each.
 async function learnerTasks(browser, throttle, records) {
   const prepare = (page) => fillHistory(page, records, { spread: true });
   const run = await instrumentedPage(browser, '?ads=off&seed=1', throttle, records ? prepare : null, { serviceWorkers: 'block' });
-  await waitInPage(run.cdp, () => document.documentElement.dataset.history === 'in' && document.documentElement.dataset.rest === 'in');
-  await run.page.waitForTimeout(2500);  // the menu's idle work is done
-  const longest = async (selector, screenName) => {
-    await run.page.evaluate(() => { window.__measure.longTasks = []; });
+  const settle = async () => {
+    await waitInPage(run.cdp, () => document.documentElement.dataset.history === 'in' && document.documentElement.dataset.rest === 'in');
+    await run.page.waitForTimeout(2500);
+  };
+  const tap = (selector, screenName) => longestTraced(run, async () => {
     await run.page.locator(`#app ${selector}`).first().click();
     await waitForScreen(run.page, screenName);
-    await run.page.waitForTimeout(1500);
-    return run.page.evaluate(() => Math.max(0, ...window.__measure.longTasks));
-  };
-  const progress = await longest('[data-action="OpenProgress"]', 'Progress');
-  await run.page.goBack().catch(() => {});
+  });
+  await settle();
+  const progress = await tap('[data-action="OpenProgress"]', 'Progress');
   await run.page.goto(server.url + '?ads=off&seed=1');
-  await waitInPage(run.cdp, () => document.documentElement.dataset.history === 'in' && document.documentElement.dataset.rest === 'in');
-  await run.page.waitForTimeout(2500);
-  const daily = await longest('[data-action="StartDailyPractice"]', 'Pattern');
+  await settle();
+  const daily = await tap('[data-action="StartDailyPractice"]', 'Pattern');
   await run.page.context().close();
   return { progress, daily };
 }
@@ -474,7 +494,7 @@ if (process.argv.includes('--append')) {
 }
 if (process.argv.includes('--learner')) {
   try {
-    console.log('learner screens: longest task opening Progress (mastery map) and tapping Daily practice [target <= 50 ms]');
+    console.log('learner screens: longest task (traced) opening Progress (mastery map) and tapping Daily practice [target < 50 ms]');
     for (const throttle of [0, 4]) {
       for (const records of [0, 20000]) {
         const { progress, daily } = await learnerTasks(browser, throttle, records);
