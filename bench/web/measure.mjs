@@ -103,15 +103,10 @@ async function instrumentedPage(browser, query, throttle, prepare, contextOption
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: false });
   if (throttle) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
   let bytes = 0;
-  const fetched = new Set();
   cdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
-  page.on('requestfinished', (request) => {
-    const url = new URL(request.url());
-    if (url.origin === new URL(server.url).origin) fetched.add(url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname.slice(1)));
-  });
   await page.goto(server.url + query);
   await waitInPage(cdp, () => document.documentElement.dataset.ready === 'true');
-  return { page, cdp, bytes: () => bytes, fetched };
+  return { page, cdp, bytes: () => bytes };
 }
 
 // Waits, from inside the page, until `check` holds. Through the DevTools
@@ -540,7 +535,11 @@ try {
   const first = await instrumentedPage(browser, '?ads=off&log', 4);
   await waitInPage(first.cdp, () => window.__measure.screens.some((s) => s.name === 'Main'));
   const menuShown = await evaluateInPage(first.cdp, 'window.__measure.screens.find((s) => s.name === "Main").at');
-  const firstFiles = new Set(first.fetched);
+  // What the page asked for until its menu showed (what comes right after,
+  // the later screens and the generators, is no part of the first visit).
+  const firstFiles = new Set(['index.html', ...await first.page.evaluate((shownAt) => performance.getEntriesByType('resource')
+    .filter((entry) => entry.startTime <= shownAt && new URL(entry.name).origin === location.origin)
+    .map((entry) => decodeURIComponent(new URL(entry.name).pathname.slice(1))), menuShown)]);
   const stageStart = await first.page.evaluate(() => window.__log.length);
   await first.page.waitForTimeout(3500);  // the menu's idle work (sound) is done before the tap
   await first.page.evaluate(() => { window.__measure.longTasks = []; });

@@ -348,6 +348,11 @@ async function main() {
     loadHistoryLater();
   }
   putArrivingScreen();  // no tap to keep short: the first screen goes in at once
+  // Its first layout (the page's first, the dearest) is a task of its own:
+  // inside the first frame, with the game's frame and the focus, it made
+  // one long task on a slow phone.
+  await nextTask();
+  void app.offsetHeight;
   requestAnimationFrame(frame);
   // The menu's questions, right after its first frame.
   requestAnimationFrame(() => setTimeout(() => withGameRest()
