@@ -14,6 +14,9 @@ namespace aptiquiz {
 inline constexpr std::string_view kStoreLinkSetting = "storeLink";  // result screen
 inline constexpr std::string_view kStorePageSetting = "storePage";  // main menu
 inline constexpr std::string_view kDefaultStoreLink = "https://aptiquiz.app/";
+// How many of a paper's questions the exam screen prepares a frame (0, the
+// default: all of them as the paper opens).
+inline constexpr std::string_view kQuestionsPerFrameSetting = "questionsPerFrame";  // exam screen
 
 // The layout's value when it is a whole decimal in [lowest, highest];
 // otherwise (missing, malformed, out of range) the fallback.

@@ -1,5 +1,6 @@
 #include "quiz/exam_screen.h"
 
+#include "platform/layout_settings.h"
 #include "platform/number_text.h"
 #include "platform/screen_names.h"
 #include "quiz/exam_fields.h"
@@ -48,7 +49,8 @@ ExamScreen::ExamScreen(ScreenContext& context, Keypad& keypad)
       paperPanel_(context.layout.element(exam_fields::kPaperPanel.name)),
       roughPanel_(context.layout.element(quiz_fields::kRoughPanel.name)),
       roughSurface_(context.layout.element(quiz_fields::kRoughSurface.name)),
-      questionChart_(context.layout) {
+      questionChart_(context.layout),
+      questionsPerFrame_(IntSetting(context.layout, kQuestionsPerFrameSetting, 0, 0, 100)) {
     for (const ExamAction& action : kActions) {
         context.actions.Add(action.name, [this, run = action.run] { (this->*run)(); });
     }
@@ -77,6 +79,8 @@ void ExamScreen::EachFrame() {
     if (!stage_ && !finished_ && TryOpen()) {
         loading_.SetActive(false);
         paperPanel_.SetActive(true);
+    } else if (stage_ && questionsPerFrame_ > 0) {
+        if (!stage_->PrepareMore(questionsPerFrame_)) questionsPerFrame_ = 0;
     }
     if (!services_.input.BackReleasedThisFrame()) return;
     // Back closes an open question first; otherwise it asks to leave.
@@ -149,7 +153,11 @@ void ExamScreen::Open(const Blueprint& blueprint, PaperInProgress paper,
     }
     stage_ = std::make_unique<Stage>(paper_->plan, services_, context_.scheduler, session_, *this);
     stage_->Begin();
-    stage_->PrepareAll();
+    if (questionsPerFrame_ > 0) {
+        stage_->PrepareFirst();
+    } else {
+        stage_->PrepareAll();
+    }
     // A snapshot that no longer fits (another build's paper) starts afresh.
     if (snapshot == nullptr || !stage_->Restore(*snapshot)) stage_->StartPaper();
     title_.SetText(paper_->name);

@@ -93,6 +93,10 @@ private:
     Element& roughPanel_;
     Element& roughSurface_;
     QuestionChart questionChart_;  // a data interpretation question's chart
+    // The layout's "questionsPerFrame": with it a paper's questions are
+    // prepared that many a frame after the first (the browser's tasks stay
+    // short); without, all at once. The same questions either way.
+    int32_t questionsPerFrame_;
 
     std::optional<Paper> paper_;
     std::unique_ptr<Stage> stage_;

@@ -117,22 +117,51 @@ void Stage::PrepareNext() {
     Open().state = std::move(carried);
     current_ = OpenNumber() - 1;
     PrepareInto(Open(), current_);
+    nextToPrepare_ = questions_.size();  // prepared as it came: nothing is owed
 }
 
 void Stage::PrepareAll() {
-    questions_.clear();
-    for (int32_t index = 0; index < plan_.questions; ++index) {
-        questions_.emplace_back();
-        // A paper has no reveal to replace a question in: draw again at once.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            PrepareInto(questions_.back(), index);
-            if (!questions_.back().prepared.gaveUp) break;
-        }
-        questions_.back().section = SectionOf(plan_, index);
-        ShowAtOnce(questions_.back().state);
+    PrepareFirst();
+    while (PrepareMore(plan_.questions)) {
     }
+}
+
+void Stage::PrepareFirst() {
+    questions_.assign(static_cast<size_t>(std::max(plan_.questions, 0)), StageQuestion{});
+    for (size_t index = 0; index < questions_.size(); ++index) {
+        questions_[index].section = SectionOf(plan_, static_cast<int32_t>(index));
+    }
+    nextToPrepare_ = 0;
     current_ = 0;
-    if (!questions_.empty()) questions_.front().visited = true;
+    if (!questions_.empty()) {
+        PrepareThrough(0);
+        questions_.front().visited = true;
+    }
+}
+
+bool Stage::PrepareMore(int32_t count) {
+    const size_t through = nextToPrepare_ + static_cast<size_t>(std::max(count, 0));
+    if (through > 0) PrepareThrough(static_cast<int32_t>(std::min(through, questions_.size()) - 1));
+    return nextToPrepare_ < questions_.size();
+}
+
+void Stage::PrepareThrough(int32_t index) {
+    // In order only: each question draws where the one before it stopped.
+    while (index >= 0 && nextToPrepare_ <= static_cast<size_t>(index) &&
+           nextToPrepare_ < questions_.size()) {
+        PreparePaperQuestion(static_cast<int32_t>(nextToPrepare_++));
+    }
+}
+
+void Stage::PreparePaperQuestion(int32_t index) {
+    StageQuestion& question = questions_[static_cast<size_t>(index)];
+    // A paper has no reveal to replace a question in: draw again at once.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        PrepareInto(question, index);
+        if (!question.prepared.gaveUp) break;
+    }
+    question.section = SectionOf(plan_, index);
+    ShowAtOnce(question.state);
 }
 
 void Stage::PrepareInto(StageQuestion& question, int32_t index) {

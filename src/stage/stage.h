@@ -195,6 +195,14 @@ public:
     //
     // Prepares every question of the plan (from the plan's seed, if any).
     void PrepareAll();
+    // The same in steps, for a front end that keeps every task short: each
+    // question has its place at once and the first is prepared; PrepareMore
+    // prepares the next ones in order, so the questions are those PrepareAll
+    // gives. A question not prepared yet is prepared (with those before it)
+    // where it is first needed: gone to, answered or settled.
+    void PrepareFirst();
+    // Prepares up to `count` more questions; false once all are prepared.
+    bool PrepareMore(int32_t count);
     // Opens the first section with its clock.
     void StartPaper();
     int32_t SectionOfOpen() const;
@@ -214,7 +222,12 @@ public:
     int32_t SectionSecondsLeft() const { return sectionSecondsLeft_; }
     void GoTo(int32_t index);
     int32_t Current() const { return current_; }
-    StageQuestion& At(int32_t index) { return questions_[static_cast<size_t>(index)]; }
+    // Prepared first where it was not yet (PrepareFirst).
+    StageQuestion& At(int32_t index) {
+        PrepareThrough(index);
+        return questions_[static_cast<size_t>(index)];
+    }
+    // As it is: the player's marks only, until it is prepared.
     const StageQuestion& At(int32_t index) const { return questions_[static_cast<size_t>(index)]; }
     int32_t QuestionCount() const { return static_cast<int32_t>(questions_.size()); }
     void AnswerAt(int32_t index, std::string text);
@@ -237,6 +250,9 @@ public:
 
 private:
     void PrepareInto(StageQuestion& question, int32_t index);
+    // A paper's question `index`, drawn again until it does not give up.
+    void PreparePaperQuestion(int32_t index);
+    void PrepareThrough(int32_t index);
     bool RunPreparation(QuestionState& q, StageQuestion& question, int32_t index);
     void KeepChartOf(const StageQuestion& question);
     Sequence Present();
@@ -261,6 +277,9 @@ private:
     StageListener& listener_;
 
     std::vector<StageQuestion> questions_;
+    // A paper prepared in steps: the first of its questions not prepared yet
+    // (the number of questions once all are).
+    size_t nextToPrepare_ = 0;
     AskedQuestions asked_;
     // The chart draws the next chart question starts from, and how many
     // questions have been asked on that chart (empty, 0: draw a new one).

@@ -62,11 +62,16 @@ class PaperHarness final : public StageListener {
     std::unique_ptr<Stage> stage_;
 
 public:
-    explicit PaperHarness(const Paper& paper) : services_(platform_.services(navigator_)) {
+    explicit PaperHarness(const Paper& paper, bool inSteps = false)
+        : services_(platform_.services(navigator_)) {
         platform_.Reseed(99);  // the paper's own seed must win over this one
         stage_ = std::make_unique<Stage>(paper.plan, services_, *scheduler_, session_, *this);
         stage_->Begin();
-        stage_->PrepareAll();
+        if (inSteps) {
+            stage_->PrepareFirst();
+        } else {
+            stage_->PrepareAll();
+        }
     }
     // The page is reloaded: a new stage on the same platform and store.
     void Reload(const Paper& paper, const std::string& snapshot) {
@@ -129,6 +134,51 @@ TEST(PaperTest, ABlueprintAndASeedGiveTheSameQuestionsWhateverTheDeviceDraws) {
         EXPECT_EQ(first.stage().At(i).prepared.generator, paper.plan.fixed[static_cast<size_t>(i)]);
     }
     EXPECT_NE(BuildPaper(ThreeSections(), 124, AllCategories()).plan.fixed, paper.plan.fixed);
+}
+
+// Prepared in steps (the browser's way), the paper is the same: a question
+// asked for early is prepared with those before it, the device's own draws
+// in between change nothing, and the steps end once every question is in.
+TEST(PaperTest, APaperPreparedInStepsHasTheSameQuestions) {
+    const Paper paper = BuildPaper(ThreeSections(), 123, AllCategories());
+    PaperHarness atOnce(paper);
+    PaperHarness inSteps(paper, true);
+    Stage& stage = inSteps.stage();
+    stage.StartPaper();
+    stage.GoTo(4);  // ahead of the steps
+    inSteps.Wait(1.0);
+    int32_t steps = 0;
+    while (stage.PrepareMore(2)) ++steps;
+    EXPECT_GT(steps, 0);
+    EXPECT_FALSE(stage.PrepareMore(2));
+    ASSERT_EQ(stage.QuestionCount(), paper.questions);
+    for (int32_t i = 0; i < paper.questions; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stage.At(i).draws, atOnce.stage().At(i).draws);
+        EXPECT_EQ(QuestionText(stage.At(i).state), QuestionText(atOnce.stage().At(i).state));
+        EXPECT_EQ(stage.At(i).state.answer, atOnce.stage().At(i).state.answer);
+    }
+}
+
+// A section submitted before the steps reach it is prepared, marked and
+// recorded as one prepared at once would be.
+TEST(PaperTest, ASectionSubmittedAheadOfTheStepsIsMarkedOnItsQuestions) {
+    const Paper paper = BuildPaper(ThreeSections(), 7, AllCategories());
+    PaperHarness atOnce(paper);
+    PaperHarness inSteps(paper, true);
+    for (PaperHarness* h : {&atOnce, &inSteps}) {
+        h->stage().StartPaper();
+        h->stage().AnswerAt(1, h->Right(1));
+        h->stage().SubmitSection(0);
+    }
+    EXPECT_EQ(inSteps.stage().Marks(), atOnce.stage().Marks());
+    const std::vector<QuestionRecord> steps = inSteps.History();
+    const std::vector<QuestionRecord> once = atOnce.History();
+    ASSERT_EQ(steps.size(), once.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].question, once[i].question);
+        EXPECT_EQ(steps[i].verdict, once[i].verdict);
+    }
 }
 
 TEST(PaperTest, ThePaletteTellsTheFiveStatesApart) {
