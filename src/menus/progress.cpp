@@ -179,12 +179,7 @@ std::vector<CategoryProgress> CategoryFigures(const RecordsView& newestFirst,
 }
 
 int32_t DayStreak(const RecordsView& newestFirst, const LocalClock& clock) {
-    return DayStreak(newestFirst, StageSummaries(newestFirst), clock);
-}
-
-int32_t DayStreak(const RecordsView& newestFirst, const std::vector<StageSummary>& stages,
-                  const LocalClock& clock) {
-    return DayStreakOf(FinishedStageTimes(newestFirst, stages), clock);
+    return DayStreakOf(FinishedStageTimes(newestFirst, StageSummaries(newestFirst)), clock);
 }
 
 std::vector<int64_t> FinishedStageTimes(const RecordsView& newestFirst,

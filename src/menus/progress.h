@@ -75,8 +75,6 @@ std::vector<StageSummary> NewestStages(const std::vector<StageSummary>& stages,
 // play); 0 when the newest day played is older than yesterday. Records dated
 // after today (a clock set back) are left out.
 int32_t DayStreak(const RecordsView& newestFirst, const LocalClock& clock);
-int32_t DayStreak(const RecordsView& newestFirst, const std::vector<StageSummary>& stages,
-                  const LocalClock& clock);
 // The times of the records in the records' finished stages, in their order;
 // and the streak counted from such times alone.
 std::vector<int64_t> FinishedStageTimes(const RecordsView& newestFirst,

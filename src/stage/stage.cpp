@@ -122,8 +122,7 @@ void Stage::PrepareNext() {
 
 void Stage::PrepareAll() {
     PrepareFirst();
-    while (PrepareMore(plan_.questions)) {
-    }
+    PrepareThrough(QuestionCount() - 1);
 }
 
 void Stage::PrepareFirst() {
@@ -140,8 +139,7 @@ void Stage::PrepareFirst() {
 }
 
 bool Stage::PrepareMore(int32_t count) {
-    const size_t through = nextToPrepare_ + static_cast<size_t>(std::max(count, 0));
-    if (through > 0) PrepareThrough(static_cast<int32_t>(std::min(through, questions_.size()) - 1));
+    PrepareThrough(static_cast<int32_t>(nextToPrepare_) + std::max(count, 0) - 1);
     return nextToPrepare_ < questions_.size();
 }
 
@@ -160,7 +158,6 @@ void Stage::PreparePaperQuestion(int32_t index) {
         PrepareInto(question, index);
         if (!question.prepared.gaveUp) break;
     }
-    question.section = SectionOf(plan_, index);
     ShowAtOnce(question.state);
 }
 
